@@ -1,7 +1,190 @@
 #include "ui/main/main_window.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/main/welcome_page.h"
+
 namespace qv {
 
-TAForm1::TAForm1(QWidget* parent) : QMainWindow(parent) { setObjectName(QStringLiteral("TAForm1")); }
+namespace {
+struct ToolBarItemInfo {
+    const char* objectName;
+    QStyle::StandardPixmap icon;
+};
+constexpr std::array<ToolBarItemInfo, kToolBarItemCount> kToolBarItems = {{
+    {"ToolButton_Admin", QStyle::SP_FileDialogDetailedView},
+    {"ToolButton_Hall", QStyle::SP_DesktopIcon},
+    {"ToolButton_Kitchen", QStyle::SP_DialogApplyButton},
+    {"ToolButton_Cash", QStyle::SP_DialogSaveButton},
+    {"ToolButton_Settings", QStyle::SP_FileDialogContentsView},
+}};
+
+constexpr std::array<const char*, kMainPageCount> kPageNames = {
+    "TabSheet_Ad_Of", "TabSheet_Nastr", "TabSheet_Zakr_Kass", "TabSheet_Privestv",
+    "TabSheet_Admin", "TabSheet_Kuhna", "TabSheet_Stoli",
+};
+}  // namespace
+
+TAForm1::TAForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("TAForm1"));
+    buildToolBar();
+    buildPages();
+    buildStatusBar();
+}
+
+void TAForm1::buildToolBar() {
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBarEx1"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(40, 40));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBarGroup_ = new QActionGroup(this);
+    toolBarGroup_->setExclusive(true);
+    for (int item = 0; item < kToolBarItemCount; ++item) {
+        auto* action = new QAction(style()->standardIcon(kToolBarItems[item].icon), QString(), this);
+        action->setCheckable(true);
+        toolBarGroup_->addAction(action);
+        toolBar_->addAction(action);
+        auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action));
+        button->setObjectName(QString::fromLatin1(kToolBarItems[item].objectName));
+        button->setMinimumSize(56, 56);  // big enough for a finger
+        toolBarItems_[item] = button;
+        connect(action, &QAction::triggered, this, [this, item] { emit toolBarItemClicked(item); });
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void TAForm1::buildPages() {
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setFrameShape(QFrame::NoFrame);
+    for (int index = 0; index < kMainPageCount; ++index) {
+        QWidget* sheet = nullptr;
+        if (index == static_cast<int>(MainPage::Welcome)) {
+            welcome_ = new WelcomePage(pages_);
+            sheet = welcome_;
+        } else {
+            sheet = new QWidget(pages_);
+            auto* layout = new QVBoxLayout(sheet);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        sheet->setObjectName(QString::fromLatin1(kPageNames[index]));
+        pages_->addWidget(sheet);
+    }
+    setCentralWidget(pages_);
+}
+
+void TAForm1::buildStatusBar() {
+    auto* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    for (int index = 0; index < 3; ++index) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(index + 1));
+        label->setFrameShape(QFrame::StyledPanel);
+        bar->addWidget(label, index == 2 ? 1 : 0);
+        statusPanels_[index] = label;
+    }
+}
+
+QWidget* TAForm1::page(MainPage page) const { return pages_->widget(static_cast<int>(page)); }
+
+void TAForm1::showPage(MainPage page) { pages_->setCurrentIndex(static_cast<int>(page)); }
+
+MainPage TAForm1::currentPage() const { return static_cast<MainPage>(pages_->currentIndex()); }
+
+QToolButton* TAForm1::toolBarItem(int item) const {
+    return item >= 0 && item < kToolBarItemCount ? toolBarItems_[item] : nullptr;
+}
+
+void TAForm1::setToolBarItemEnabled(int item, bool enabled) {
+    if (auto* button = toolBarItem(item)) {
+        button->defaultAction()->setEnabled(enabled);
+    }
+}
+
+void TAForm1::setCurrentToolBarItem(int item) {
+    if (auto* button = toolBarItem(item)) {
+        button->defaultAction()->setChecked(true);
+    } else if (QAction* checked = toolBarGroup_->checkedAction()) {
+        checked->setChecked(false);
+    }
+}
+
+int TAForm1::currentToolBarItem() const {
+    for (int item = 0; item < kToolBarItemCount; ++item) {
+        if (toolBarItems_[item]->defaultAction()->isChecked()) {
+            return item;
+        }
+    }
+    return -1;
+}
+
+void TAForm1::setToolBarRolledUp(bool rolledUp) { toolBar_->setVisible(!rolledUp); }
+
+QLabel* TAForm1::statusPanel(int index) const {
+    return index >= 1 && index <= 3 ? statusPanels_[index - 1] : nullptr;
+}
+
+void TAForm1::enterKioskState() {
+    kiosk_ = true;
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    if (QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen()) {
+        setGeometry(screen->geometry());
+    }
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void TAForm1::enterNormalState(const QRect& geometry) {
+    const bool wasKiosk = kiosk_;
+    kiosk_ = false;
+    if (wasKiosk || (windowFlags() & Qt::FramelessWindowHint)) {
+        setWindowFlag(Qt::FramelessWindowHint, false);
+    }
+    showNormal();
+    if (geometry.isValid()) {
+        setGeometry(geometry);
+    }
+    activateWindow();
+}
+
+void TAForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        emit firstShown();
+    }
+}
+
+void TAForm1::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (closeQuery && !closeQuery()) {
+        event->ignore();
+        return;
+    }
+    closed_ = true;
+    if (formClose) {
+        formClose();
+    }
+    event->accept();
+}
 
 }  // namespace qv

@@ -1,0 +1,72 @@
+// The real program, started on a temporary program folder under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include "support/program_process.h"
+
+namespace qv {
+namespace {
+
+using test::ProgramProcess;
+
+TEST(ProgramLifecycle, StartsRefusesSecondCopyAndClosesOnSigterm) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    ProgramProcess first(home.path());
+    first.start();
+    ASSERT_TRUE(first.waitUntilReady(30000)) << first.standardError().toStdString();
+    EXPECT_TRUE(first.standardError().contains(QStringLiteral("TabSheet_Privestv")))
+        << "the welcome page is the first page shown";
+
+    // A second copy on the same folder refuses at once and leaves the folder as it was.
+    const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    ProgramProcess second(home.path());
+    QElapsedTimer secondClock;
+    secondClock.start();
+    second.start();
+    ASSERT_TRUE(second.waitForExit(10000));
+    EXPECT_LT(secondClock.elapsed(), 5000);
+    EXPECT_TRUE(second.standardError().contains(QStringLiteral("Программа уже запущена")))
+        << second.standardError().toStdString();
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+
+    // SIGTERM closes the first copy the way the window's close does, quickly and cleanly.
+    QElapsedTimer closeClock;
+    closeClock.start();
+    first.sendSignal(SIGTERM);
+    ASSERT_TRUE(first.waitForExit(5000));
+    EXPECT_LT(closeClock.elapsed(), 1000);
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    // With the first copy gone the folder is free again.
+    ProgramProcess third(home.path());
+    third.start();
+    ASSERT_TRUE(third.waitUntilReady(30000)) << third.standardError().toStdString();
+    third.sendSignal(SIGINT);
+    ASSERT_TRUE(third.waitForExit(5000));
+    EXPECT_EQ(third.exitCode(), 0);
+}
+
+TEST(ProgramLifecycle, CreatesAMissingProgramFolderAndItsPhotoFolder) {
+    QTemporaryDir parent;
+    const QString home = parent.filePath(QStringLiteral("new terminal"));
+    ProgramProcess program(home);
+    program.start();
+    ASSERT_TRUE(program.waitUntilReady(30000)) << program.standardError().toStdString();
+    EXPECT_TRUE(QDir(home + QStringLiteral("/foto")).exists());
+    program.sendSignal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(5000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace qv
