@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "i18n/apply_language.h"
+#include "i18n/caption_targets.h"
+#include "i18n/language_fixtures.h"
+#include "i18n/message_catalogue.h"
+
+namespace qv {
+namespace {
+
+using testing::BuiltInStandIn;
+using testing::ErrorLog;
+using testing::NumberedLines;
+
+TEST(CaptionTargetsParse, EveryPropertyKind) {
+    const CaptionTargetsParse parse =
+        ParseCaptionTargets(QStringLiteral("# comment\n"
+                                           "\n"
+                                           "265\t20\tListView_Zak\tcolumn:2\r\n"
+                                           "146\t20\tPageControl_Nastr\ttabCentred:0\n"
+                                           "147\t20\tPageControl_Nastr\ttab:1\n"
+                                           "279\t30\tTAForm_Password\twindowTitle\n"
+                                           "133\t50\tToolButton_Admin\ttoolTip\n"
+                                           "252\t40\tMenuItem_AddDish\ttext\n"
+                                           "300\t20\tComboBox_Sort\titem:4\n"
+                                           "301\t20\tEdit_Find\tplaceholder\n"
+                                           "83\t50\tMenuItem_Tip5\tsuffix: 1\n"
+                                           "36..37\t30\t-\tfixed:weekdays\n"
+                                           "493\t40\t-\tfixed:counters"));
+    ASSERT_TRUE(parse.ok()) << parse.error.toStdString();
+    struct Expected {
+        int line;
+        int limit;
+        const char* object;
+        CaptionProperty property;
+        int index;
+        bool centred;
+        const char* suffix;
+    };
+    const Expected expected[] = {
+        {265, 20, "ListView_Zak", CaptionProperty::Column, 2, false, ""},
+        {146, 20, "PageControl_Nastr", CaptionProperty::Tab, 0, true, ""},
+        {147, 20, "PageControl_Nastr", CaptionProperty::Tab, 1, false, ""},
+        {279, 30, "TAForm_Password", CaptionProperty::WindowTitle, -1, false, ""},
+        {133, 50, "ToolButton_Admin", CaptionProperty::ToolTip, -1, false, ""},
+        {252, 40, "MenuItem_AddDish", CaptionProperty::Text, -1, false, ""},
+        {300, 20, "ComboBox_Sort", CaptionProperty::Item, 4, false, ""},
+        {301, 20, "Edit_Find", CaptionProperty::Placeholder, -1, false, ""},
+        {83, 50, "MenuItem_Tip5", CaptionProperty::Text, -1, false, " 1"},
+        {36, 30, "", CaptionProperty::Fixed, 2, false, ""},
+        {37, 30, "", CaptionProperty::Fixed, 3, false, ""},
+        {493, 40, "", CaptionProperty::Fixed, 4, false, ""},
+    };
+    ASSERT_EQ(parse.targets.size(), std::size(expected));
+    for (std::size_t i = 0; i < parse.targets.size(); ++i) {
+        const CaptionTarget& t = parse.targets[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(t.line, e.line) << i;
+        EXPECT_EQ(t.limit, e.limit) << i;
+        EXPECT_EQ(t.objectName, QString::fromLatin1(e.object)) << i;
+        EXPECT_EQ(t.property, e.property) << i;
+        EXPECT_EQ(t.index, e.index) << i;
+        EXPECT_EQ(t.centred, e.centred) << i;
+        EXPECT_EQ(t.suffix, QString::fromLatin1(e.suffix)) << i;
+    }
+    EXPECT_EQ(parse.targets[10].table, FixedTable::Weekdays);
+    EXPECT_EQ(parse.targets[11].table, FixedTable::Counters);
+}
+
+TEST(CaptionTargetsParse, BadRowsAreRefusedWithTheirRowNumberAndNothingIsKept) {
+    struct Case {
+        const char* row;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"133\t50\tToolButton_Admin", "4 fields"},
+        {"133 50 ToolButton_Admin toolTip", "4 fields"},
+        {"x\t50\tToolButton_Admin\ttoolTip", "not a number"},
+        {"1472\t50\tToolButton_Admin\ttoolTip", "outside"},
+        {"-1\t50\tToolButton_Admin\ttoolTip", "outside"},
+        {"33..22\t30\t-\tfixed:months", "backwards"},
+        {"133..134\t50\tToolButton_Admin\ttoolTip", "range"},
+        {"133\t0\tToolButton_Admin\ttoolTip", "limit"},
+        {"133\tten\tToolButton_Admin\ttoolTip", "limit"},
+        {"133\t50\t\ttoolTip", "object name"},
+        {"133\t50\tTool Button\ttoolTip", "object name"},
+        {"133\t50\tToolButton_Admin\thint", "unknown property"},
+        {"133\t50\tToolButton_Admin\ttab:x", "unknown property"},
+        {"133\t50\tToolButton_Admin\tcolumn:-1", "unknown property"},
+        {"133\t50\tToolButton_Admin\tsuffix:", "unknown property"},
+        {"22\t30\t-\tfixed:years", "unknown fixed table"},
+        {"22..34\t30\t-\tfixed:months", "line 34 is not in the months table"},
+        {"22\t30\tLabel_Month\tfixed:months", "\"-\""},
+    };
+    for (const Case& c : cases) {
+        const QString text =
+            QStringLiteral("# header\n137\t50\tToolButton_Settings\ttoolTip\n") + QString::fromUtf8(c.row);
+        const CaptionTargetsParse parse = ParseCaptionTargets(text);
+        EXPECT_FALSE(parse.ok()) << c.row;
+        EXPECT_TRUE(parse.targets.empty()) << c.row;
+        EXPECT_TRUE(parse.error.contains(QStringLiteral("row 3"))) << parse.error.toStdString();
+        EXPECT_TRUE(parse.error.contains(QString::fromUtf8(c.reason))) << parse.error.toStdString();
+    }
+    const CaptionTargetsParse missing = LoadCaptionTargets(QStringLiteral("/nonexistent/targets.tsv"));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.targets.empty());
+}
+
+TEST(CaptionTargetsParse, ShippedTableParsesAndCoversEveryFixedLineOnce) {
+    const CaptionTargetsParse parse = LoadCaptionTargets();
+    ASSERT_TRUE(parse.ok()) << parse.error.toStdString();
+    QSet<int> fixedLines;
+    QSet<QString> toolBar;
+    for (const CaptionTarget& target : parse.targets) {
+        if (target.property == CaptionProperty::Fixed) {
+            EXPECT_FALSE(fixedLines.contains(target.line)) << target.line;
+            fixedLines.insert(target.line);
+        } else if (target.property == CaptionProperty::ToolTip &&
+                   target.objectName.startsWith("ToolButton_")) {
+            toolBar.insert(target.objectName);
+        }
+    }
+    QSet<int> expectedFixed;
+    for (int line = 0; line < kCatalogueLines; ++line) {
+        if (FixedTableEntryOfLine(line)) {
+            expectedFixed.insert(line);
+        }
+    }
+    EXPECT_EQ(fixedLines, expectedFixed);
+    EXPECT_EQ(toolBar.size(), 5);
+}
+
+// Five targets over a small catalogue whose lines hold their own number.
+class ResolveCaptionsTest : public ::testing::Test {
+  protected:
+    ResolveCaptionsTest() {
+        catalogue_.SetLines(NumberedLines(QStringLiteral("t"), 20));
+        catalogue_.SetErrorReporter(errors_.Reporter());
+    }
+    std::vector<CaptionTarget> Targets() const {
+        return ParseCaptionTargets(QStringLiteral("1\t10\tLabel_A\ttext\n"
+                                                  "2\t10\tPages\ttabCentred:0\n"
+                                                  "3\t10\tMenuItem_B\tsuffix:7\n"
+                                                  "4\t10\tButton_C\ttext\n"
+                                                  "5\t10\tButton_D\ttext\n"))
+            .targets;
+    }
+    ErrorLog errors_;
+    MessageCatalogue catalogue_;
+};
+
+TEST_F(ResolveCaptionsTest, AllTargetsGetTheirTextsInOrder) {
+    const std::vector<ResolvedCaption> resolved = ResolveCaptions(catalogue_, Targets());
+    ASSERT_EQ(resolved.size(), 5u);
+    EXPECT_EQ(resolved[0].objectName, QStringLiteral("Label_A"));
+    EXPECT_EQ(resolved[0].text, QStringLiteral("t 1"));
+    EXPECT_EQ(resolved[1].property, CaptionProperty::Tab);
+    EXPECT_EQ(resolved[1].text, QStringLiteral("       t 2       "));  // (16 - 3) / 2 + 1 blanks each side
+    EXPECT_EQ(resolved[2].text, QStringLiteral("t 37"));
+    EXPECT_EQ(resolved[4].objectName, QStringLiteral("Button_D"));
+    EXPECT_FALSE(catalogue_.HasCatalogueError());
+}
+
+TEST_F(ResolveCaptionsTest, StopsBeforeTheFirstRejectedTargetAndReportsItOnce) {
+    struct Case {
+        QString line4;  // the text of catalogue line 4
+        int lines;      // catalogue size
+    };
+    const Case cases[] = {
+        {QString(11, QLatin1Char('x')), 20},  // over the limit of 10
+        {QString(), 20},                      // empty
+        {QString(), 4},                       // beyond the catalogue
+    };
+    for (const Case& c : cases) {
+        QStringList lines = NumberedLines(QStringLiteral("t"), 20);
+        lines[4] = c.line4;
+        catalogue_.SetLines(lines.mid(0, c.lines));
+        catalogue_.ClearCatalogueError();
+        errors_.texts.clear();
+
+        const std::vector<ResolvedCaption> resolved = ResolveCaptions(catalogue_, Targets());
+        ASSERT_EQ(resolved.size(), 3u) << c.line4.size() << " " << c.lines;
+        EXPECT_EQ(resolved.back().objectName, QStringLiteral("MenuItem_B"));
+        EXPECT_TRUE(catalogue_.HasCatalogueError());
+        ASSERT_EQ(errors_.texts.size(), 1);
+        EXPECT_EQ(errors_.texts[0], CatalogueErrorText(4));
+    }
+    // Exactly at the limit is still fine.
+    QStringList lines = NumberedLines(QStringLiteral("t"), 20);
+    lines[4] = QString(10, QLatin1Char('x'));
+    catalogue_.SetLines(lines);
+    EXPECT_EQ(ResolveCaptions(catalogue_, Targets()).size(), 5u);
+}
+
+TEST(CaptionApplyLanguage, OverLongPasswordTitleLeavesItAndEveryLaterTargetAsTheyWere) {
+    const QTemporaryDir folder;
+    const BuiltInStandIn builtIn;
+    QStringList lines = NumberedLines(QStringLiteral("lng"));
+    lines[279] = QString(31, QLatin1Char('p'));
+    testing::WriteLanguageFile(QDir(folder.path()).filePath(QStringLiteral("x.lng")), lines);
+
+    const CaptionTargetsParse parse =
+        ParseCaptionTargets(QStringLiteral("265\t20\tListView_Zak\tcolumn:1\n"
+                                           "22..33\t30\t-\tfixed:months\n"
+                                           "279\t30\tTAForm_Password\twindowTitle\n"
+                                           "34..40\t30\t-\tfixed:weekdays\n"
+                                           "133\t50\tToolButton_Admin\ttoolTip\n"));
+    ASSERT_TRUE(parse.ok());
+    FixedTexts fixed;
+    fixed.weekdays.fill(QStringLiteral("old"));
+    MessageCatalogue catalogue;
+    ErrorLog errors;
+    catalogue.SetErrorReporter(errors.Reporter());
+    LanguageChoice choice;
+    choice.languageFileName = QStringLiteral("x.lng");
+    choice.programFolder = folder.path();
+    choice.builtInFolder = builtIn.Folder();
+
+    const AppliedLanguage applied = ApplyLanguage(catalogue, fixed, choice, parse.targets);
+    EXPECT_EQ(applied.languageFileName, QStringLiteral("x.lng"));  // the file itself is fine
+    EXPECT_FALSE(applied.complete);
+    ASSERT_EQ(applied.captions.size(), 1u);  // the months went into the fixed tables
+    EXPECT_EQ(applied.captions[0].text, QStringLiteral("lng 265"));
+    EXPECT_EQ(fixed.monthsGenitive[0], QStringLiteral("lng 22"));
+    EXPECT_EQ(fixed.monthsGenitive[11], QStringLiteral("lng 33"));
+    EXPECT_EQ(fixed.weekdays[0], QStringLiteral("old"));
+    ASSERT_EQ(errors.texts.size(), 1);
+    EXPECT_EQ(errors.texts[0], CatalogueErrorText(279));
+
+    // The same targets over the built-in catalogue apply completely.
+    errors.texts.clear();
+    choice.languageFileName.clear();
+    const AppliedLanguage builtInApplied = ApplyLanguage(catalogue, fixed, choice, parse.targets);
+    EXPECT_TRUE(builtInApplied.complete);
+    EXPECT_EQ(builtInApplied.captions.size(), 3u);
+    EXPECT_EQ(fixed.weekdays[6], QStringLiteral("ru 40"));
+    EXPECT_FALSE(catalogue.HasCatalogueError());
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+}  // namespace
+}  // namespace qv
