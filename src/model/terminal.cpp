@@ -1,0 +1,109 @@
+#include "model/terminal.h"
+
+#include <QDir>
+
+#include "model/panel_colours.h"
+#include "model/record_operations.h"
+
+namespace qv {
+
+namespace {
+
+std::unique_ptr<AListStol> MakeFreshCheck(const Settings& settings) {
+    auto order = std::make_unique<AListStol>();
+    InitOrder(settings, *order, true, true);
+    return order;
+}
+
+// Brings the table list to its fixed 301 tables of ten checks; tables and checks already there
+// are kept as they are.
+void CompleteTables(Terminal& terminal) {
+    if (terminal.TableList.size() > static_cast<std::size_t>(kTableCount)) {
+        terminal.TableList.resize(kTableCount);
+    }
+    while (terminal.TableList.size() < static_cast<std::size_t>(kTableCount)) {
+        terminal.TableList.push_back(std::make_unique<AListStolK>());
+    }
+    for (auto& table : terminal.TableList) {
+        if (!table) {
+            table = std::make_unique<AListStolK>();
+        }
+        if (table->PLStol.size() > static_cast<std::size_t>(kChecksPerTable)) {
+            table->PLStol.resize(kChecksPerTable);
+        }
+        for (auto& order : table->PLStol) {
+            if (!order) {
+                order = MakeFreshCheck(terminal.settings);
+            }
+        }
+        while (table->PLStol.size() < static_cast<std::size_t>(kChecksPerTable)) {
+            table->PLStol.push_back(MakeFreshCheck(terminal.settings));
+        }
+    }
+}
+
+void CompleteHotKeyDishes(Terminal& terminal) {
+    if (terminal.HotKeyDishes.size() > static_cast<std::size_t>(kHotKeyDishCount)) {
+        terminal.HotKeyDishes.resize(kHotKeyDishCount);
+    }
+    for (auto& slot : terminal.HotKeyDishes) {
+        if (!slot) {
+            slot = std::make_unique<AListStolB>();
+        }
+    }
+    while (terminal.HotKeyDishes.size() < static_cast<std::size_t>(kHotKeyDishCount)) {
+        auto slot = std::make_unique<AListStolB>();
+        InitOrderLine(*slot);
+        terminal.HotKeyDishes.push_back(std::move(slot));
+    }
+}
+
+}  // namespace
+
+ProgramPaths ProgramPaths::FromFolder(const QString& folder) {
+    QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    while (base.endsWith(QLatin1Char('/'))) {
+        base.chop(1);
+    }
+    ProgramPaths paths;
+    paths.ProgramFolder = base;
+    paths.ProgramFolderSlash = base + QLatin1Char('/');
+    paths.PhotoFolder = paths.ProgramFolderSlash + QStringLiteral("foto");
+    paths.PhotoLogFolder = paths.ProgramFolderSlash + QStringLiteral("fotolog");
+    return paths;
+}
+
+Terminal::Terminal() : clock_(std::make_unique<LocalClock>()) {
+    CompleteHotKeyDishes(*this);
+    PanelColourPool.reserve(kPanelColourCount);
+    for (const TColor colour : PanelColourTable()) {
+        PanelColourPool.push_back(PanelColour{colour, 0});
+    }
+    TableList.reserve(kTableCount);
+    CompleteTables(*this);
+}
+
+Terminal::~Terminal() = default;
+
+void Terminal::SetClock(std::unique_ptr<Clock> clock) {
+    clock_ = clock ? std::move(clock) : std::make_unique<LocalClock>();
+}
+
+void Terminal::SetPrompts(UserPrompts* prompts) {
+    prompts_ = prompts != nullptr ? prompts : &defaultPrompts_;
+}
+
+void FinishListsAfterLoad(Terminal& terminal) {
+    CompleteHotKeyDishes(terminal);
+    CompleteTables(terminal);
+    for (auto& table : terminal.TableList) {
+        for (int check = 0; check < kChecksPerTable; ++check) {
+            if (!table->PLStol[check]->PLStol.empty()) {
+                table->PozZak = static_cast<Byte>(check);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#include "model/user_prompts.h"
+
+#include <QDebug>
+
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFrameBlanks = 15;
+
+void BeepWhenSoundOn(Terminal& terminal, MessageKind kind) {
+    if (terminal.settings.IspolZvuk) {
+        terminal.prompts().Beep(kind);
+    }
+}
+
+}  // namespace
+
+void LogOnlyPrompts::ShowMessage(const QString& text, MessageKind kind) {
+    qWarning().noquote() << (kind == MessageKind::Warning ? "warning:" : "information:") << text.trimmed();
+}
+
+bool LogOnlyPrompts::AskYesNo(const QString& text) {
+    qWarning().noquote() << "question answered no:" << text.trimmed();
+    return false;
+}
+
+bool LogOnlyPrompts::AskOkCancel(const QString& text) {
+    qWarning().noquote() << "question cancelled:" << text.trimmed();
+    return false;
+}
+
+std::optional<QString> LogOnlyPrompts::AskPassword(const QString& caption) {
+    qWarning().noquote() << "password request cancelled:" << caption;
+    return std::nullopt;
+}
+
+std::optional<double> LogOnlyPrompts::AskKeypadNumber(const QString& mode, double initial) {
+    qWarning().noquote() << "number request cancelled:" << mode;
+    return std::nullopt;
+}
+
+std::optional<int> LogOnlyPrompts::ChooseFromList(const QString& caption, const QStringList& items,
+                                                  int current) {
+    qWarning().noquote() << "choice cancelled:" << caption;
+    return std::nullopt;
+}
+
+std::optional<QString> LogOnlyPrompts::AskText(const QString& caption, const QString& prompt,
+                                               const QString& initial) {
+    qWarning().noquote() << "text request cancelled:" << caption << prompt;
+    return std::nullopt;
+}
+
+// Nobody to hear it.
+void LogOnlyPrompts::Beep(MessageKind kind) {}
+
+QString FrameText(const QString& text) {
+    const QString blanks(kFrameBlanks, QLatin1Char(' '));
+    return blanks + text + blanks;
+}
+
+void ShowWarning(Terminal& terminal, const QString& text, MessageKind kind) {
+    BeepWhenSoundOn(terminal, kind);
+    terminal.prompts().ShowMessage(FrameText(text), kind);
+}
+
+bool ConfirmYesNo(Terminal& terminal, const QString& text) {
+    BeepWhenSoundOn(terminal, MessageKind::Warning);
+    return terminal.prompts().AskYesNo(FrameText(text));
+}
+
+bool ConfirmOkCancel(Terminal& terminal, const QString& text) {
+    BeepWhenSoundOn(terminal, MessageKind::Warning);
+    return terminal.prompts().AskOkCancel(FrameText(text));
+}
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+#pragma once
+
+// Scripted answers for the person at the terminal. A test queues the answers it expects to be
+// asked for, runs a command, then checks what was shown and asked. A question with no answer
+// queued is answered no or cancelled, and counted in `unanswered`.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "model/user_prompts.h"
+
+namespace qv::test {
+
+class ScriptedPrompts final : public UserPrompts {
+  public:
+    struct Shown {
+        QString text;
+        MessageKind kind;
+    };
+    enum class QuestionKind { YesNo, OkCancel, Password, KeypadNumber, Choice, Text };
+    struct Asked {
+        QuestionKind kind;
+        QString text;  // the question, caption or keypad mode
+    };
+
+    // Answers, taken first-in first-out per kind of question.
+    std::deque<bool> yesNoAnswers;
+    std::deque<bool> okCancelAnswers;
+    std::deque<std::optional<QString>> passwordAnswers;
+    std::deque<std::optional<double>> keypadAnswers;
+    std::deque<std::optional<int>> choiceAnswers;
+    std::deque<std::optional<QString>> textAnswers;
+
+    // What happened, in order.
+    std::vector<Shown> messages;
+    std::vector<Asked> questions;
+    std::vector<MessageKind> beeps;
+    int unanswered = 0;
+
+    void ShowMessage(const QString& text, MessageKind kind) override { messages.push_back({text, kind}); }
+
+    bool AskYesNo(const QString& text) override {
+        return Take(QuestionKind::YesNo, text, yesNoAnswers, false);
+    }
+
+    bool AskOkCancel(const QString& text) override {
+        return Take(QuestionKind::OkCancel, text, okCancelAnswers, false);
+    }
+
+    std::optional<QString> AskPassword(const QString& caption) override {
+        return Take(QuestionKind::Password, caption, passwordAnswers, std::optional<QString>());
+    }
+
+    std::optional<double> AskKeypadNumber(const QString& mode, double initial) override {
+        return Take(QuestionKind::KeypadNumber, mode, keypadAnswers, std::optional<double>());
+    }
+
+    std::optional<int> ChooseFromList(const QString& caption, const QStringList& items,
+                                      int current) override {
+        return Take(QuestionKind::Choice, caption, choiceAnswers, std::optional<int>());
+    }
+
+    std::optional<QString> AskText(const QString& caption, const QString& prompt,
+                                   const QString& initial) override {
+        return Take(QuestionKind::Text, caption, textAnswers, std::optional<QString>());
+    }
+
+    void Beep(MessageKind kind) override { beeps.push_back(kind); }
+
+    // Every queued answer was asked for and no question went unanswered.
+    bool AllAnswersUsed() const {
+        return unanswered == 0 && yesNoAnswers.empty() && okCancelAnswers.empty() &&
+               passwordAnswers.empty() && keypadAnswers.empty() && choiceAnswers.empty() &&
+               textAnswers.empty();
+    }
+
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const Shown& shown : messages) {
+            texts << shown.text;
+        }
+        return texts;
+    }
+
+  private:
+    template <class Answer>
+    Answer Take(QuestionKind kind, const QString& text, std::deque<Answer>& answers, Answer refusal) {
+        questions.push_back({kind, text});
+        Answer answer = std::move(refusal);
+        if (answers.empty()) {
+            ++unanswered;
+        } else {
+            answer = std::move(answers.front());
+            answers.pop_front();
+        }
+        return answer;
+    }
+};
+
+}  // namespace qv::test
