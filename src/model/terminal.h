@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "i18n/fixed_texts.h"
+#include "i18n/message_catalogue.h"
 #include "model/clock.h"
 #include "model/notifications.h"
 #include "model/records.h"
@@ -85,6 +88,15 @@ class Terminal {
     bool StartupFlag = true;  // until the window has been shown the first time
     bool ClosingFlag = false;
     std::uint16_t NativeKeyboardLayout = 0;
+
+    // Roles whose dishes the kitchen screen shows: kitchen, barman, waiter, cashier.
+    std::array<bool, 4> KitchenScreenRoleFlags{true, false, false, false};
+
+    // The running message catalogue and the tables taken from it (month and weekday names,
+    // role names, counter templates).
+    MessageCatalogue texts;
+    FixedTexts fixedTexts;
+    QString Message(int line) const { return texts.Message(line); }
 
     // A saved value changed: the local data file is to be rewritten.
     bool DataChanged = false;

@@ -1,0 +1,85 @@
+#include "ui/common/widget_prompts.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "i18n/message_catalogue.h"
+
+namespace qv {
+
+namespace {
+constexpr int kCaptionLine = 15;  // "Внимание"
+}
+
+WidgetPrompts::WidgetPrompts(const MessageCatalogue& texts, QWidget* parent) : texts_(texts), parent_(parent) {}
+
+QString WidgetPrompts::caption() const { return texts_.Message(kCaptionLine); }
+
+void WidgetPrompts::ShowMessage(const QString& text, MessageKind kind) {
+    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, caption(), text,
+                    QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("MessageBox_Warning"));
+    box.exec();
+}
+
+bool WidgetPrompts::AskYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setObjectName(QStringLiteral("MessageBox_YesNo"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool WidgetPrompts::AskOkCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.setObjectName(QStringLiteral("MessageBox_OkCancel"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<QString> WidgetPrompts::AskPassword(const QString& promptCaption) {
+    bool ok = false;
+    const QString value =
+        QInputDialog::getText(parent_, promptCaption, promptCaption, QLineEdit::Password, QString(), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> WidgetPrompts::AskKeypadNumber(const QString& mode, double initial) {
+    bool ok = false;
+    const double value = QInputDialog::getDouble(parent_, caption(), mode, initial, -1e12, 1e12, 3, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> WidgetPrompts::ChooseFromList(const QString& listCaption, const QStringList& items, int current) {
+    if (items.isEmpty()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent_, listCaption, listCaption, items,
+                                                 qBound(0, current, static_cast<int>(items.size()) - 1), false, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return static_cast<int>(items.indexOf(chosen));
+}
+
+std::optional<QString> WidgetPrompts::AskText(const QString& textCaption, const QString& prompt,
+                                              const QString& initial) {
+    bool ok = false;
+    const QString value = QInputDialog::getText(parent_, textCaption, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void WidgetPrompts::Beep(MessageKind /*kind*/) { QApplication::beep(); }
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/user_prompts.h"
+
+class QWidget;
+
+namespace qv {
+
+class MessageCatalogue;
+
+// The person's side of the commands: message boxes and input dialogs over the main window.
+// Every box carries the caption of message 15.
+class WidgetPrompts final : public UserPrompts {
+public:
+    WidgetPrompts(const MessageCatalogue& texts, QWidget* parent);
+
+    void ShowMessage(const QString& text, MessageKind kind) override;
+    bool AskYesNo(const QString& text) override;
+    bool AskOkCancel(const QString& text) override;
+    std::optional<QString> AskPassword(const QString& caption) override;
+    std::optional<double> AskKeypadNumber(const QString& mode, double initial) override;
+    std::optional<int> ChooseFromList(const QString& caption, const QStringList& items, int current) override;
+    std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& initial) override;
+    void Beep(MessageKind kind) override;
+
+private:
+    QString caption() const;
+
+    const MessageCatalogue& texts_;
+    QWidget* parent_;
+};
+
+}  // namespace qv
