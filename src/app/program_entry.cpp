@@ -76,8 +76,8 @@ int RunProgram(int argc, char** argv) {
         ShowWarning(terminal, terminal.Message(kAdministratorRightsLine));
     }
 
-    TerminationSignals signals;
-    QObject::connect(&signals, &TerminationSignals::terminationRequested, &controller,
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &controller,
                      &MainController::CloseBySignal);
 
     window.show();
