@@ -141,8 +141,7 @@ void MainController::ApplyLanguageToWindow() {
 
 void MainController::UpdateWindowTitle() {
     const QString establishment = terminal_.settings.Edit_Name_Zavd;
-    QGuiApplication::setApplicationDisplayName(QString());
-    QCoreApplication::setApplicationName(ApplicationTitle(establishment));
+    // The window caption is what the desktop's task bar shows for the program.
     window_.setWindowTitle(MainWindowCaption(establishment));
 }
 

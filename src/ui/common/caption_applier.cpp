@@ -32,6 +32,8 @@ bool SetText(QObject* target, const QString& text) {
         action->setText(text);
     } else if (auto* menu = qobject_cast<QMenu*>(target)) {
         menu->setTitle(text);
+    } else if (auto* tool = qobject_cast<QToolButton*>(target); tool != nullptr && tool->defaultAction()) {
+        tool->defaultAction()->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
         group->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {

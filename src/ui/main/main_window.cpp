@@ -24,7 +24,7 @@ struct ToolBarItemInfo {
 };
 constexpr std::array<ToolBarItemInfo, kToolBarItemCount> kToolBarItems = {{
     {"ToolButton_Admin", QStyle::SP_FileDialogDetailedView},
-    {"ToolButton_Hall", QStyle::SP_DesktopIcon},
+    {"ToolButton_Hall", QStyle::SP_ComputerIcon},
     {"ToolButton_Kitchen", QStyle::SP_DialogApplyButton},
     {"ToolButton_Cash", QStyle::SP_DialogSaveButton},
     {"ToolButton_Settings", QStyle::SP_FileDialogContentsView},
@@ -48,8 +48,8 @@ void TAForm1::buildToolBar() {
     toolBar_->setObjectName(QStringLiteral("ToolBarEx1"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(40, 40));
-    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->setIconSize(QSize(36, 36));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
     toolBarGroup_ = new QActionGroup(this);
     toolBarGroup_->setExclusive(true);
@@ -60,7 +60,7 @@ void TAForm1::buildToolBar() {
         toolBar_->addAction(action);
         auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action));
         button->setObjectName(QString::fromLatin1(kToolBarItems[item].objectName));
-        button->setMinimumSize(56, 56);  // big enough for a finger
+        button->setMinimumSize(96, 64);  // big enough for a finger
         toolBarItems_[item] = button;
         connect(action, &QAction::triggered, this, [this, item] { emit toolBarItemClicked(item); });
     }
