@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "checks/devices/emulator_device_factory.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/record_operations.h"
@@ -16,6 +17,7 @@
 #include "model/terminal.h"
 #include "platform/folder_checks.h"
 #include "ui/common/caption_applier.h"
+#include "ui/devices/customer_display_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
 
@@ -53,6 +55,7 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
 }
 
 MainController::~MainController() {
+    ReleaseDevices();
     window_.closeQuery = nullptr;
     window_.formClose = nullptr;
     terminal_.texts.SetErrorReporter(nullptr);
@@ -217,6 +220,9 @@ void MainController::FormShow() {
                                     : QLocale::system().name();
     t.NativeKeyboardLayout = NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
 
+    if (t.StartupFlag) {
+        CreateDevicesOnFirstShow();
+    }
     t.StartupFlag = false;
     timers_.TimerObnovlen->stop();
     ReportReady();
@@ -236,6 +242,7 @@ void MainController::FormClose() {
         timer->stop();
     }
     t.ClosingFlag = true;
+    ReleaseDevices();
     // However the steps above went, the program ends here.
     QCoreApplication::quit();
 }
@@ -243,6 +250,62 @@ void MainController::FormClose() {
 void MainController::CloseBySignal(int /*signalNumber*/) {
     closedBySignal_ = true;
     window_.close();
+}
+
+void MainController::CreateDevicesOnFirstShow() {
+    Terminal& t = terminal_;
+    const Settings& s = t.settings;
+    DeviceOptions options;
+    options.fiscalRegistrarUsed = s.Check_IspFisReg;
+    options.registrarKind = s.Radio_VibFisReg0 == 1 ? FiscalRegistrarKind::Atol : FiscalRegistrarKind::Shtrih;
+    options.paymentMethodsUsed = s.CheckBox_IspSposOpl;
+    options.paymentSystemDriverUsed = s.Check_IspPayCARD;
+    options.customerDisplayUsed = s.Check_IspDispPok;
+    options.displayKind = s.Radio_VibDispPok0 == 1 ? CustomerDisplayKind::Atol : CustomerDisplayKind::Shtrih;
+    options.discountCardsUsed = s.CheckBox_IspDK;
+    options.rfidForDishes = s.Check_IspRFID_BL;
+    options.rfidForDiscountCards = s.Check_IspRFID_DK;
+    options.readerLibrary = s.CardReaderLibrary;
+
+    deviceFactory_ = std::make_unique<EmulatorDeviceFactory>(t.Paths.ProgramFolder);
+    for (const QString& problem : deviceFactory_->PropertyProblems()) {
+        qWarning("Device emulator settings: %s", qPrintable(problem));
+    }
+    devices_ = CreateDevices(options, *deviceFactory_);
+    if (!devices_.cardReaderNote.isEmpty()) {
+        qWarning("Card reader is off: %s", qPrintable(devices_.cardReaderNote));
+    }
+    for (const DeviceFailure& failure : devices_.failures) {
+        switch (failure.switchOff) {
+            case DeviceOption::FiscalRegistrar:
+                t.DevicesOff.fiscalRegistrar = true;
+                break;
+            case DeviceOption::PaymentSystemDriver:
+                t.DevicesOff.paymentSystemDriver = true;
+                break;
+            case DeviceOption::CustomerDisplay:
+                t.DevicesOff.customerDisplay = true;
+                break;
+        }
+        qWarning("Device not created: %s", qPrintable(failure.detail));
+        ShowWarning(t, t.Message(failure.message) + failure.suffix);
+    }
+    if (devices_.atolDisplay || devices_.shtrihDisplay) {
+        // The customer display of this platform is a small window of its own.
+        displayWindow_ = new CustomerDisplayWindow(*deviceFactory_->DisplayScreen());
+        displayWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        displayWindow_->show();
+    }
+}
+
+void MainController::ReleaseDevices() {
+    if (displayWindow_ != nullptr) {
+        displayWindow_->close();
+        delete displayWindow_;
+        displayWindow_ = nullptr;
+    }
+    devices_ = DeviceSet();
+    deviceFactory_.reset();
 }
 
 void MainController::EnterKioskState() {

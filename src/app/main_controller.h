@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "app/main_timers.h"
+#include "checks/devices/device_setup.h"
 #include "i18n/caption_targets.h"
 
 namespace qv {
 
+class CustomerDisplayWindow;
+class EmulatorDeviceFactory;
 class TAForm1;
 class Terminal;
 
@@ -35,6 +38,8 @@ public:
     void CloseBySignal(int signalNumber);
 
     MainTimers& timers() { return timers_; }
+    DeviceSet& devices() { return devices_; }
+    CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
     bool closedBySignal() const { return closedBySignal_; }
 
 private:
@@ -51,11 +56,16 @@ private:
     void OnTimer1();
     void OnTimer5();
     void ReportReady();
+    void CreateDevicesOnFirstShow();
+    void ReleaseDevices();
 
     Terminal& terminal_;
     TAForm1& window_;
     MainTimers timers_;
     std::vector<CaptionTarget> captionTargets_;
+    std::unique_ptr<EmulatorDeviceFactory> deviceFactory_;
+    DeviceSet devices_;
+    CustomerDisplayWindow* displayWindow_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
     int clockTicks_ = 0;
     bool closedBySignal_ = false;

@@ -92,6 +92,14 @@ class Terminal {
     // Roles whose dishes the kitchen screen shows: kitchen, barman, waiter, cashier.
     std::array<bool, 4> KitchenScreenRoleFlags{true, false, false, false};
 
+    // Devices whose driver could not be created at start: they stay off until the program ends,
+    // while their settings keep what the person chose.
+    struct SwitchedOffDevices {
+        bool fiscalRegistrar = false;
+        bool paymentSystemDriver = false;
+        bool customerDisplay = false;
+    } DevicesOff;
+
     // The running message catalogue and the tables taken from it (month and weekday names,
     // role names, counter templates).
     MessageCatalogue texts;

@@ -11,6 +11,7 @@
 #include "app/main_controller.h"
 #include "model/terminal.h"
 #include "ui/main/main_window.h"
+#include "ui/devices/customer_display_window.h"
 #include "ui/main/welcome_page.h"
 
 namespace qv {
@@ -119,6 +120,25 @@ TEST(MainWindowLifecycle, ClosingRunsTheCloseStepsOnceAndStopsEveryTimer) {
     for (QTimer* timer : program.controller->timers().all()) {
         EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(MainWindowLifecycle, CustomerDisplayIsCreatedOnFirstShowAndReleasedAtClose) {
+    Program program;
+    program.terminal.settings.Check_IspDispPok = true;
+    program.start();
+    ASSERT_NE(program.controller->customerDisplayWindow(), nullptr);
+    EXPECT_TRUE(program.controller->customerDisplayWindow()->isVisible());
+    EXPECT_TRUE(program.controller->devices().atolDisplay != nullptr);
+    EXPECT_FALSE(program.terminal.DevicesOff.customerDisplay);
+    program.window.close();
+    EXPECT_EQ(program.controller->customerDisplayWindow(), nullptr);
+    EXPECT_EQ(program.controller->devices().atolDisplay, nullptr);
 }
 
 }  // namespace
