@@ -8,27 +8,19 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/main/tool_bar_icons.h"
 #include "ui/main/welcome_page.h"
 
 namespace qv {
 
 namespace {
-struct ToolBarItemInfo {
-    const char* objectName;
-    QStyle::StandardPixmap icon;
+constexpr std::array<const char*, kToolBarItemCount> kToolBarItems = {
+    "ToolButton_Admin", "ToolButton_Hall", "ToolButton_Kitchen", "ToolButton_Cash", "ToolButton_Settings",
 };
-constexpr std::array<ToolBarItemInfo, kToolBarItemCount> kToolBarItems = {{
-    {"ToolButton_Admin", QStyle::SP_FileDialogDetailedView},
-    {"ToolButton_Hall", QStyle::SP_ComputerIcon},
-    {"ToolButton_Kitchen", QStyle::SP_DialogApplyButton},
-    {"ToolButton_Cash", QStyle::SP_DialogSaveButton},
-    {"ToolButton_Settings", QStyle::SP_FileDialogContentsView},
-}};
 
 constexpr std::array<const char*, kMainPageCount> kPageNames = {
     "TabSheet_Ad_Of", "TabSheet_Nastr", "TabSheet_Zakr_Kass", "TabSheet_Privestv",
@@ -54,12 +46,12 @@ void TAForm1::buildToolBar() {
     toolBarGroup_ = new QActionGroup(this);
     toolBarGroup_->setExclusive(true);
     for (int item = 0; item < kToolBarItemCount; ++item) {
-        auto* action = new QAction(style()->standardIcon(kToolBarItems[item].icon), QString(), this);
+        auto* action = new QAction(WorkModeIcon(item), QString(), this);
         action->setCheckable(true);
         toolBarGroup_->addAction(action);
         toolBar_->addAction(action);
         auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action));
-        button->setObjectName(QString::fromLatin1(kToolBarItems[item].objectName));
+        button->setObjectName(QString::fromLatin1(kToolBarItems[item]));
         button->setMinimumSize(96, 64);  // big enough for a finger
         toolBarItems_[item] = button;
         connect(action, &QAction::triggered, this, [this, item] { emit toolBarItemClicked(item); });
