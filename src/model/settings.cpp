@@ -209,20 +209,6 @@ void ResetIgnoredValues(Settings& s) {
 
 }  // namespace
 
-QString CutToLimit(const QString& text, int limit) {
-    if (limit < 0) {
-        limit = 0;
-    }
-    if (text.size() <= limit) {
-        return text;
-    }
-    qsizetype length = limit;
-    if (length > 0 && text.at(length - 1).isHighSurrogate()) {
-        --length;
-    }
-    return text.left(length);
-}
-
 bool CutStringsToLimits(Settings& settings) {
     bool cut = false;
     VisitSettings(settings, [&cut](const SettingInfo& info, auto& value) {

@@ -2,6 +2,8 @@
 
 #include <QSize>
 #include <QString>
+
+#include "model/text_fit.h"
 #include <array>
 #include <cstdint>
 
@@ -400,9 +402,6 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// `text` cut to at most `limit` UTF-16 code units. A cut never splits a surrogate
-// pair: a character that does not fit whole is dropped whole.
-QString CutToLimit(const QString& text, int limit);
 
 // Cuts every string setting, font names included, to its limit, for good: a
 // longer value is shortened in memory before it is written. Returns whether

@@ -1,32 +1,10 @@
 #include "checks/devices/customer_display_screen.h"
 
+#include "model/text_fit.h"
+
 namespace qv {
 
 namespace {
-
-// Cuts at a character boundary so that half of a surrogate pair never stays at the end.
-QString CutTo(const QString& text, int width) {
-    if (text.size() <= width) {
-        return text;
-    }
-    QString cut = text.left(width);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate()) {
-        cut.chop(1);
-    }
-    return cut;
-}
-
-QString Printable(const QString& text) {
-    QString clean = text;
-    for (QChar& c : clean) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return clean;
-}
 
 }  // namespace
 
@@ -42,7 +20,7 @@ QString CustomerDisplayScreen::Line(int row) const {
 }
 
 QString CustomerDisplayScreen::FitLine(const QString& text) {
-    return CutTo(Printable(text), kColumns).leftJustified(kColumns, QLatin1Char(' '));
+    return CutToLimit(SingleLineText(text), kColumns).leftJustified(kColumns, QLatin1Char(' '));
 }
 
 void CustomerDisplayScreen::Clear() {
@@ -65,7 +43,7 @@ void CustomerDisplayScreen::WriteAt(int row, int column, const QString& text) {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
         return;
     }
-    const QString piece = CutTo(Printable(text), kColumns - column);
+    const QString piece = CutToLimit(SingleLineText(text), kColumns - column);
     if (piece.isEmpty()) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "checks/devices/fiscal_device_emulator.h"
 
+#include "model/text_fit.h"
+
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
@@ -17,42 +19,18 @@ QString Rule(QChar c) {
     return QString(kTapeWidth, c);
 }
 
-// Cuts at a character boundary: half of a surrogate pair is never left at the end.
-QString CutTo(const QString& text, int width) {
-    if (text.size() <= width) {
-        return text;
-    }
-    QString cut = text.left(width);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate()) {
-        cut.chop(1);
-    }
-    return cut;
-}
-
 // Left text and right-aligned value on one tape line; the left text gives way to the value.
 QString Columns(const QString& left, const QString& right) {
     const int room = std::max(0, kTapeWidth - static_cast<int>(right.size()) - 1);
-    const QString head = CutTo(left, room);
+    const QString head = CutToLimit(left, room);
     return head + QString(kTapeWidth - head.size() - right.size(), QLatin1Char(' ')) + right;
-}
-
-QString OneLine(const QString& text) {
-    QString clean = text;
-    for (QChar& c : clean) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return clean;
 }
 
 QStringList SplitByCharacters(const QString& text) {
     QStringList lines;
     QString rest = text;
     while (rest.size() > kTapeWidth) {
-        const QString piece = CutTo(rest, kTapeWidth);
+        const QString piece = CutToLimit(rest, kTapeWidth);
         lines.append(piece);
         rest = rest.mid(piece.size());
     }
@@ -117,14 +95,14 @@ std::optional<qint64> PositiveKopecks(double sum) {
 }  // namespace
 
 QStringList FitToTape(const QString& text, int wrap) {
-    const QString clean = OneLine(text);
+    const QString clean = SingleLineText(text);
     QStringList lines;
     if (wrap == kWrapWords) {
         lines = SplitByWords(clean);
     } else if (wrap == kWrapCharacters) {
         lines = SplitByCharacters(clean);
     } else {
-        lines.append(CutTo(clean, kTapeWidth));
+        lines.append(CutToLimit(clean, kTapeWidth));
     }
     for (QString& line : lines) {
         if (LooksLikeCountersLine(line)) {
@@ -324,7 +302,7 @@ DeviceResult FiscalDeviceEmulator::PrintText(const QString& text, int wrap) {
 }
 
 DeviceResult FiscalDeviceEmulator::SetAttribute(int number, const QString& value) {
-    const QString clean = OneLine(value).trimmed();
+    const QString clean = SingleLineText(value).trimmed();
     if (number <= 0) {
         return Invalid(QStringLiteral("номер реквизита %1").arg(number));
     }
