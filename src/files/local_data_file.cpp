@@ -1,0 +1,736 @@
+#include "files/local_data_file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <type_traits>
+#include <unordered_map>
+
+#include "files/atomic_file.h"
+#include "files/binary_image.h"
+#include "files/local_data_layout.h"
+#include "files/lzss.h"
+#include "model/clock.h"
+#include "model/date_time.h"
+#include "model/record_operations.h"
+#include "model/settings_table.h"
+#include "model/terminal.h"
+#include "model/user_prompts.h"
+
+namespace qv {
+
+namespace {
+
+// The byte before the version text (its length plus one) and the byte that ends the image.
+constexpr std::uint8_t kVersionLengthMark = 7;
+constexpr std::uint8_t kEndMark = 7;
+
+// A program file this many days old on a first start has lost its data file, rather than being
+// installed just now.
+constexpr double kFreshInstallDays = 2.0;
+
+// A data file larger than this is no data file: real ones are a few megabytes.
+constexpr qint64 kLocalDataMaximumFileSize = qint64{256} * 1024 * 1024;
+
+// Local dish ids are spaced by this much.
+constexpr Integer kLocalDishIdStep = 3;
+
+constexpr std::uint8_t kMaximumDishDiscount = 100;
+
+bool IsFileMode(const Settings& settings) {
+    return settings.DataMode != 2;
+}
+
+template <class List>
+qsizetype CountRecords(const List& list) {
+    return std::count_if(list.begin(), list.end(), [](const auto& record) { return record != nullptr; });
+}
+
+// ---- writing ----
+
+template <class T>
+void WriteValue(BinaryImageWriter& writer, int limit, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        writer.WriteBool(value);
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        writer.WriteB(value);
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        writer.WriteW(value);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        writer.WriteI(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        writer.WriteR(value);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        writer.WriteS(value, limit);
+    } else {
+        static_assert(std::is_same_v<T, TFon>);
+        writer.WriteF(value);
+    }
+}
+
+template <class Record>
+void WriteFields(BinaryImageWriter& writer, const Record& record) {
+    VisitStoredFields(record, [&writer](const StoredField& field, const auto& value) {
+        WriteValue(writer, field.limit, value);
+    });
+}
+
+// A dish is stored under its base-language name, trimmed; a dish that never had one set is
+// stored under the name it shows rather than without a name.
+QString StoredDishName(const AListBl& dish) {
+    const QString base = dish.Naim_nBl.trimmed();
+    return base.isEmpty() ? dish.Naim_Bl.trimmed() : base;
+}
+
+template <class Record>
+void WriteRecord(BinaryImageWriter& writer, const Record& record) {
+    if constexpr (std::is_same_v<Record, AListTip>) {
+        WriteFields(writer, record);
+        writer.WriteListCount(CountRecords(record.Bludi));
+        for (const auto& dish : record.Bludi) {
+            if (dish) {
+                AListBl stored = *dish;
+                stored.Naim_nBl = StoredDishName(*dish);
+                WriteFields(writer, stored);
+            }
+        }
+    } else {
+        WriteFields(writer, record);
+    }
+}
+
+bool TableIsShown(const Settings& settings, int index) {
+    return index < settings.TableCount;
+}
+
+void WriteTables(BinaryImageWriter& writer, const Terminal& terminal) {
+    const AListStolK hidden;
+    for (int index = 0; index < kTableCount; ++index) {
+        const bool present = index < static_cast<int>(terminal.TableList.size()) && terminal.TableList[index];
+        const AListStolK& table =
+            present && TableIsShown(terminal.settings, index) ? *terminal.TableList[index] : hidden;
+        WriteFields(writer, table);
+    }
+}
+
+// Room for the image, after the sizes the records usually take.
+qsizetype ExpectedImageSize(const Terminal& terminal) {
+    qsizetype size = 100000 + kTableCount * 800;
+    for (const auto& type : terminal.DishTypeList) {
+        size += 400 + (type ? type->Bludi.size() * 600 : 0);
+    }
+    size += terminal.CardClientList.size() * 1200 + terminal.StaffList.size() * 800 +
+            terminal.StationList.size() * 1500 + terminal.DishTranslationList.size() * 600;
+    return size;
+}
+
+// ---- reading ----
+
+template <class T>
+void ReadValue(BinaryImageReader& reader, int limit, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        value = reader.ReadBool();
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        value = reader.ReadB();
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        value = reader.ReadW();
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        value = reader.ReadI();
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = reader.ReadR();
+    } else if constexpr (std::is_same_v<T, QString>) {
+        value = reader.ReadS(limit);
+    } else {
+        static_assert(std::is_same_v<T, TFon>);
+        value = reader.ReadF();
+    }
+}
+
+qsizetype MinimumBytes(SettingWidth width) {
+    switch (width) {
+        case SettingWidth::B:
+            return 1;
+        case SettingWidth::W:
+            return 2;
+        case SettingWidth::I:
+            return 4;
+        case SettingWidth::R:
+            return 8;
+        case SettingWidth::S:
+            return kMinimumStringBytes;
+        case SettingWidth::F:
+            return kMinimumFontBytes;
+    }
+    return 1;
+}
+
+// The fewest bytes one record of the type takes in an image.
+template <class Record>
+qsizetype MinimumRecordBytes() {
+    Record record;
+    qsizetype bytes = 0;
+    VisitStoredFields(
+        record, [&bytes](const StoredField& field, const auto&) { bytes += MinimumBytes(field.width); });
+    if constexpr (std::is_same_v<Record, AListTip>) {
+        bytes += 4;  // the count of its dishes
+    }
+    return bytes;
+}
+
+template <class Record>
+void ReadFields(BinaryImageReader& reader, Record& record) {
+    VisitStoredFields(
+        record, [&reader](const StoredField& field, auto& value) { ReadValue(reader, field.limit, value); });
+}
+
+template <class Record>
+void ReadRecord(BinaryImageReader& reader, Record& record) {
+    ReadFields(reader, record);
+    if constexpr (std::is_same_v<Record, AListTip>) {
+        const qsizetype count = reader.ReadListCount(MinimumRecordBytes<AListBl>());
+        record.Bludi.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            auto dish = std::make_unique<AListBl>();
+            ReadFields(reader, *dish);
+            // The stored name is the base-language one; the menu shows it until a menu language
+            // replaces it.
+            dish->Naim_Bl = dish->Naim_nBl;
+            record.Bludi.push_back(std::move(dish));
+        }
+    }
+}
+
+template <class Record>
+void ReadList(BinaryImageReader& reader, OwnedList<Record>& list) {
+    const qsizetype count = reader.ReadListCount(MinimumRecordBytes<Record>());
+    list.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        auto record = std::make_unique<Record>();
+        ReadRecord(reader, *record);
+        list.push_back(std::move(record));
+    }
+}
+
+void ReadSettingsAndTables(BinaryImageReader& reader, LocalDataContents& contents) {
+    VisitSettings(contents.settings, [&](const SettingInfo& info, auto& value) {
+        ReadValue(reader, info.limit, value);
+        if (info.number == kTableCountMarkerEntry) {
+            if (contents.settings.TableCountMarker != kTableCountMarkerValue) {
+                reader.Fail(
+                    QStringLiteral("a table count marker of %1").arg(contents.settings.TableCountMarker));
+            }
+            for (AListStolK& table : contents.tables) {
+                ReadFields(reader, table);
+            }
+        }
+    });
+}
+
+// ---- corrections after reading ----
+
+// A stored file name is a bare name inside the photo folder; anything else, or a name whose file
+// is not there, is no picture.
+bool PhotoFileExists(const QString& photoFolder, const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+        return false;
+    }
+    return QFileInfo(photoFolder + QLatin1Char('/') + name).isFile();
+}
+
+void ClearIfMissing(const QString& photoFolder, QString& name) {
+    if (!name.isEmpty() && !PhotoFileExists(photoFolder, name)) {
+        name.clear();
+    }
+}
+
+void CorrectDishes(LocalDataContents& contents, const QString& photoFolder) {
+    std::unordered_map<QString, Integer> unitIds;
+    for (const auto& unit : contents.UnitList) {
+        unitIds.emplace(unit->Naim_ED, unit->ID_ED);
+    }
+    for (const auto& type : contents.DishTypeList) {
+        for (const auto& dish : type->Bludi) {
+            dish->PostSkid = std::min(dish->PostSkid, kMaximumDishDiscount);
+            ClearIfMissing(photoFolder, dish->Foto);
+            // The unit is stored by name; its id comes back from the unit list.
+            if (const auto unit = unitIds.find(dish->Naim_ED); unit != unitIds.end()) {
+                dish->ID_ED = unit->second;
+            }
+            ApplyStopListOnLoad(contents.settings, *dish);
+        }
+    }
+}
+
+void CorrectCatalogue(LocalDataContents& contents, const QString& photoFolder) {
+    CorrectDishes(contents, photoFolder);
+    for (std::size_t position = 0; position < contents.StaffList.size(); ++position) {
+        AListOB& member = *contents.StaffList[position];
+        if (member.ID < 1) {
+            member.ID = static_cast<Integer>(position + 1);
+        }
+        ClearIfMissing(photoFolder, member.Foto);
+    }
+    for (const auto& station : contents.StationList) {
+        ClearIfMissing(photoFolder, station->FilChk);
+    }
+    for (const auto& client : contents.CardClientList) {
+        ClearIfMissing(photoFolder, client->Foto);
+    }
+    std::erase_if(contents.RemovalReasonList, [](const auto& reason) { return reason->Prim.isEmpty(); });
+    std::erase_if(contents.MenuLanguageList, [&photoFolder](const auto& language) {
+        return language->Name.isEmpty() || !PhotoFileExists(photoFolder, language->Flag);
+    });
+    for (const auto& language : contents.MenuLanguageList) {
+        ClearIfMissing(photoFolder, language->Chek);
+    }
+}
+
+void TakeOverTables(Terminal& terminal, const LocalDataContents& contents) {
+    for (int index = 0; index < kTableCount && index < static_cast<int>(terminal.TableList.size()); ++index) {
+        AListStolK* table = terminal.TableList[index].get();
+        if (table == nullptr) {
+            continue;
+        }
+        const AListStolK& stored = contents.tables[index];
+        table->NameStol = stored.NameStol;
+        table->Left = stored.Left;
+        table->Top = stored.Top;
+        table->Width = stored.Width;
+        table->Height = stored.Height;
+        table->Color = stored.Color;
+        table->Naim_OB = stored.Naim_OB;
+        table->Skidka = stored.Skidka;
+    }
+}
+
+void TakeOverCatalogue(Terminal& terminal, LocalDataContents& contents) {
+    terminal.DishTypeList = std::move(contents.DishTypeList);
+    terminal.UnitList = std::move(contents.UnitList);
+    terminal.ModifierList = std::move(contents.ModifierList);
+    terminal.StaffList = std::move(contents.StaffList);
+    terminal.StationList = std::move(contents.StationList);
+    terminal.DiscountStepList = std::move(contents.DiscountStepList);
+    terminal.CardClientList = std::move(contents.CardClientList);
+    terminal.RemovalReasonList = std::move(contents.RemovalReasonList);
+    terminal.DeliveryList = std::move(contents.DeliveryList);
+    terminal.DeliveryClientList = std::move(contents.DeliveryClientList);
+    terminal.BookingList = std::move(contents.BookingList);
+    terminal.MenuLanguageList = std::move(contents.MenuLanguageList);
+    terminal.DishTranslationList = std::move(contents.DishTranslationList);
+}
+
+// Each function key takes the dish of its stored id; an id the menu does not hold empties it.
+void ResolveHotKeyDishes(Terminal& terminal) {
+    const auto& ids = terminal.settings.HotKeyDishes;
+    for (std::size_t slot = 0; slot < ids.size() && slot < terminal.HotKeyDishes.size(); ++slot) {
+        AListStolB* line = terminal.HotKeyDishes[slot].get();
+        if (line == nullptr) {
+            continue;
+        }
+        InitOrderLine(*line);
+        if (ids[slot] == 0) {
+            continue;
+        }
+        if (const AListBl* dish = FindDish(terminal, ids[slot])) {
+            FillLineFromDish(*line, *dish);
+        }
+    }
+}
+
+// ---- saving ----
+
+template <class Record>
+void CutRecordStrings(Record& record) {
+    VisitStoredFields(record, [](const StoredField& field, auto& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, QString>) {
+            if (value.size() > field.limit) {
+                value = CutToLimit(value, field.limit);
+            }
+        }
+    });
+}
+
+void CutCatalogueStrings(Terminal& terminal) {
+    VisitCatalogueSections(terminal, [](const char*, auto& list) {
+        for (auto& record : list) {
+            if (!record) {
+                continue;
+            }
+            CutRecordStrings(*record);
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*record)>, AListTip>) {
+                for (auto& dish : record->Bludi) {
+                    if (dish) {
+                        CutRecordStrings(*dish);
+                    }
+                }
+            }
+        }
+    });
+}
+
+void ResetHiddenTables(Terminal& terminal) {
+    for (int index = 0; index < static_cast<int>(terminal.TableList.size()); ++index) {
+        AListStolK* table = terminal.TableList[index].get();
+        if (table == nullptr) {
+            continue;
+        }
+        if (TableIsShown(terminal.settings, index)) {
+            CutRecordStrings(*table);
+            continue;
+        }
+        table->NameStol.clear();
+        table->Left = 0;
+        table->Top = 0;
+        table->Width = 50;
+        table->Height = 50;
+        table->Color = 0;
+        table->Skidka = 0;
+        table->ID_OB = 0;
+        table->Naim_OB.clear();
+    }
+}
+
+void GiveLocalDishIds(Terminal& terminal) {
+    Integer next = NextLocalDishIdFromCatalogue(terminal);
+    for (const auto& type : terminal.DishTypeList) {
+        if (!type) {
+            continue;
+        }
+        for (const auto& dish : type->Bludi) {
+            if (dish && dish->ID < 1) {
+                dish->ID = next;
+                next += kLocalDishIdStep;
+            }
+        }
+    }
+    terminal.NextLocalDishId = next;
+}
+
+// In file mode the data file is where changes are kept, so once it is written nothing is pending.
+void ClearChangedMarks(Terminal& terminal) {
+    for (const auto& type : terminal.DishTypeList) {
+        if (!type) {
+            continue;
+        }
+        type->Tip_Izm = false;
+        type->IzmPozBl = false;
+        for (const auto& dish : type->Bludi) {
+            if (dish) {
+                dish->Blud_Izm = false;
+            }
+        }
+    }
+    const auto clear = [](auto& list) {
+        for (const auto& record : list) {
+            if (record) {
+                record->Izm = false;
+            }
+        }
+    };
+    clear(terminal.StaffList);
+    clear(terminal.StationList);
+    clear(terminal.CardClientList);
+    clear(terminal.MenuLanguageList);
+}
+
+// ---- the file ----
+
+QString DamagedCopyPath(const Terminal& terminal, const QString& path) {
+    QDateTime stamp = ToQDateTime(CurrentTime(terminal));
+    if (!stamp.isValid()) {
+        stamp = QDateTime::currentDateTime();
+    }
+    const QString base =
+        path + QStringLiteral(".damaged-") + stamp.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = base;
+    for (int n = 1; QFileInfo::exists(candidate); ++n) {
+        candidate = base + QLatin1Char('-') + QString::number(n);
+    }
+    return candidate;
+}
+
+// Moves a file that cannot be used out of the way, so that nothing the person had is lost.
+// Returns the new path, or an empty text when it could not be moved.
+QString SetAside(const Terminal& terminal, const QString& path) {
+    const QString target = DamagedCopyPath(terminal, path);
+    if (!QFile::rename(path, target)) {
+        qWarning().noquote() << "cannot set the data file" << path << "aside as" << target;
+        return {};
+    }
+    qWarning().noquote() << "the data file" << path << "was set aside as" << target;
+    return target;
+}
+
+bool ProgramOlderThanFreshInstall(const Terminal& terminal, const QDateTime& programFileTime) {
+    if (!programFileTime.isValid()) {
+        return false;
+    }
+    return FromQDateTime(programFileTime) + kFreshInstallDays < CurrentTime(terminal);
+}
+
+void ShowCannotOpen(Terminal& terminal) {
+    ShowWarning(terminal, terminal.Message(kCannotOpenDataMessage));
+}
+
+// The window of a first start; the rest of the settings are the terminal's defaults.
+void StartFirstDay(Terminal& terminal, const LocalDataLoadOptions& options) {
+    if (ProgramOlderThanFreshInstall(terminal, options.programFileTime)) {
+        ShowCannotOpen(terminal);
+    }
+    Settings& s = terminal.settings;
+    const Settings defaults;
+    s.WindowLeft = defaults.WindowLeft;
+    s.WindowTop = defaults.WindowTop;
+    s.WindowHeight = defaults.WindowHeight;
+    s.WindowWidth = defaults.WindowWidth;
+    s.SkinIndex = defaults.SkinIndex;
+    SaveLocalData(terminal);
+}
+
+}  // namespace
+
+QString LocalDataFilePath(const Terminal& terminal) {
+    return terminal.Paths.ProgramFolderSlash + QString::fromLatin1(kLocalDataFileName);
+}
+
+LocalDataPack PackLocalDataImage(const QByteArray& image) {
+    LzssCompressResult compressed = LzssCompress(image, kLzssFileLevel);
+    LocalDataPack packed;
+    switch (compressed.refusal) {
+        case LzssRefusal::None:
+            packed.bytes = std::move(compressed.stream);
+            return packed;
+        case LzssRefusal::TooShort:
+        case LzssRefusal::NotCompressible:
+            packed.refusal = LocalDataPackRefusal::TooLittleData;
+            break;
+        case LzssRefusal::TooLarge:
+            packed.refusal = LocalDataPackRefusal::Failed;
+            break;
+    }
+    packed.error = LzssRefusalText(compressed.refusal);
+    return packed;
+}
+
+LocalDataUnpack UnpackLocalDataFile(const QByteArray& content) {
+    LzssDecompressResult decompressed = LzssDecompress(content);
+    LocalDataUnpack unpacked;
+    unpacked.image = std::move(decompressed.data);
+    unpacked.error = decompressed.error;
+    return unpacked;
+}
+
+LocalDataParse ParseLocalDataImage(const QByteArray& image) {
+    LocalDataParse parse;
+    BinaryImageReader reader(image);
+    try {
+        const std::uint8_t lengthMark = reader.ReadB();
+        parse.versionText = reader.ReadShortText();
+        if (lengthMark != kVersionLengthMark || parse.versionText != QByteArrayView(kLocalDataVersionText)) {
+            parse.status = LocalDataImageStatus::OtherVersion;
+            return parse;
+        }
+        auto contents = std::make_unique<LocalDataContents>();
+        contents->versionText = parse.versionText;
+        ReadSettingsAndTables(reader, *contents);
+        // The catalogue sections are there when more than the end mark is left.
+        if (reader.remaining() > 1) {
+            contents->hasCatalogue = true;
+            VisitCatalogueSections(*contents, [&reader](const char*, auto& list) { ReadList(reader, list); });
+        }
+        if (reader.atEnd()) {
+            reader.Fail(QStringLiteral("no end mark"));
+        }
+        if (const std::uint8_t mark = reader.ReadB(); mark != kEndMark) {
+            reader.Fail(QStringLiteral("an end mark of %1").arg(mark));
+        }
+        if (!reader.atEnd()) {
+            reader.Fail(QStringLiteral("%1 bytes after the end mark").arg(reader.remaining()));
+        }
+        parse.status = LocalDataImageStatus::Read;
+        parse.contents = std::move(contents);
+    } catch (const BinaryImageError& error) {
+        parse.status = LocalDataImageStatus::Damaged;
+        parse.error = QString::fromStdString(error.what());
+    }
+    return parse;
+}
+
+QByteArray BuildLocalDataImage(const Terminal& terminal) {
+    BinaryImageWriter writer(ExpectedImageSize(terminal));
+    writer.WriteB(kVersionLengthMark);
+    writer.WriteShortText(kLocalDataVersionText);
+
+    Settings stored = SettingsForWriting(terminal.settings);
+    stored.TableCountMarker = kTableCountMarkerValue;
+    VisitSettings(std::as_const(stored), [&](const SettingInfo& info, const auto& value) {
+        WriteValue(writer, info.limit, value);
+        if (info.number == kTableCountMarkerEntry) {
+            WriteTables(writer, terminal);
+        }
+    });
+
+    VisitCatalogueSections(terminal, [&writer](const char*, const auto& list) {
+        writer.WriteListCount(CountRecords(list));
+        for (const auto& record : list) {
+            if (record) {
+                WriteRecord(writer, *record);
+            }
+        }
+    });
+    writer.WriteB(kEndMark);
+    return writer.take();
+}
+
+LocalDataApplyResult ApplyLocalDataImage(Terminal& terminal, const QByteArray& image) {
+    LocalDataParse parse = ParseLocalDataImage(image);
+    if (parse.status != LocalDataImageStatus::Read) {
+        return {parse.status, parse.error};
+    }
+    LocalDataContents& contents = *parse.contents;
+    CorrectSettingsAfterRead(contents.settings);
+    if (contents.hasCatalogue) {
+        CorrectCatalogue(contents, terminal.Paths.PhotoFolder);
+    }
+
+    terminal.settings = std::move(contents.settings);
+    TakeOverTables(terminal, contents);
+    if (contents.hasCatalogue) {
+        TakeOverCatalogue(terminal, contents);
+    }
+
+    Settings& s = terminal.settings;
+    if (s.DiscountKind == 1 && terminal.DiscountStepList.empty()) {
+        s.DiscountKind = 0;  // a growing discount needs its steps
+    }
+    if (IsFileMode(s)) {
+        ResolveHotKeyDishes(terminal);
+    }
+    return {LocalDataImageStatus::Read, {}};
+}
+
+LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions& options) {
+    LocalDataLoadResult result;
+    const QString path = LocalDataFilePath(terminal);
+    const QFileInfo info(path);
+
+    if (!info.exists()) {
+        result.outcome = LocalDataLoadOutcome::FirstStart;
+        StartFirstDay(terminal, options);
+        return result;
+    }
+
+    QFile file(path);
+    QByteArray content;
+    bool readable =
+        info.isFile() && info.size() <= kLocalDataMaximumFileSize && file.open(QIODevice::ReadOnly);
+    if (readable) {
+        content = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
+        file.close();
+    }
+
+    // A file too short for an image is a first start, as is one that cannot be opened; it is still
+    // set aside rather than written over.
+    if (readable && content.size() < kLocalDataMinimumFileSize) {
+        if (!content.isEmpty()) {
+            result.setAsidePath = SetAside(terminal, path);
+        }
+        result.outcome = LocalDataLoadOutcome::FirstStart;
+        if (content.isEmpty() || !result.setAsidePath.isEmpty()) {
+            StartFirstDay(terminal, options);
+        }
+        return result;
+    }
+
+    LocalDataApplyResult applied{LocalDataImageStatus::Damaged, {}};
+    if (!readable) {
+        if (!info.isFile()) {
+            applied.error = QStringLiteral("not a file");
+        } else if (info.size() > kLocalDataMaximumFileSize) {
+            applied.error = QStringLiteral("%1 bytes, more than a data file holds").arg(info.size());
+        } else {
+            applied.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        }
+    } else {
+        const LocalDataUnpack unpacked = UnpackLocalDataFile(content);
+        if (unpacked.ok()) {
+            applied = ApplyLocalDataImage(terminal, unpacked.image);
+        } else {
+            applied.error = unpacked.error;
+        }
+    }
+
+    switch (applied.status) {
+        case LocalDataImageStatus::Read:
+            result.outcome = LocalDataLoadOutcome::Loaded;
+            if (IsFileMode(terminal.settings) && options.trimActionLog) {
+                options.trimActionLog(terminal);
+            }
+            return result;
+        case LocalDataImageStatus::OtherVersion:
+            // Ignored without a word; the next save writes this version's file over it.
+            result.outcome = LocalDataLoadOutcome::OtherVersion;
+            return result;
+        case LocalDataImageStatus::Damaged:
+            break;
+    }
+
+    qWarning().noquote() << "the data file" << path << "is damaged:" << applied.error;
+    result.outcome = LocalDataLoadOutcome::Damaged;
+    result.error = applied.error;
+    result.setAsidePath = SetAside(terminal, path);
+    ShowCannotOpen(terminal);
+    // Only once the damaged file is safely aside may the defaults take its place.
+    if (!result.setAsidePath.isEmpty()) {
+        SaveLocalData(terminal);
+    }
+    return result;
+}
+
+void PrepareLocalDataForSave(Terminal& terminal) {
+    CutStringsToLimits(terminal.settings);
+    CutCatalogueStrings(terminal);
+    ResetHiddenTables(terminal);
+    if (IsFileMode(terminal.settings)) {
+        GiveLocalDishIds(terminal);
+    }
+}
+
+LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry,
+                                   const ActionLogEntryWriter& logEntry) {
+    PrepareLocalDataForSave(terminal);
+    const QByteArray image = BuildLocalDataImage(terminal);
+
+    const LocalDataPack packed = PackLocalDataImage(image);
+    if (!packed.ok()) {
+        qWarning().noquote() << "the data file was not saved:" << packed.error;
+        const bool tooLittle = packed.refusal == LocalDataPackRefusal::TooLittleData;
+        ShowWarning(terminal, terminal.Message(tooLittle ? kTooLittleDataMessage : kSaveFailedMessage));
+        return tooLittle ? LocalDataSaveOutcome::CodecRefused : LocalDataSaveOutcome::Failed;
+    }
+
+    AtomicWriteOptions writeOptions;
+    writeOptions.ownerOnly = true;  // the file holds passwords
+    const AtomicWriteResult written =
+        WriteFileAtomically(LocalDataFilePath(terminal), packed.bytes, writeOptions);
+    if (!written.ok()) {
+        qWarning().noquote() << "the data file was not saved:" << written.error;
+        ShowWarning(terminal, terminal.Message(kSaveFailedMessage));
+        return LocalDataSaveOutcome::Failed;
+    }
+
+    terminal.DataChanged = false;
+    if (IsFileMode(terminal.settings)) {
+        ClearChangedMarks(terminal);
+    }
+    if (writeLogEntry && logEntry) {
+        logEntry(terminal, kLocalDataSavedLogCode);
+    }
+    return LocalDataSaveOutcome::Saved;
+}
+
+}  // namespace qv
