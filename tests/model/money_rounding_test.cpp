@@ -146,7 +146,7 @@ TEST(MoneyRoundingTest, PurchaseAndPortionIgnoreThePriceStep) {
     EXPECT_EQ(RoundPortion(1e18, kComma), 0.0);
 }
 
-TEST(MoneyRoundingTest, SystemSeparatorIsACommaOrAPoint) {
+TEST(MoneyRoundingTest, TextsInTheSystemSeparatorReadBack) {
     const QChar separator = SystemDecimalSeparator();
     EXPECT_FALSE(separator.isDigit());
     EXPECT_FALSE(separator.isNull());
