@@ -1,0 +1,251 @@
+#include "hall/discount_service.h"
+
+#include <QChar>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "model/clock.h"
+#include "model/money.h"
+#include "model/record_operations.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageDiscount = 61;        // "Скидка"
+constexpr int kMessageEnterDiscount = 91;   // "Введите скидку:"
+constexpr int kMessageEnterPassword = 279;  // "Введите пароль"
+constexpr int kMessageService = 413;        // "Обслуживание"
+constexpr int kMessageEnterService = 823;  // "Введите сумму или процент (со знаком %):"
+constexpr int kMessageOrderDiscount = 1446;  // customer display: "Скидка на заказ"
+constexpr int kMessageOrderService = 1447;   // customer display: "Обслуживание заказа"
+
+const QString kDiscountKeypadMode = QStringLiteral("s");
+const QString kServiceKeypadMode = QStringLiteral("o");
+
+constexpr Real kMaxPercent = 100;
+
+QString DigitsOnly(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+// The terminal's password prompt for a guarded action: true when access is denied. With its switch
+// off nothing is asked. Either password opens; an empty password never matches, so an empty entry
+// is always denied. The digits entered are kept as the last entered code. This stands in for the
+// access rules' own prompt and goes over to it once that exists.
+bool PasswordPromptDenied(Terminal& terminal, bool guarded, const QString& first, const QString& second) {
+    if (!guarded) {
+        return false;
+    }
+    terminal.LastEnteredCode.clear();
+    const std::optional<QString> entered =
+        terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
+    terminal.LastEnteredCode = entered ? DigitsOnly(*entered) : QString();
+    const QString& code = terminal.LastEnteredCode;
+    const auto matches = [&code](const QString& password) {
+        return !password.isEmpty() && code == password.toUpper();
+    };
+    return !matches(first) && !matches(second);
+}
+
+// The discount and service password when its switch is on; otherwise the order password, unless
+// a personal sign-in is in force, whose user is trusted.
+bool DiscountServicePasswordDenied(Terminal& terminal) {
+    const Settings& settings = terminal.settings;
+    if (settings.CheckBox_ParolSkidkObsl) {
+        return PasswordPromptDenied(terminal, true, settings.Password_ParolSkidkObsl,
+                                    settings.Password_ParolSkidkObsl2);
+    }
+    const bool personalSignIn = settings.Panel_IspDanBO && settings.CheckBox_IspCvOfPar;
+    if (personalSignIn) {
+        return false;
+    }
+    return PasswordPromptDenied(terminal, settings.CheckBox_ParolZakaz, settings.Password_ParolZakaz,
+                                settings.Password_ParolZakaz2);
+}
+
+// The current order when a hand command may change it: editing not locked, not a delivery check,
+// and the password given.
+AListStol* GuardedCurrentOrder(Terminal& terminal) {
+    if (terminal.OrderEditLocked) {
+        return nullptr;
+    }
+    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    if (!ref || ref.order->ID_Dost != 0) {
+        return nullptr;
+    }
+    if (DiscountServicePasswordDenied(terminal)) {
+        return nullptr;
+    }
+    return ref.order;
+}
+
+// A keypad value read like a typed one: without its sign, and "no value" (-1) when not finite.
+Real KeypadValue(double value) {
+    return std::isfinite(value) ? std::fabs(value) : -1;
+}
+
+// The value the person gives, or nothing on cancel: the keypad with touch control, else an input
+// box. An unreadable entry is -1.
+std::optional<Real> AskValue(Terminal& terminal, const QString& keypadMode, double keypadStart, int caption,
+                             int prompt, const QString& boxStart, QChar separator) {
+    UserPrompts& prompts = terminal.prompts();
+    if (terminal.settings.CheckBox_IspSensor) {
+        const std::optional<double> value = prompts.AskKeypadNumber(keypadMode, keypadStart);
+        if (!value) {
+            return std::nullopt;
+        }
+        return KeypadValue(*value);
+    }
+    const std::optional<QString> text =
+        prompts.AskText(terminal.Message(caption), terminal.Message(prompt), boxStart);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ReadNumber(*text, separator);
+}
+
+// The discount percent for a typed whole value; a value above 100 is an amount of money and becomes
+// the percent it makes of the order's lines. Nothing when it cannot be a percent.
+std::optional<int> DiscountPercent(const Settings& settings, const AListStol& order, Real typed,
+                                   QChar separator) {
+    Real percent = std::trunc(typed);
+    if (percent > kMaxPercent) {
+        const Real orderSum = SumOrderLines(settings, order, separator).before;
+        // No discount larger than the order, and none on an order without a positive sum.
+        if (orderSum <= 0 || orderSum < percent) {
+            return std::nullopt;
+        }
+        percent = std::trunc(percent / orderSum * 100);
+    }
+    if (!(percent >= 0 && percent <= kMaxPercent)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(percent);
+}
+
+// The service amount for the text typed in the input box: "p%" is p percent (whole, at most 100)
+// of the service base, anything else the amount itself. Nothing for an unreadable entry.
+std::optional<Real> ServiceAmountFromText(const Settings& settings, const AListStol& order,
+                                          const QString& text, QChar separator) {
+    const QString entry = text.trimmed();
+    if (entry.endsWith(QLatin1Char('%'))) {
+        const Real typed = ReadNumber(entry.chopped(1), separator);
+        if (typed < 0) {
+            return std::nullopt;
+        }
+        const Real percent = std::min(std::trunc(typed), kMaxPercent);
+        return percent / 100 * ServiceChargeBase(settings, SumOrderLines(settings, order, separator));
+    }
+    const Real amount = ReadNumber(entry, separator);
+    if (amount < 0) {
+        return std::nullopt;
+    }
+    return amount;
+}
+
+// Marks the order to be written again with its bill to be printed again.
+void MarkOrderChanged(Terminal& terminal, AListStol& order) {
+    order.DAT_IZM = CurrentTime(terminal);
+    order.ZapBD = false;
+    order.BPChek = false;
+}
+
+// The common end of an order command: totals recomputed, the order view rebuilt and the table
+// redrawn and written, a beep.
+void FinishOrderCommand(Terminal& terminal, AListStol& order, QChar separator) {
+    OrderTotals(terminal.settings, order, separator);
+    emit terminal.notifications.orderViewChanged();
+    emit terminal.notifications.tableChanged(terminal.CurrentTableIndex);
+    if (terminal.settings.IspolZvuk) {
+        terminal.prompts().Beep(MessageKind::Information);
+    }
+}
+
+}  // namespace
+
+bool SetDiscountByHand(Terminal& terminal, const OrderCommandHooks& hooks, QChar separator) {
+    AListStol* const order = GuardedCurrentOrder(terminal);
+    if (order == nullptr) {
+        return false;
+    }
+    const std::optional<Real> typed =
+        AskValue(terminal, kDiscountKeypadMode, order->Skidka, kMessageDiscount, kMessageEnterDiscount,
+                 QString::number(order->Skidka), separator);
+    if (!typed) {
+        return false;
+    }
+    const std::optional<int> percent = DiscountPercent(terminal.settings, *order, *typed, separator);
+    if (!percent) {
+        return false;
+    }
+    order->Skidka = static_cast<Byte>(*percent);
+    MarkOrderChanged(terminal, *order);
+    const QString percentText = QString::number(*percent);
+    if (hooks.logAction) {
+        hooks.logAction(kLogDiscountSet, 0, 0, percentText);
+    }
+    if (hooks.showOnCustomerDisplay) {
+        hooks.showOnCustomerDisplay(terminal.Message(kMessageOrderDiscount),
+                                    terminal.Message(kMessageDiscount) + QStringLiteral(": ") + percentText);
+    }
+    FinishOrderCommand(terminal, *order, separator);
+    return true;
+}
+
+bool SetServiceByHand(Terminal& terminal, const OrderCommandHooks& hooks, QChar separator) {
+    const Settings& settings = terminal.settings;
+    if (!settings.CheckBox_NadbObsluz || !settings.CheckBox_IzmNadbObsluz) {
+        return false;
+    }
+    AListStol* const order = GuardedCurrentOrder(terminal);
+    if (order == nullptr) {
+        return false;
+    }
+    std::optional<Real> amount;
+    if (settings.CheckBox_IspSensor) {
+        const std::optional<double> value =
+            terminal.prompts().AskKeypadNumber(kServiceKeypadMode, order->Obsluz);
+        if (value && KeypadValue(*value) >= 0) {
+            amount = KeypadValue(*value);
+        }
+    } else {
+        const std::optional<QString> text = terminal.prompts().AskText(
+            terminal.Message(kMessageService), terminal.Message(kMessageEnterService),
+            MoneyText(settings, order->Obsluz, separator));
+        if (text) {
+            amount = ServiceAmountFromText(settings, *order, *text, separator);
+        }
+    }
+    if (!amount) {
+        return false;
+    }
+    // An amount too large to be money leaves the charge as it was.
+    const std::optional<Real> charge = TryRoundMoney(settings, *amount, separator);
+    if (!charge) {
+        return false;
+    }
+    if (hooks.showOnCustomerDisplay) {
+        hooks.showOnCustomerDisplay(terminal.Message(kMessageOrderService),
+                                    terminal.Message(kMessageService) + QStringLiteral(": ") +
+                                        MoneyText(settings, *amount, separator));
+    }
+    order->Obsluz = *charge;
+    order->IzmObsl = true;
+    MarkOrderChanged(terminal, *order);
+    if (hooks.logAction) {
+        hooks.logAction(kLogServiceChargeChanged, kLogObjectOrder, order->IDZAK, QString());
+    }
+    FinishOrderCommand(terminal, *order, separator);
+    return true;
+}
+
+}  // namespace qv
