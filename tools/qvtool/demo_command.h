@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+namespace qv {
+
+class Terminal;
+
+inline constexpr const char* kDemoCommandUsage = "[--force] DIR";
+
+// qvtool demo: writes the data file of a demo establishment (file mode, 25 tables, a menu of six
+// dish types, units, modifiers, removal reasons, three staff members, two kitchen stations and a
+// few discount-card clients) into the program folder DIR, creating DIR. An existing data file is
+// replaced only with --force. Exit status: 0 written, 1 wrong arguments, an existing data file or
+// a folder or file that cannot be written.
+int RunDemoCommand(const QStringList& arguments);
+
+// Puts the demo establishment into a new terminal: its settings and its catalogue.
+void FillDemoEstablishment(Terminal& terminal);
+
+}  // namespace qv
