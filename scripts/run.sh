@@ -7,7 +7,8 @@ SOURCE_DIR="$(cd "$(dirname "$0")/.." && pwd)"
 "$SOURCE_DIR/scripts/build.sh" "$SOURCE_DIR/build"
 export QUORVEL_HOME="${QUORVEL_HOME:-$SOURCE_DIR/demo}"
 mkdir -p "$QUORVEL_HOME"
-if [ ! -f "$QUORVEL_HOME/Posl.qv9" ] && "$SOURCE_DIR/build/tools/qvtool/qvtool" help demo >/dev/null 2>&1; then
+# A new folder gets the demo establishment: menu, staff, kitchen stations and a few clients.
+if [ ! -f "$QUORVEL_HOME/Posl.qv9" ]; then
   "$SOURCE_DIR/build/tools/qvtool/qvtool" demo "$QUORVEL_HOME"
 fi
 exec "$SOURCE_DIR/build/src/quorvel"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <array>
 
 #include "checks/devices/emulator_device_factory.h"
+#include "files/local_data_file.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/record_operations.h"
@@ -88,6 +90,20 @@ bool MainController::FormCreate() {
         qWarning("Caption table is damaged: %s", qPrintable(targets.error));
     }
     ApplyLanguageToWindow();
+
+    // The terminal's own data: settings and, in file mode, the catalogue. The data file may carry
+    // another language than "yazik.txt"; then its language takes over.
+    const int languageBefore = s.LanguageIndex;
+    const QString languageFileBefore = s.LanguageFileName;
+    LocalDataLoadOptions loadOptions;
+    loadOptions.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    const LocalDataLoadResult loaded = LoadLocalData(t, loadOptions);
+    if (!loaded.error.isEmpty()) {
+        qWarning("Data file: %s", qPrintable(loaded.error));
+    }
+    if (s.LanguageIndex != languageBefore || s.LanguageFileName != languageFileBefore) {
+        ApplyLanguageToWindow();
+    }
 
     t.NextLocalDishId = NextLocalDishIdFromCatalogue(t);
     if (!t.StaffList.empty()) {
@@ -220,6 +236,9 @@ void MainController::FormShow() {
                                     : QLocale::system().name();
     t.NativeKeyboardLayout = NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
 
+    if (t.DataChanged) {
+        SaveLocalData(t);
+    }
     if (t.StartupFlag) {
         CreateDevicesOnFirstShow();
     }
@@ -234,7 +253,10 @@ void MainController::ReportReady() {
           qPrintable(page != nullptr ? page->objectName() : QString()));
 }
 
-bool MainController::FormCloseQuery() { return true; }
+bool MainController::FormCloseQuery() {
+    SaveLocalData(terminal_);
+    return true;
+}
 
 void MainController::FormClose() {
     Terminal& t = terminal_;

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -47,6 +51,13 @@ TEST(ProgramLifecycle, StartsRefusesSecondCopyAndClosesOnSigterm) {
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
+    // The first start wrote the data file with every default, readable by its owner only.
+    const QString dataFile = home.filePath(QStringLiteral("Posl.qv9"));
+    ASSERT_TRUE(QFile::exists(dataFile));
+    EXPECT_EQ(QFile::permissions(dataFile) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                              QFile::WriteOther),
+              QFile::Permissions());
+
     // With the first copy gone the folder is free again.
     ProgramProcess third(home.path());
     third.start();
@@ -54,6 +65,37 @@ TEST(ProgramLifecycle, StartsRefusesSecondCopyAndClosesOnSigterm) {
     third.sendSignal(SIGINT);
     ASSERT_TRUE(third.waitForExit(5000));
     EXPECT_EQ(third.exitCode(), 0);
+}
+
+QJsonObject DumpDataFile(const QString& folder) {
+    QProcess dump;
+    dump.start(QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool"),
+               {QStringLiteral("dump"), folder + QStringLiteral("/Posl.qv9")});
+    EXPECT_TRUE(dump.waitForFinished(30000));
+    EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(dump.readAllStandardOutput()).object();
+}
+
+TEST(ProgramLifecycle, DemoEstablishmentSurvivesARunOfTheProgram) {
+    QTemporaryDir home;
+    QProcess demo;
+    demo.start(QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool"), {QStringLiteral("demo"), home.path()});
+    ASSERT_TRUE(demo.waitForFinished(30000));
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    const QJsonObject before = DumpDataFile(home.path());
+
+    ProgramProcess program(home.path());
+    program.start();
+    ASSERT_TRUE(program.waitUntilReady(30000)) << program.standardError().toStdString();
+    program.sendSignal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(5000));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QJsonObject after = DumpDataFile(home.path());
+    EXPECT_EQ(after.value(QStringLiteral("catalogue")), before.value(QStringLiteral("catalogue")));
+    EXPECT_EQ(after.value(QStringLiteral("settings")).toObject().value(QStringLiteral("Edit_Name_Zavd")),
+              before.value(QStringLiteral("settings")).toObject().value(QStringLiteral("Edit_Name_Zavd")));
+    EXPECT_FALSE(after.value(QStringLiteral("catalogue")).toObject().value(QStringLiteral("dishTypes")).toArray().isEmpty());
 }
 
 TEST(ProgramLifecycle, CreatesAMissingProgramFolderAndItsPhotoFolder) {
