@@ -1,5 +1,6 @@
 #include "app/main_controller.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,23 +13,25 @@
 
 #include "checks/devices/emulator_device_factory.h"
 #include "files/local_data_file.h"
+#include "hall/access.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/record_operations.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
+#include "platform/card_reader.h"
 #include "platform/folder_checks.h"
 #include "ui/common/caption_applier.h"
 #include "ui/devices/customer_display_window.h"
+#include "ui/dialogs/password_keypad_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
 
 namespace qv {
 
 namespace {
-constexpr int kStatusPanel3Line = 277;   // text before the vendor's web address
-constexpr int kCashModeStatusLine = 136;  // "Закрытие кассы и Отчёты"
-constexpr int kSettingsStatusLine = 97;   // "Настройки"
+constexpr int kStatusPanel3Line = 277;  // text before the vendor's web address
+constexpr int kPresentCardLine = 477;   // "Введите код или поднесите карту к считывателю"
 constexpr char kVendorWebAddress[] = "quorvel.example";
 
 // Page of the main window for each work mode 0..4.
@@ -53,7 +56,9 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(timers_.Timer1, &QTimer::timeout, this, &MainController::OnTimer1);
     connect(timers_.Timer5, &QTimer::timeout, this, &MainController::OnTimer5);
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
+    connect(timers_.Timer_AutVihStolsI, &QTimer::timeout, this, &MainController::OnAutoSignOutTimer);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
+    SetStaffCardReading(terminal_, [this](const QString& caption) { return ReadStaffCard(caption); });
 }
 
 MainController::~MainController() {
@@ -61,6 +66,7 @@ MainController::~MainController() {
     window_.closeQuery = nullptr;
     window_.formClose = nullptr;
     terminal_.texts.SetErrorReporter(nullptr);
+    SetStaffCardReading(terminal_, {});
 }
 
 bool MainController::FormCreate() {
@@ -121,7 +127,7 @@ bool MainController::FormCreate() {
     t.CurrentTableIndex = 0;
     t.CurrentCheckIndex = t.TableList[0]->PozZak <= 9 ? t.TableList[0]->PozZak : 0;
 
-    timers_.Timer_AutVihStolsI->setInterval(qMax(1, static_cast<int>(s.SpinEdit_AutVihStolsI)) * 1000);
+    timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(s));
     t.KitchenScreenRoleFlags = KitchenScreenRoles(s.KitchenScreenRoles);
     if (s.AutoCheckNumber) {
         SetCheckCounterFromOrders(t);
@@ -184,41 +190,182 @@ void MainController::EnterStartupMode() {
         window_.setCurrentToolBarItem(-1);
         return;
     }
-    ShowModePage(choice.mode);
+    EnterMode(choice.mode, false);
 }
 
-void MainController::ShowModePage(int mode) {
-    if (mode < 0 || mode >= static_cast<int>(kModePages.size())) {
+bool MainController::EnterMode(int mode, bool ask) {
+    const ModeEntryPlan plan = EnterWorkMode(terminal_, mode, ask, accessHooks_);
+    if (!plan.entered) {
+        return false;
+    }
+    ApplyModeEntryPlan(plan);
+    return true;
+}
+
+void MainController::ApplyModeEntryPlan(const ModeEntryPlan& plan) {
+    if (plan.mode < 0 || plan.mode >= static_cast<int>(kModePages.size())) {
         return;
     }
-    terminal_.CurrentMode = mode;
-    if (terminal_.settings.WorkMode != mode) {
-        terminal_.settings.WorkMode = static_cast<std::uint8_t>(mode);
-        terminal_.MarkDataChanged();
+    // No refresh runs while the mode changes: the timer is stopped first and started last.
+    timers_.TimerAnalizDB->stop();
+    window_.setWindowTitle(plan.windowCaption);
+    window_.showPage(kModePages[plan.mode]);
+    window_.setCurrentToolBarItem(plan.mode);
+
+    const int width = window_.width();
+    int panel1 = width / 3;
+    int panel2 = width / 3;
+    if (plan.statusPanels == StatusPanelLayout::AdministratorLists) {
+        const QWidget* typeList = window_.findChild<QWidget*>(QStringLiteral("CheckListBox1"));
+        panel1 = typeList != nullptr ? typeList->width() : terminal_.settings.TypeListWidth;
+        panel2 = qMax(0, width - panel1) / 2;
     }
-    window_.showPage(kModePages[mode]);
-    window_.setCurrentToolBarItem(mode);
-    const int third = window_.width() / 3;
-    window_.statusPanel(1)->setMinimumWidth(third);
-    window_.statusPanel(2)->setMinimumWidth(third);
+    window_.statusPanel(1)->setMinimumWidth(panel1);
+    window_.statusPanel(2)->setMinimumWidth(panel2);
+    if (plan.statusPanel1Text) {
+        window_.statusPanel(1)->setText(*plan.statusPanel1Text);
+    }
+
     // The half-minute table-state save runs only while the hall is current.
-    if (mode == 1) {
+    if (plan.tableStateTimerRuns) {
         timers_.Timer3->start();
     } else {
         timers_.Timer3->stop();
     }
-    if (mode == 3) {
-        window_.statusPanel(1)->setText(terminal_.Message(kCashModeStatusLine));
-    } else if (mode == 4) {
-        window_.statusPanel(1)->setText(terminal_.Message(kSettingsStatusLine));
-    } else {
-        window_.statusPanel(1)->clear();
+    if (plan.hallAccess) {
+        ApplyHallAccessPlan(*plan.hallAccess);
+    }
+    if (plan.refreshIntervalMs > 0) {
+        timers_.TimerAnalizDB->setInterval(plan.refreshIntervalMs);
+    }
+    if (plan.refreshTimerRuns) {
+        timers_.TimerAnalizDB->start();
+    }
+    emit modeEntered(plan);
+}
+
+void MainController::ApplyHallAccessPlan(const HallAccessPlan& plan) {
+    switch (plan.autoSignOutTimer) {
+        case TimerAction::Start:
+            timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(terminal_.settings));
+            timers_.Timer_AutVihStolsI->start();
+            break;
+        case TimerAction::Stop:
+            timers_.Timer_AutVihStolsI->stop();
+            break;
+        case TimerAction::Keep:
+            break;
+    }
+    if (!plan.changed) {
+        return;
+    }
+    QWidget* hall = window_.page(MainPage::Hall);
+    const auto setEnabled = [hall](const char* name, bool enabled) {
+        if (QWidget* widget = hall->findChild<QWidget*>(QString::fromLatin1(name))) {
+            widget->setEnabled(enabled);
+        }
+    };
+    if (auto* combo = hall->findChild<QComboBox*>(QStringLiteral("OfficeComboBoxOB"))) {
+        if (plan.staffComboSelection) {
+            const QSignalBlocker quiet(combo);  // not a pick by the person
+            combo->setCurrentIndex(*plan.staffComboSelection);
+        }
+        if (plan.staffComboEnabled) {
+            combo->setEnabled(*plan.staffComboEnabled);
+        }
+    }
+    if (plan.orderListEnabled) {
+        setEnabled("ListView3", *plan.orderListEnabled);
+    }
+    if (plan.hallControlsEnabled) {
+        for (const char* name : kHallControlNames) {
+            setEnabled(name, *plan.hallControlsEnabled);
+        }
+    }
+    if (plan.dishListsEnabled) {
+        for (const char* name : kDishListNames) {
+            setEnabled(name, *plan.dishListsEnabled);
+        }
+    }
+    if (plan.accessButtonCaption) {
+        if (QWidget* button = hall->findChild<QWidget*>(QStringLiteral("ButtonLabel_Dostup"))) {
+            button->setProperty("text", *plan.accessButtonCaption);
+        }
+    }
+    emit hallAccessChanged(plan);
+}
+
+void MainController::OnToolBarItemClicked(int item) {
+    if (!EnterMode(item, true)) {
+        // The click marked the item; the mode did not change, so the mark goes back.
+        const bool onWelcomePage = window_.currentPage() == MainPage::Welcome;
+        window_.setCurrentToolBarItem(onWelcomePage ? -1 : terminal_.CurrentMode);
     }
 }
 
-void MainController::OnToolBarItemClicked(int item) { ShowModePage(item); }
+void MainController::OnWelcomeTouched() {
+    if (const std::optional<int> mode = ModeForWelcomeTouch(terminal_)) {
+        EnterMode(*mode, false);
+    }
+}
 
-void MainController::OnWelcomeTouched() { ShowModePage(1); }
+void MainController::OnAutoSignOutTimer() {
+    RunHallAccessStep([this] { return AutoSignOutTimerFired(terminal_, accessHooks_); });
+}
+
+void MainController::ToggleHallAccessFromButton() {
+    RunHallAccessStep([this] { return ToggleHallAccess(terminal_, true, accessHooks_); });
+}
+
+void MainController::NoteOrderActivity() {
+    HallAccessPlan plan;
+    plan.autoSignOutTimer = AutoSignOutAfterOrderActivity(terminal_.settings);
+    ApplyHallAccessPlan(plan);
+}
+
+void MainController::RunHallAccessStep(const std::function<HallAccessPlan()>& step) {
+    // No refresh runs in the middle of a sign-in or sign-out.
+    const bool refreshing = timers_.TimerAnalizDB->isActive();
+    timers_.TimerAnalizDB->stop();
+    ApplyHallAccessPlan(step());
+    if (refreshing) {
+        timers_.TimerAnalizDB->start();
+    }
+}
+
+std::optional<QString> MainController::ReadStaffCard(const QString& caption) {
+    const Settings& s = terminal_.settings;
+    PasswordKeypadDialog::Options options;
+    options.caption = caption;
+    options.hint = terminal_.Message(kPresentCardLine);
+    options.opacityPercent = s.SpinEdit_ProzKl;
+    options.beep = s.IspolZvuk;
+    if (const CardReader* reader = StaffCardReader()) {
+        options.readCard = [reader]() -> std::optional<QString> {
+            const std::optional<CardReader::Buffer> buffer = reader->Request(0);
+            if (!buffer) {
+                return std::nullopt;
+            }
+            return CardCodeFromReader(*buffer);
+        };
+    }
+    return PasswordKeypadDialog::Ask(std::move(options), &window_);
+}
+
+CardReader* MainController::StaffCardReader() {
+    if (devices_.cardReader && devices_.cardReader->IsReady()) {
+        return devices_.cardReader.get();
+    }
+    if (!staffCardReader_) {
+        staffCardReader_ =
+            std::make_unique<CardReader>(terminal_.settings.CardReaderLibrary, terminal_.Paths.ProgramFolder);
+        if (!staffCardReader_->IsReady()) {
+            // Cards can still be typed in; the reason goes to the log once.
+            qWarning("Staff cards are typed in: %s", qPrintable(staffCardReader_->Reason()));
+        }
+    }
+    return staffCardReader_->IsReady() ? staffCardReader_.get() : nullptr;
+}
 
 void MainController::FormShow() {
     Terminal& t = terminal_;
@@ -254,6 +401,10 @@ void MainController::ReportReady() {
 }
 
 bool MainController::FormCloseQuery() {
+    // A close asked for by the system is never held up by a password.
+    if (!CloseProgramAllowed(terminal_, closedBySignal_)) {
+        return false;
+    }
     SaveLocalData(terminal_);
     return true;
 }
@@ -321,6 +472,7 @@ void MainController::CreateDevicesOnFirstShow() {
 }
 
 void MainController::ReleaseDevices() {
+    staffCardReader_.reset();
     if (displayWindow_ != nullptr) {
         displayWindow_->close();
         delete displayWindow_;

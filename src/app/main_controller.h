@@ -2,15 +2,20 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/main_timers.h"
 #include "checks/devices/device_setup.h"
+#include "hall/hall_sign_in.h"
+#include "hall/work_modes.h"
 #include "i18n/caption_targets.h"
 
 namespace qv {
 
+class CardReader;
 class CustomerDisplayWindow;
 class EmulatorDeviceFactory;
 class TAForm1;
@@ -42,6 +47,27 @@ public:
     CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
     bool closedBySignal() const { return closedBySignal_; }
 
+    // Enters work mode 0..4, asking its password when `ask` is set. Returns whether the mode was
+    // entered; a refused password leaves the window as it was.
+    bool EnterMode(int mode, bool ask);
+
+    // Where the access steps reach the rest of the program (refresh cycle, action log, kitchen).
+    AccessHooks& accessHooks() { return accessHooks_; }
+
+    // The hall's access button: signs in while the hall is signed out, else signs out (logged).
+    void ToggleHallAccessFromButton();
+    // The order list was rebuilt: the automatic sign-out counts from now.
+    void NoteOrderActivity();
+
+signals:
+    // A mode was entered: the pages take from the plan what is theirs (lists to rebuild, focus,
+    // the kitchen gauge, the settings controls).
+    void modeEntered(const qv::ModeEntryPlan& plan);
+    // The hall access changed: the board takes from the plan its table buttons, the order header
+    // and the order list. The named hall controls, the staff combo, the access button and the
+    // automatic sign-out timer are already set when this is sent.
+    void hallAccessChanged(const qv::HallAccessPlan& plan);
+
 private:
     void FormShow();
     bool FormCloseQuery();
@@ -50,9 +76,14 @@ private:
     void EnterKioskState();
     void EnterNormalState();
     void EnterStartupMode();
-    void ShowModePage(int mode);
+    void ApplyModeEntryPlan(const ModeEntryPlan& plan);
+    void ApplyHallAccessPlan(const HallAccessPlan& plan);
     void OnToolBarItemClicked(int item);
     void OnWelcomeTouched();
+    void OnAutoSignOutTimer();
+    void RunHallAccessStep(const std::function<HallAccessPlan()>& step);
+    std::optional<QString> ReadStaffCard(const QString& caption);
+    CardReader* StaffCardReader();
     void OnTimer1();
     void OnTimer5();
     void ReportReady();
@@ -67,6 +98,8 @@ private:
     DeviceSet devices_;
     CustomerDisplayWindow* displayWindow_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
+    AccessHooks accessHooks_;
+    std::unique_ptr<CardReader> staffCardReader_;  // when no device reader is loaded
     int clockTicks_ = 0;
     bool closedBySignal_ = false;
 };

@@ -65,7 +65,7 @@ int RunProgram(int argc, char** argv) {
     terminal.Paths = ProgramPaths::FromFolder(folder);
 
     TAForm1 window;
-    WidgetPrompts prompts(terminal.texts, &window);
+    WidgetPrompts prompts(terminal.texts, &window, &terminal.settings);
     terminal.SetPrompts(&prompts);
     MainController controller(terminal, window);
     if (!controller.FormCreate()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "hall/access.h"
 #include "model/clock.h"
 #include "model/money.h"
 #include "model/record_operations.h"
@@ -14,10 +15,9 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageDiscount = 61;        // "Скидка"
-constexpr int kMessageEnterDiscount = 91;   // "Введите скидку:"
-constexpr int kMessageEnterPassword = 279;  // "Введите пароль"
-constexpr int kMessageService = 413;        // "Обслуживание"
+constexpr int kMessageDiscount = 61;       // "Скидка"
+constexpr int kMessageEnterDiscount = 91;  // "Введите скидку:"
+constexpr int kMessageService = 413;       // "Обслуживание"
 constexpr int kMessageEnterService = 823;  // "Введите сумму или процент (со знаком %):"
 constexpr int kMessageOrderDiscount = 1446;  // customer display: "Скидка на заказ"
 constexpr int kMessageOrderService = 1447;   // customer display: "Обслуживание заказа"
@@ -26,51 +26,6 @@ const QString kDiscountKeypadMode = QStringLiteral("s");
 const QString kServiceKeypadMode = QStringLiteral("o");
 
 constexpr Real kMaxPercent = 100;
-
-QString DigitsOnly(const QString& text) {
-    QString digits;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits += c;
-        }
-    }
-    return digits;
-}
-
-// The terminal's password prompt for a guarded action: true when access is denied. With its switch
-// off nothing is asked. Either password opens; an empty password never matches, so an empty entry
-// is always denied. The digits entered are kept as the last entered code. This stands in for the
-// access rules' own prompt and goes over to it once that exists.
-bool PasswordPromptDenied(Terminal& terminal, bool guarded, const QString& first, const QString& second) {
-    if (!guarded) {
-        return false;
-    }
-    terminal.LastEnteredCode.clear();
-    const std::optional<QString> entered =
-        terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
-    terminal.LastEnteredCode = entered ? DigitsOnly(*entered) : QString();
-    const QString& code = terminal.LastEnteredCode;
-    const auto matches = [&code](const QString& password) {
-        return !password.isEmpty() && code == password.toUpper();
-    };
-    return !matches(first) && !matches(second);
-}
-
-// The discount and service password when its switch is on; otherwise the order password, unless
-// a personal sign-in is in force, whose user is trusted.
-bool DiscountServicePasswordDenied(Terminal& terminal) {
-    const Settings& settings = terminal.settings;
-    if (settings.CheckBox_ParolSkidkObsl) {
-        return PasswordPromptDenied(terminal, true, settings.Password_ParolSkidkObsl,
-                                    settings.Password_ParolSkidkObsl2);
-    }
-    const bool personalSignIn = settings.Panel_IspDanBO && settings.CheckBox_IspCvOfPar;
-    if (personalSignIn) {
-        return false;
-    }
-    return PasswordPromptDenied(terminal, settings.CheckBox_ParolZakaz, settings.Password_ParolZakaz,
-                                settings.Password_ParolZakaz2);
-}
 
 // The current order when a hand command may change it: editing not locked, not a delivery check,
 // and the password given.
@@ -82,7 +37,7 @@ AListStol* GuardedCurrentOrder(Terminal& terminal) {
     if (!ref || ref.order->ID_Dost != 0) {
         return nullptr;
     }
-    if (DiscountServicePasswordDenied(terminal)) {
+    if (OrderRuleDenied(terminal, PasswordSwitch::DiscountService)) {
         return nullptr;
     }
     return ref.order;

@@ -4,8 +4,11 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 #include "i18n/message_catalogue.h"
+#include "model/settings.h"
+#include "ui/dialogs/password_keypad_dialog.h"
 
 namespace qv {
 
@@ -13,7 +16,8 @@ namespace {
 constexpr int kCaptionLine = 15;  // "Внимание"
 }
 
-WidgetPrompts::WidgetPrompts(const MessageCatalogue& texts, QWidget* parent) : texts_(texts), parent_(parent) {}
+WidgetPrompts::WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings)
+    : texts_(texts), parent_(parent), settings_(settings) {}
 
 QString WidgetPrompts::caption() const { return texts_.Message(kCaptionLine); }
 
@@ -39,13 +43,24 @@ bool WidgetPrompts::AskOkCancel(const QString& text) {
 }
 
 std::optional<QString> WidgetPrompts::AskPassword(const QString& promptCaption) {
-    bool ok = false;
-    const QString value =
-        QInputDialog::getText(parent_, promptCaption, promptCaption, QLineEdit::Password, QString(), &ok);
-    if (!ok) {
+    if (settings_ != nullptr && settings_->CheckBox_IspSensor) {
+        PasswordKeypadDialog::Options options;
+        options.caption = promptCaption + QStringLiteral("  ");
+        options.opacityPercent = settings_->SpinEdit_ProzKl;
+        options.beep = settings_->IspolZvuk;
+        return PasswordKeypadDialog::Ask(std::move(options), parent_);
+    }
+    // The box shows dots, never the password itself.
+    QInputDialog dialog(parent_);
+    dialog.setObjectName(QStringLiteral("PasswordDialog1"));
+    dialog.setWindowTitle(promptCaption);
+    dialog.setLabelText(promptCaption);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return value;
+    return dialog.textValue();
 }
 
 std::optional<double> WidgetPrompts::AskKeypadNumber(const QString& mode, double initial) {

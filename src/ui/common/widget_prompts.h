@@ -7,12 +7,14 @@ class QWidget;
 namespace qv {
 
 class MessageCatalogue;
+struct Settings;
 
 // The person's side of the commands: message boxes and input dialogs over the main window.
-// Every box carries the caption of message 15.
+// Every box carries the caption of message 15. With `settings`, passwords are typed on the
+// on-screen keypad while touch control is on.
 class WidgetPrompts final : public UserPrompts {
 public:
-    WidgetPrompts(const MessageCatalogue& texts, QWidget* parent);
+    WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings = nullptr);
 
     void ShowMessage(const QString& text, MessageKind kind) override;
     bool AskYesNo(const QString& text) override;
@@ -28,6 +30,7 @@ private:
 
     const MessageCatalogue& texts_;
     QWidget* parent_;
+    const Settings* settings_;
 };
 
 }  // namespace qv

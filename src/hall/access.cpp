@@ -1,0 +1,252 @@
+#include "hall/access.h"
+
+#include <QObject>
+#include <utility>
+
+#include "i18n/message_catalogue.h"
+#include "model/settings.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageEnterPassword = 279;        // "Введите пароль"
+constexpr int kMessageStaffIdentification = 478;  // "Идентификация персонала"
+constexpr int kMessageSettings = 97;              // "Настройки"
+constexpr int kMessageWrongPassword = 809;        // "Неверный пароль."
+constexpr int kMessageDigitsLimit = 673;          // "Не более 20 цифр"
+
+constexpr int kCardBytesUsed = 7;
+
+const char kStaffCardReadingName[] = "qv_staff_card_reading";
+
+// Holds the staff-card reading of one terminal. It hangs under the terminal's notifications, so
+// it lives and dies with the terminal and every terminal has its own.
+class StaffCardReadingHolder final : public QObject {
+  public:
+    StaffCardReadingHolder(StaffCardReading reading, QObject* parent)
+        : QObject(parent), reading_(std::move(reading)) {
+        setObjectName(QString::fromLatin1(kStaffCardReadingName));
+    }
+    const StaffCardReading& reading() const { return reading_; }
+
+  private:
+    StaffCardReading reading_;
+};
+
+const StaffCardReadingHolder* FindStaffCardReading(const Terminal& terminal) {
+    QObject* const found = terminal.notifications.findChild<QObject*>(
+        QString::fromLatin1(kStaffCardReadingName), Qt::FindDirectChildrenOnly);
+    return dynamic_cast<const StaffCardReadingHolder*>(found);
+}
+
+// clang-format off
+const std::array<PasswordSwitchEntry, kPasswordSwitches.size()> kSwitchTable = {{
+    {PasswordSwitch::Administrator, &Settings::CheckBox_ParolA, &Settings::PasEdit_ParolA,
+     &Settings::PasEdit_ParolA2, "CheckBox_ParolA", "PasEdit_ParolA", "PasEdit_ParolA2", 658},
+    {PasswordSwitch::CashClosing, &Settings::CheckBox_ParolZ, &Settings::PasEdit_ParolZ,
+     &Settings::PasEdit_ParolZ2, "CheckBox_ParolZ", "PasEdit_ParolZ", "PasEdit_ParolZ2", 659},
+    {PasswordSwitch::Settings, &Settings::CheckBox_ParolN, &Settings::PasEdit_ParolN,
+     &Settings::PasEdit_ParolN2, "CheckBox_ParolN", "PasEdit_ParolN", "PasEdit_ParolN2", 660},
+    {PasswordSwitch::Order, &Settings::CheckBox_ParolZakaz, &Settings::Password_ParolZakaz,
+     &Settings::Password_ParolZakaz2, "CheckBox_ParolZakaz", "Password_ParolZakaz", "Password_ParolZakaz2", 661},
+    {PasswordSwitch::RemoveDishes, &Settings::CheckBox_ParolUdalBl, &Settings::Password_ParolUdalBl,
+     &Settings::Password_ParolUdalBl2, "CheckBox_ParolUdalBl", "Password_ParolUdalBl", "Password_ParolUdalBl2", 662},
+    {PasswordSwitch::MoveDishes, &Settings::CheckBox_ParolPerenosBl, &Settings::Password_ParolPerenosBl,
+     &Settings::Password_ParolPerenosBl2, "CheckBox_ParolPerenosBl", "Password_ParolPerenosBl",
+     "Password_ParolPerenosBl2", 663},
+    {PasswordSwitch::DiscountService, &Settings::CheckBox_ParolSkidkObsl, &Settings::Password_ParolSkidkObsl,
+     &Settings::Password_ParolSkidkObsl2, "CheckBox_ParolSkidkObsl", "Password_ParolSkidkObsl",
+     "Password_ParolSkidkObsl2", 664},
+    {PasswordSwitch::LineNotes, &Settings::CheckBox_ParolUstPrim, &Settings::Password_ParolUstPrim,
+     &Settings::Password_ParolUstPrim2, "CheckBox_ParolUstPrim", "Password_ParolUstPrim", "Password_ParolUstPrim2", 665},
+    {PasswordSwitch::PrintCheck, &Settings::CheckBox_ParolPetChek, &Settings::Password_ParolPetChek,
+     &Settings::Password_ParolPetChek2, "CheckBox_ParolPetChek", "Password_ParolPetChek", "Password_ParolPetChek2", 666},
+    {PasswordSwitch::Payment, &Settings::CheckBox_ParolOpZak, &Settings::Password_ParolOpZak,
+     &Settings::Password_ParolOpZak2, "CheckBox_ParolOpZak", "Password_ParolOpZak", "Password_ParolOpZak2", 668},
+    {PasswordSwitch::IgnoreFiscalRegistrar, &Settings::Check_IgnorFisReg, &Settings::Password_IgnorFisReg,
+     &Settings::Password_IgnorFisReg2, "Check_IgnorFisReg", "Password_IgnorFisReg", "Password_IgnorFisReg2", 669},
+    {PasswordSwitch::CloseDay, &Settings::CheckBox_ParolZakDen, &Settings::Password_ParolZakDen,
+     &Settings::Password_ParolZakDen2, "CheckBox_ParolZakDen", "Password_ParolZakDen", "Password_ParolZakDen2", 670},
+    {PasswordSwitch::Returns, &Settings::CheckBox_ParolVozvrBl, &Settings::Password_ParolVozvrBl,
+     &Settings::Password_ParolVozvrBl2, "CheckBox_ParolVozvrBl", "Password_ParolVozvrBl", "Password_ParolVozvrBl2", 671},
+    {PasswordSwitch::CloseProgram, &Settings::CheckBox_ParolZakProg, &Settings::Password_ParolZakProg,
+     &Settings::Password_ParolZakProg2, "CheckBox_ParolZakProg", "Password_ParolZakProg", "Password_ParolZakProg2", 672},
+    {PasswordSwitch::Booking, &Settings::CheckBox_ParolBron, &Settings::Password_ParolBron, nullptr,
+     "CheckBox_ParolBron", "Password_ParolBron", nullptr, 651},
+}};
+// clang-format on
+
+// The code the person gives: typed, or read from a staff card. Nothing on cancel.
+std::optional<QString> AskForCode(Terminal& terminal) {
+    const Settings& settings = terminal.settings;
+    // With touch control the password keypad wins: the prompts show it for a typed password.
+    if (!settings.CheckBox_IspSensor && settings.CheckBox_IspPaswPK) {
+        const QString caption = terminal.Message(kMessageStaffIdentification);
+        if (const StaffCardReadingHolder* holder = FindStaffCardReading(terminal);
+            holder && holder->reading()) {
+            return holder->reading()(caption);
+        }
+        return terminal.prompts().AskPassword(caption);
+    }
+    return terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
+}
+
+bool HasTextButNoDigit(const QString& text) {
+    return !text.isEmpty() && DigitsOnly(text).isEmpty();
+}
+
+}  // namespace
+
+QString DigitsOnly(const QString& text) {
+    QString digits;
+    digits.reserve(text.size());
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+QString CardCodeFromReader(const CardReader::Buffer& buffer) {
+    QString joined;
+    for (int index = 0; index < kCardBytesUsed; ++index) {
+        joined +=
+            QStringLiteral("%1").arg(static_cast<uint>(buffer[index]), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    QString replaced;
+    for (const QChar c : joined) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            replaced += QString::number(c.unicode() - u'A');
+        } else {
+            replaced += c;
+        }
+    }
+    return DigitsOnly(replaced);
+}
+
+const PasswordSwitchEntry& SwitchEntry(PasswordSwitch which) {
+    for (const PasswordSwitchEntry& entry : kSwitchTable) {
+        if (entry.which == which) {
+            return entry;
+        }
+    }
+    // Every enumerator has its row; the table above is checked against the list by the tests.
+    return kSwitchTable.front();
+}
+
+PasswordGuard GuardFor(const Settings& settings, PasswordSwitch which) {
+    const PasswordSwitchEntry& entry = SwitchEntry(which);
+    PasswordGuard guard;
+    guard.enabled = settings.*entry.enabled;
+    guard.first = settings.*entry.first;
+    if (entry.second != nullptr) {
+        guard.second = settings.*entry.second;
+    }
+    return guard;
+}
+
+bool CodeMatchesPassword(const QString& code, const QString& password) {
+    return !password.isEmpty() && code == password.toUpper();
+}
+
+bool CodeMatchesGuard(const QString& code, const PasswordGuard& guard) {
+    return CodeMatchesPassword(code, guard.first) || CodeMatchesPassword(code, guard.second);
+}
+
+void SetStaffCardReading(Terminal& terminal, StaffCardReading reading) {
+    // Replace any earlier reading; the holder goes at once, not at the next event loop turn.
+    const StaffCardReadingHolder* old = FindStaffCardReading(terminal);
+    delete old;
+    if (reading) {
+        new StaffCardReadingHolder(std::move(reading), &terminal.notifications);
+    }
+}
+
+bool CheckPassword(Terminal& terminal, bool enabled, const QString& first, const QString& second) {
+    if (!enabled) {
+        return false;
+    }
+    terminal.LastEnteredCode.clear();
+    const std::optional<QString> entered = AskForCode(terminal);
+    terminal.LastEnteredCode = entered ? DigitsOnly(*entered) : QString();
+    return !CodeMatchesGuard(terminal.LastEnteredCode, PasswordGuard{true, first, second});
+}
+
+bool CheckPassword(Terminal& terminal, const PasswordGuard& guard) {
+    return CheckPassword(terminal, guard.enabled, guard.first, guard.second);
+}
+
+bool CheckPassword(Terminal& terminal, PasswordSwitch which) {
+    return CheckPassword(terminal, GuardFor(terminal.settings, which));
+}
+
+QString AskCode(Terminal& terminal) {
+    CheckPassword(terminal, true, QString(), QString());
+    return terminal.LastEnteredCode;
+}
+
+bool PersonalSignInInForce(const Settings& settings) {
+    return settings.Panel_IspDanBO && settings.CheckBox_IspCvOfPar;
+}
+
+bool OrderRuleDenied(Terminal& terminal, std::optional<PasswordSwitch> own, bool ownConditionHolds) {
+    if (own) {
+        const PasswordGuard guard = GuardFor(terminal.settings, *own);
+        if (guard.enabled && ownConditionHolds) {
+            return CheckPassword(terminal, guard);
+        }
+    }
+    if (PersonalSignInInForce(terminal.settings)) {
+        return false;
+    }
+    return CheckPassword(terminal, PasswordSwitch::Order);
+}
+
+PasswordApplyResult ValidatePasswordsOnApply(Settings& settings, const MessageCatalogue& texts) {
+    PasswordApplyResult result;
+    const QString refusal =
+        texts.Message(kMessageWrongPassword) + QLatin1Char(' ') + texts.Message(kMessageDigitsLimit);
+    for (const PasswordSwitchEntry& entry : kSwitchTable) {
+        const bool firstBad = HasTextButNoDigit(settings.*entry.first);
+        const bool secondBad = entry.second != nullptr && HasTextButNoDigit(settings.*entry.second);
+        if (firstBad || secondBad) {
+            result.refused.push_back(entry.which);
+            result.messages << texts.Message(entry.captionLine) + QStringLiteral(": ") + refusal;
+        }
+    }
+    if (HasTextButNoDigit(settings.ServiceCode)) {
+        result.serviceCodeRefused = true;
+        result.messages << texts.Message(kMessageSettings) + QStringLiteral(": ") + refusal;
+    }
+    if (!result.messages.isEmpty()) {
+        result.accepted = false;
+        return result;
+    }
+
+    for (const PasswordSwitchEntry& entry : kSwitchTable) {
+        settings.*entry.first = DigitsOnly(settings.*entry.first);
+        if (entry.second != nullptr) {
+            settings.*entry.second = DigitsOnly(settings.*entry.second);
+        }
+        const bool bothEmpty = (settings.*entry.first).isEmpty() &&
+                               (entry.second == nullptr || (settings.*entry.second).isEmpty());
+        if (settings.*entry.enabled && bothEmpty) {
+            settings.*entry.enabled = false;
+            result.switchedOff.push_back(entry.which);
+        }
+    }
+    settings.ServiceCode = DigitsOnly(settings.ServiceCode);
+    return result;
+}
+
+bool CloseProgramAllowed(Terminal& terminal, bool requestedBySignal) {
+    if (requestedBySignal) {
+        return true;
+    }
+    return !CheckPassword(terminal, PasswordSwitch::CloseProgram);
+}
+
+}  // namespace qv

@@ -1,0 +1,390 @@
+#include "hall/hall_sign_in.h"
+
+#include <algorithm>
+
+#include "hall/access.h"
+#include "model/clock.h"
+#include "model/record_operations.h"
+#include "model/settings.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageSignIn = 831;   // "Войти"
+constexpr int kMessageSignOut = 832;  // "Выйти"
+constexpr int kAutoSignOutMinSeconds = 10;
+constexpr int kAutoSignOutMaxSeconds = 600;
+
+// The tables on the board: the configured count, within the list.
+int BoardTableCount(const Terminal& terminal) {
+    const int configured = terminal.settings.TableCount;
+    return std::clamp(configured, 0, static_cast<int>(terminal.TableList.size()));
+}
+
+bool FixedTableAssignment(const Settings& settings) {
+    return settings.CheckBox_ZapOBStol && settings.Panel_IspDopStol;
+}
+
+// The cashier may look at orders but not change them.
+bool CashierRestricted(const Settings& settings, const QString& code) {
+    return settings.CheckBox_ParolOpZak &&
+           CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Payment)) &&
+           settings.CheckBox_ZaprKasZakz;
+}
+
+// The pop-up menu and the lock of order editing after a sign-in or sign-out.
+void ApplyCashierRestriction(Terminal& terminal, HallAccessPlan& plan) {
+    if (CashierRestricted(terminal.settings, terminal.LastEnteredCode)) {
+        plan.dishListsEnabled = false;
+        plan.orderListPopupMenu = false;
+        terminal.OrderEditLocked = true;
+    } else {
+        plan.orderListPopupMenu = true;
+        terminal.OrderEditLocked = false;
+    }
+}
+
+void SetWaiter(AListStol& check, const AListOB& member) {
+    check.ID_OB = member.ID;
+    check.Naim_OB = member.Naim_OB;
+    check.Otvets = member.Otvets;
+}
+
+void ClearWaiter(AListStol& check) {
+    check.ID_OB = 0;
+    check.Naim_OB.clear();
+    check.Otvets = 0;
+}
+
+// The owner of a table: the first waiter name among its checks, check 0 first.
+QString TableOwner(const AListStolK& table) {
+    for (const auto& check : table.PLStol) {
+        if (!check->Naim_OB.isEmpty()) {
+            return check->Naim_OB;
+        }
+    }
+    return {};
+}
+
+QString SelectedStaffName(Terminal& terminal, const AccessHooks& hooks) {
+    if (hooks.selectedStaffName) {
+        return hooks.selectedStaffName().trimmed();
+    }
+    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    return ref ? ref.order->Naim_OB.trimmed() : QString();
+}
+
+void RunRefreshCycle(const AccessHooks& hooks) {
+    if (hooks.runRefreshCycle) {
+        hooks.runRefreshCycle();
+    }
+}
+
+void Log(const AccessHooks& hooks, int code, Integer staffId, const QString& text = {}) {
+    if (hooks.logAction) {
+        hooks.logAction(code, kLogObjectStaff, staffId, text);
+    }
+}
+
+const AListOB* FindStaff(const Terminal& terminal, const std::function<bool(const AListOB&)>& wanted) {
+    for (const auto& member : terminal.StaffList) {
+        if (wanted(*member)) {
+            return member.get();
+        }
+    }
+    return nullptr;
+}
+
+// Opens to the user the tables that are theirs and chooses the current one. Returns false when
+// no table can be current: the board is then disabled and the sign-in does not complete.
+bool OpenTablesToUser(Terminal& terminal, HallAccessPlan& plan) {
+    const Settings& settings = terminal.settings;
+    const bool fixed = FixedTableAssignment(settings);
+    const AListOB& user = terminal.CurrentUser;
+    const int count = BoardTableCount(terminal);
+    plan.tableButtonsEnabled.assign(count, false);
+    plan.repaintTableButtons = true;
+    std::optional<int> ownTable;
+    std::optional<int> freeTable;
+    for (int index = 0; index < count; ++index) {
+        AListStolK& table = *terminal.TableList[index];
+        const QString owner = TableOwner(table);
+        const bool open = fixed ? table.Naim_OB == user.Naim_OB : (owner.isEmpty() || owner == user.Naim_OB);
+        if (!open || table.PLStol.empty()) {
+            continue;
+        }
+        AListStol& first = *table.PLStol.front();
+        if (fixed) {
+            SetWaiter(first, user);
+            plan.staffComboSelection = StaffComboIndexOf(terminal, table.Naim_OB);
+        } else if (!settings.CheckBox_ZapOBStol) {
+            SetWaiter(first, user);
+        }
+        plan.tableButtonsEnabled[index] = true;
+        if (!ownTable && first.Naim_OB == user.Naim_OB) {
+            ownTable = index;
+        }
+        if (!freeTable && first.Naim_OB.isEmpty()) {
+            freeTable = index;
+        }
+    }
+    std::optional<int> current = ownTable;
+    if (!current && !fixed) {
+        current = freeTable;
+    }
+    if (!current) {
+        plan.tableButtonsEnabled.assign(count, false);
+        return false;
+    }
+    terminal.CurrentTableIndex = *current;
+    const int shown = terminal.TableList[*current]->PozZak;
+    terminal.CurrentCheckIndex = shown <= 9 ? shown : 0;
+    plan.redrawBookingMarks = true;
+    return true;
+}
+
+HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
+    HallAccessPlan plan;
+    const Settings& settings = terminal.settings;
+    if (!settings.CheckBox_IspCvOfPar) {
+        return plan;
+    }
+    plan.changed = true;
+    plan.staffComboEnabled = false;
+    terminal.OrderEditLocked = true;
+
+    QString code = AskCode(terminal);
+    if (code.isEmpty()) {
+        return plan;
+    }
+    RunRefreshCycle(hooks);
+    terminal.CurrentUser.ID = 0;
+    terminal.CurrentUser.Naim_OB.clear();
+    terminal.CurrentUser.Otvets = 0;
+
+    // A cashier's own password stands for the first payment password from here on, so that the
+    // payment does not ask it again.
+    if (const AListOB* cashier = FindStaff(terminal, [&code](const AListOB& member) {
+            return member.Otvets == kRoleCashier && CodeMatchesPassword(code, member.Parol);
+        })) {
+        terminal.CurrentUser = *cashier;
+        code = settings.Password_ParolOpZak;
+        terminal.LastEnteredCode = code;
+    }
+
+    const int count = BoardTableCount(terminal);
+    if (settings.CheckBox_ParolOpZak && CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Payment))) {
+        plan.tableButtonsEnabled.assign(count, true);
+        plan.repaintTableButtons = true;
+        plan.staffComboEnabled =
+            settings.CheckBox_ParolZakaz && CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Order));
+        terminal.CurrentTableIndex = 0;
+        terminal.CurrentCheckIndex = 0;
+    } else {
+        const AListOB* member = FindStaff(terminal, [&code](const AListOB& candidate) {
+            return (candidate.Otvets == kRoleBarman || candidate.Otvets == kRoleWaiter) &&
+                   CodeMatchesPassword(code, candidate.Parol);
+        });
+        if (member == nullptr || member->Naim_OB.isEmpty()) {
+            return plan;
+        }
+        terminal.CurrentUser = *member;
+        plan.staffComboSelection = StaffComboIndexOf(terminal, member->Naim_OB);
+        if (!OpenTablesToUser(terminal, plan)) {
+            return plan;
+        }
+    }
+
+    Log(hooks, kLogSignIn, terminal.CurrentUser.ID);
+    plan.accessButtonCaption = terminal.Message(kMessageSignOut);
+    plan.orderListEnabled = true;
+    plan.autoSignOutTimer = settings.CheckBox_AutVihStols ? TimerAction::Start : TimerAction::Keep;
+    plan.hallControlsEnabled = true;
+    plan.dishListsEnabled = true;
+    plan.selectTable = terminal.CurrentTableIndex;
+    terminal.HallSignedOut = false;
+    ApplyCashierRestriction(terminal, plan);
+    return plan;
+}
+
+// Sends the unsent orders of the waiter who leaves, unless the code that signed in was an order
+// or payment password (a manager or cashier, not the waiter).
+void SendWaiterOrders(Terminal& terminal, const QString& waiter, const AccessHooks& hooks) {
+    const Settings& settings = terminal.settings;
+    if (!(settings.Panel_IspDanBO && settings.CheckBox_IspCvOfPar && settings.CheckBox_VihPechChek) ||
+        waiter.isEmpty() || !hooks.sendOrderToKitchen) {
+        return;
+    }
+    const QString& code = terminal.LastEnteredCode;
+    if ((settings.CheckBox_ParolZakaz && CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Order))) ||
+        (settings.CheckBox_ParolOpZak &&
+         CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Payment)))) {
+        return;
+    }
+    const int count = BoardTableCount(terminal);
+    for (int table = 0; table < count; ++table) {
+        const auto& checks = terminal.TableList[table]->PLStol;
+        for (int check = 0; check < static_cast<int>(checks.size()); ++check) {
+            if (checks[check]->Naim_OB.trimmed() == waiter && !checks[check]->PLStol.empty()) {
+                terminal.CurrentTableIndex = table;
+                terminal.CurrentCheckIndex = check;
+                hooks.sendOrderToKitchen(table, check);
+            }
+        }
+    }
+}
+
+// Without fixed assignment an empty check gives up its waiter, so that the next waiter may take
+// the table, and a check with lines but no waiter is given to the user who leaves.
+void TidyCheckWaiters(Terminal& terminal) {
+    if (FixedTableAssignment(terminal.settings)) {
+        return;
+    }
+    for (const auto& table : terminal.TableList) {
+        for (const auto& check : table->PLStol) {
+            if (check->PLStol.empty()) {
+                ClearWaiter(*check);
+            } else if (check->Naim_OB.trimmed().isEmpty()) {
+                SetWaiter(*check, terminal.CurrentUser);
+            }
+        }
+    }
+}
+
+HallAccessPlan SignOut(Terminal& terminal, bool logSignOut, const AccessHooks& hooks) {
+    HallAccessPlan plan;
+    plan.changed = true;
+    plan.autoSignOutTimer = TimerAction::Stop;
+    if (logSignOut) {
+        Log(hooks, kLogSignOut, terminal.CurrentUser.ID);
+    }
+    RunRefreshCycle(hooks);
+
+    const QString leaving = SelectedStaffName(terminal, hooks);
+    plan.staffComboSelection = -1;
+    plan.clearOrderHeader = true;
+
+    plan.tableButtonsEnabled.assign(BoardTableCount(terminal), false);
+    plan.releaseTableButtons = true;
+    plan.repaintTableButtons = true;
+    plan.layoutBoard = terminal.settings.Panel_IspDopStol;
+
+    plan.clearOrderList = true;
+    plan.orderListEnabled = false;
+    plan.accessButtonCaption = terminal.Message(kMessageSignIn);
+
+    SendWaiterOrders(terminal, leaving, hooks);
+    TidyCheckWaiters(terminal);
+
+    plan.hallControlsEnabled = false;
+    terminal.HallSignedOut = true;
+    ApplyCashierRestriction(terminal, plan);
+    // Nobody is signed in: orders stay locked until the next sign-in, whatever the cashier rule
+    // left, so that a scanned bar code or a hot key cannot change an order meanwhile.
+    terminal.OrderEditLocked = true;
+    return plan;
+}
+
+}  // namespace
+
+HallAccessPlan SetHallControlsEnabled(bool enabled) {
+    HallAccessPlan plan;
+    plan.changed = true;
+    plan.hallControlsEnabled = enabled;
+    return plan;
+}
+
+HallAccessPlan ToggleHallAccess(Terminal& terminal, bool logSignOut, const AccessHooks& hooks) {
+    return terminal.HallSignedOut ? SignIn(terminal, hooks) : SignOut(terminal, logSignOut, hooks);
+}
+
+HallAccessPlan AutoSignOutTimerFired(Terminal& terminal, const AccessHooks& hooks) {
+    if (terminal.HallSignedOut) {
+        HallAccessPlan plan;
+        plan.autoSignOutTimer = TimerAction::Stop;
+        return plan;
+    }
+    return ToggleHallAccess(terminal, true, hooks);
+}
+
+int AutoSignOutIntervalMs(const Settings& settings) {
+    return std::clamp(static_cast<int>(settings.SpinEdit_AutVihStolsI), kAutoSignOutMinSeconds,
+                      kAutoSignOutMaxSeconds) *
+           1000;
+}
+
+TimerAction AutoSignOutAfterOrderActivity(const Settings& settings) {
+    return PersonalSignInInForce(settings) && settings.CheckBox_AutVihStols ? TimerAction::Start
+                                                                            : TimerAction::Stop;
+}
+
+std::vector<StaffComboItem> StaffComboItems(const Terminal& terminal) {
+    std::vector<StaffComboItem> items;
+    items.reserve(terminal.StaffList.size());
+    for (const auto& member : terminal.StaffList) {
+        items.push_back({QStringLiteral("  ") + member->Naim_OB, member->Otvets});
+    }
+    return items;
+}
+
+int StaffComboIndexOf(const Terminal& terminal, const QString& name) {
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty()) {
+        return -1;
+    }
+    const std::vector<StaffComboItem> items = StaffComboItems(terminal);
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        if (items[index].caption.trimmed() == wanted) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled, const AccessHooks& hooks) {
+    HallAccessPlan plan;
+    const std::vector<StaffComboItem> items = StaffComboItems(terminal);
+    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    if (item < 0 || item >= static_cast<int>(items.size()) || !ref) {
+        return plan;
+    }
+    plan.changed = true;
+    AListStol& check = *ref.order;
+    const Integer previousId = check.ID_OB;
+    const QString previousName = check.Naim_OB;
+
+    const QString name = items[item].caption.trimmed();
+    check.Naim_OB = name;
+    check.Otvets = items[item].role;
+    const AListOB* member = FindStaff(
+        terminal, [&name](const AListOB& candidate) { return candidate.Naim_OB.trimmed() == name; });
+    const Integer memberId = member != nullptr ? member->ID : 0;
+    if (previousId != memberId) {
+        check.DAT_IZM = CurrentTime(terminal);
+        check.ZapBD = false;
+    }
+
+    if (comboEnabled) {
+        const bool lock = items[item].role == kRoleCashier && terminal.settings.CheckBox_ZaprKasZakz;
+        plan.orderListPopupMenu = !lock;
+        plan.dishListsEnabled = !lock;
+        terminal.OrderEditLocked = lock;
+    }
+
+    QString text;
+    if (!previousName.isEmpty()) {
+        text = previousName + QStringLiteral(" (") + QString::number(terminal.CurrentTableIndex + 1) +
+               QLatin1Char('.') + QString::number(terminal.CurrentCheckIndex + 1) + QLatin1Char(')');
+    }
+    if (previousId == 0 && memberId >= 1) {
+        Log(hooks, kLogStaffAssigned, memberId, text);
+    } else if (previousId != memberId) {
+        Log(hooks, kLogStaffChanged, memberId, text);
+    }
+    check.ID_OB = memberId;
+    return plan;
+}
+
+}  // namespace qv

@@ -1,0 +1,205 @@
+#include "hall/work_modes.h"
+
+#include <algorithm>
+
+#include "hall/access.h"
+#include "model/settings.h"
+#include "model/startup_rules.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageKitchen = 41;       // "Кухня"
+constexpr int kMessageKitchenMode = 306;  // "Режим Кухня"
+constexpr int kMessageCashClosing = 136;  // "Закрытие кассы и Отчёты"
+constexpr int kMessageSettings = 97;      // "Настройки"
+constexpr int kDatabaseMode = 2;
+constexpr int kHallAlertMinMs = 20000;
+constexpr int kKitchenAlertMinMs = 30000;
+constexpr int kHallRefreshPerTableMs = 40;
+constexpr int kKitchenRefreshPerTableMs = 50;
+constexpr int kSlowModeRefreshFactorMs = 5000;
+
+// The settings mode opens with its two passwords and, when one is set, the service code.
+bool SettingsModeDenied(Terminal& terminal) {
+    const Settings& settings = terminal.settings;
+    if (!CheckPassword(terminal, PasswordSwitch::Settings)) {
+        return false;
+    }
+    return !(settings.CheckBox_ParolN && CodeMatchesPassword(terminal.LastEnteredCode, settings.ServiceCode));
+}
+
+int TablesInUse(const Settings& settings) {
+    return std::max(0, static_cast<int>(settings.TableCount));
+}
+
+// The steps every entry shares once access is given: the refresh timer stopped and run once,
+// the title, the mode stored and its page, the status panels, the timers of the mode.
+ModeEntryPlan BeginEntry(Terminal& terminal, int mode, bool runRefresh, const AccessHooks& hooks) {
+    Settings& settings = terminal.settings;
+    ModeEntryPlan plan;
+    plan.entered = true;
+    plan.mode = mode;
+    plan.previousMode = terminal.CurrentMode;
+    plan.applicationTitle = ApplicationTitle(settings.Edit_Name_Zavd);
+    plan.windowCaption = MainWindowCaption(settings.Edit_Name_Zavd);
+    if (runRefresh && hooks.runRefreshCycle) {
+        hooks.runRefreshCycle();
+    }
+    terminal.CurrentMode = mode;
+    if (settings.WorkMode != mode) {
+        settings.WorkMode = static_cast<std::uint8_t>(mode);
+        terminal.MarkDataChanged();
+    }
+    plan.refreshTimerRuns = RefreshTimerWanted(settings, mode);
+    plan.tableStateTimerRuns = mode == kModeHall;
+    return plan;
+}
+
+}  // namespace
+
+bool RefreshTimerWanted(const Settings& settings, int mode) {
+    if (settings.DataMode != kDatabaseMode) {
+        return false;
+    }
+    return (mode == kModeHall && settings.CheckBox_AvtoDobav) ||
+           (mode == kModeKitchen && settings.CheckBox_AvtoObovK);
+}
+
+ModeEntryPlan EnterAdministratorMode(Terminal& terminal, bool ask, const AccessHooks& hooks) {
+    if (ask && CheckPassword(terminal, PasswordSwitch::Administrator)) {
+        return {};
+    }
+    const Settings& settings = terminal.settings;
+    ModeEntryPlan plan = BeginEntry(terminal, kModeAdministrator, true, hooks);
+    plan.statusPanels = StatusPanelLayout::AdministratorLists;
+    plan.statusPanel1Text = QString();
+    // New dishes are made in the base menu only, never while a translation is shown.
+    plan.addDishEnabled = settings.MenuLanguageIndex <= 0;
+    plan.rebuildDishLists = true;
+    plan.refreshIntervalMs = settings.MaxDelay * kSlowModeRefreshFactorMs;
+    return plan;
+}
+
+ModeEntryPlan EnterHallMode(Terminal& terminal, const AccessHooks& hooks) {
+    const Settings& settings = terminal.settings;
+    ModeEntryPlan plan = BeginEntry(terminal, kModeHall, true, hooks);
+    plan.statusPanel1Text = QString();
+    plan.alertDisplayMs = std::max(settings.MaxDelay * 1000 - 1000, kHallAlertMinMs);
+
+    if (PersonalSignInInForce(settings) && !terminal.StaffList.empty()) {
+        // Whoever worked before signs out; the hall waits for the next sign-in.
+        terminal.HallSignedOut = false;
+        plan.hallAccess = ToggleHallAccess(terminal, false, hooks);
+    } else {
+        HallAccessPlan access = SetHallControlsEnabled(true);
+        access.staffComboEnabled = true;
+        access.orderListEnabled = true;
+        access.autoSignOutTimer = TimerAction::Stop;
+        access.tableButtonsEnabled.assign(
+            std::clamp(static_cast<int>(settings.TableCount), 0, static_cast<int>(terminal.TableList.size())),
+            true);
+        access.repaintTableButtons = true;
+        // A hall left waiting for a sign-in that is no longer used works without one.
+        if (terminal.HallSignedOut) {
+            terminal.HallSignedOut = false;
+            terminal.OrderEditLocked = false;
+        }
+        plan.hallAccess = access;
+    }
+    plan.rebuildMenu = true;
+    plan.selectPressedTable = true;
+    plan.layoutBoard = true;
+    plan.focusDishPictures = settings.CheckBox_IspFotoBl;
+    plan.focusBarCodeField = settings.CheckBox_IspStrih;
+    plan.refreshIntervalMs = settings.MaxDelay * 1000 + kHallRefreshPerTableMs * TablesInUse(settings);
+    return plan;
+}
+
+ModeEntryPlan EnterKitchenMode(Terminal& terminal, const AccessHooks& hooks) {
+    const Settings& settings = terminal.settings;
+    ModeEntryPlan plan = BeginEntry(terminal, kModeKitchen, true, hooks);
+    const QString title = QString::fromLatin1(kApplicationTitle) + QStringLiteral(" - ") +
+                          terminal.Message(kMessageKitchen) + QStringLiteral("  ");
+    plan.windowCaption = title;
+    plan.applicationTitle = title;
+    const int period = settings.RefreshSeconds;
+    plan.alertDisplayMs = std::max(period * 1000 - 1000, kKitchenAlertMinMs);
+    plan.refreshIntervalMs = period * 1000 + kKitchenRefreshPerTableMs * TablesInUse(settings);
+    plan.kitchenGaugeVisible = settings.CheckBox_PokPolosuK;
+    plan.kitchenGaugeMaximum = period;
+    plan.statusPanel1Text = terminal.Message(kMessageKitchenMode);
+    plan.fillKitchenScreen = settings.DataMode != kDatabaseMode;
+    return plan;
+}
+
+ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask, const AccessHooks& hooks) {
+    if (ask && CheckPassword(terminal, PasswordSwitch::CashClosing)) {
+        return {};
+    }
+    // Shared data are pulled in only when coming from the hall or the kitchen, where they change.
+    const bool fromOrders = terminal.CurrentMode == kModeHall || terminal.CurrentMode == kModeKitchen;
+    ModeEntryPlan plan = BeginEntry(terminal, kModeCashClosing, fromOrders, hooks);
+    plan.statusPanel1Text = terminal.Message(kMessageCashClosing);
+    plan.cashMovesEnabled = terminal.settings.CheckBox_RazrIzyt_Deneg;
+    plan.refreshIntervalMs = terminal.settings.MaxDelay * kSlowModeRefreshFactorMs;
+    return plan;
+}
+
+ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask, const AccessHooks& hooks) {
+    if (ask && SettingsModeDenied(terminal)) {
+        return {};
+    }
+    ModeEntryPlan plan = BeginEntry(terminal, kModeSettings, true, hooks);
+    if (terminal.settings.DataMode != kDatabaseMode && ForceFileModeKitchenOptions(terminal.settings)) {
+        terminal.MarkDataChanged();
+    }
+    plan.statusPanel1Text = terminal.Message(kMessageSettings);
+    plan.fillSettingsControls = true;
+    plan.refreshIntervalMs = terminal.settings.MaxDelay * kSlowModeRefreshFactorMs;
+    return plan;
+}
+
+ModeEntryPlan EnterWorkMode(Terminal& terminal, int mode, bool ask, const AccessHooks& hooks) {
+    switch (mode) {
+        case kModeAdministrator:
+            return EnterAdministratorMode(terminal, ask, hooks);
+        case kModeHall:
+            return EnterHallMode(terminal, hooks);
+        case kModeKitchen:
+            return EnterKitchenMode(terminal, hooks);
+        case kModeCashClosing:
+            return EnterCashMode(terminal, ask, hooks);
+        case kModeSettings:
+            return EnterSettingsMode(terminal, ask, hooks);
+        default:
+            return {};
+    }
+}
+
+std::optional<int> ModeForWelcomeTouch(Terminal& terminal) {
+    const Settings& settings = terminal.settings;
+    if (!(settings.CheckBox_ParolA && settings.CheckBox_ParolZ && settings.CheckBox_ParolN)) {
+        return kModeHall;
+    }
+    const QString code = AskCode(terminal);
+    if (code.isEmpty()) {
+        return std::nullopt;
+    }
+    int mode = kModeHall;
+    if (CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Administrator))) {
+        mode = kModeAdministrator;
+    }
+    if (CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::CashClosing))) {
+        mode = kModeCashClosing;
+    }
+    if (CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Settings)) ||
+        CodeMatchesPassword(code, settings.ServiceCode)) {
+        mode = kModeSettings;
+    }
+    return mode;
+}
+
+}  // namespace qv
