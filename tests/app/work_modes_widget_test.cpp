@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -227,7 +228,9 @@ TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     Settings& s = program.terminal.settings;
     s.CheckBox_PokPriv = false;
     s.CheckBox_IspPaswPK = true;
-    s.CardReaderLibrary = QStringLiteral(QV_FAKE_CARD_READER);
+    // The library setting holds a short name; the reader lies in the program folder.
+    ASSERT_TRUE(QFile::link(QStringLiteral(QV_FAKE_CARD_READER), program.home.filePath(QStringLiteral("reader.so"))));
+    s.CardReaderLibrary = QStringLiteral("reader.so");
     s.CheckBox_ParolA = true;
     s.PasEdit_ParolA = QStringLiteral("04023112538075");  // the card of the stand-in reader
     program.start();
