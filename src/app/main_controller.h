@@ -13,6 +13,8 @@ namespace qv {
 
 class CustomerDisplayWindow;
 class EmulatorDeviceFactory;
+class HallPage;
+class TableSchemePage;
 class TAForm1;
 class Terminal;
 
@@ -40,6 +42,12 @@ public:
     MainTimers& timers() { return timers_; }
     DeviceSet& devices() { return devices_; }
     CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
+    HallPage* hallPage() const { return hallPage_; }
+    TableSchemePage* tableSchemePage() const { return schemePage_; }
+
+    // The table scheme for choosing a table ("Столики", hall mode only) and for arranging it.
+    void ShowTableScheme();
+    void ShowTableSchemeForArranging();
     bool closedBySignal() const { return closedBySignal_; }
 
 private:
@@ -58,6 +66,7 @@ private:
     void ReportReady();
     void CreateDevicesOnFirstShow();
     void ReleaseDevices();
+    void CreateTablePages();
 
     Terminal& terminal_;
     TAForm1& window_;
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<EmulatorDeviceFactory> deviceFactory_;
     DeviceSet devices_;
     CustomerDisplayWindow* displayWindow_ = nullptr;
+    HallPage* hallPage_ = nullptr;
+    TableSchemePage* schemePage_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
     int clockTicks_ = 0;
     bool closedBySignal_ = false;

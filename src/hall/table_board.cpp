@@ -257,6 +257,14 @@ std::vector<CheckTab> CheckTabs(const Terminal& terminal, const CheckTabStrip& s
     return tabs;
 }
 
+CheckTabStrip TabsForTable(const Terminal& terminal, int tableIndex) {
+    const AListStolK* table = TableAt(terminal, tableIndex);
+    if (table == nullptr) {
+        return CheckTabStrip{};
+    }
+    return OpeningTabs(*table, tableIndex, RememberedCheck(*table));
+}
+
 bool SelectTable(Terminal& terminal, int tableIndex, CheckTabStrip& strip) {
     if (!IsBoardTable(terminal, tableIndex)) {
         return false;

@@ -90,6 +90,9 @@ struct CheckTab {
 };
 std::vector<CheckTab> CheckTabs(const Terminal& terminal, const CheckTabStrip& strip);
 
+// The tabs a table gets when it is opened: every check with lines and the one it remembers.
+CheckTabStrip TabsForTable(const Terminal& terminal, int tableIndex);
+
 // Opens a table on the board (`SelectTable`): the table's remembered check becomes current, the tabs
 // are made for every check with lines and for the remembered one, and the table becomes current.
 // Returns false, changing nothing, for a table the board does not show.
