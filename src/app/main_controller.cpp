@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <array>
 
@@ -24,6 +27,8 @@
 #include "ui/common/caption_applier.h"
 #include "ui/devices/customer_display_window.h"
 #include "ui/dialogs/password_keypad_dialog.h"
+#include "ui/hall/hall_page.h"
+#include "ui/hall/table_scheme_page.h"
 #include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
 
@@ -59,6 +64,7 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(timers_.Timer_AutVihStolsI, &QTimer::timeout, this, &MainController::OnAutoSignOutTimer);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
     SetStaffCardReading(terminal_, [this](const QString& caption) { return ReadStaffCard(caption); });
+    CreateTablePages();
 }
 
 MainController::~MainController() {
@@ -126,6 +132,7 @@ bool MainController::FormCreate() {
     FinishListsAfterLoad(t);
     t.CurrentTableIndex = 0;
     t.CurrentCheckIndex = t.TableList[0]->PozZak <= 9 ? t.TableList[0]->PozZak : 0;
+    hallPage_->SelectCurrentTable();
 
     timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(s));
     t.KitchenScreenRoleFlags = KitchenScreenRoles(s.KitchenScreenRoles);
@@ -515,6 +522,48 @@ void MainController::OnTimer5() {
     window_.showMinimized();
     window_.hide();
     timers_.Timer5->stop();
+}
+
+// The hall page and the table scheme live on their pages of the window; a table chosen on the
+// scheme is opened on the hall page.
+void MainController::CreateTablePages() {
+    QWidget* hall = window_.page(MainPage::Hall);
+    hallPage_ = new HallPage(terminal_, hall);
+    hall->layout()->addWidget(hallPage_);
+    QWidget* scheme = window_.page(MainPage::TableScheme);
+    schemePage_ = new TableSchemePage(terminal_, scheme);
+    scheme->layout()->addWidget(schemePage_);
+
+    connect(hallPage_->actionButton(HallActionButton::Stoli), &QPushButton::clicked, this,
+            &MainController::ShowTableScheme);
+    auto* schemeShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &window_);
+    connect(schemeShortcut, &QShortcut::activated, this, &MainController::ShowTableScheme);
+    connect(schemePage_, &TableSchemePage::tableChosen, this, [this](const QString& buttonName) {
+        window_.showPage(MainPage::Hall);
+        hallPage_->OpenTableFromButton(buttonName);
+    });
+    // Every rebuild of the order counts as activity: a running automatic sign-out starts over.
+    connect(hallPage_, &HallPage::orderViewRebuilt, this, [this] {
+        if (timers_.Timer_AutVihStolsI->isActive()) {
+            timers_.Timer_AutVihStolsI->start();
+        }
+    });
+}
+
+void MainController::ShowTableScheme() {
+    if (terminal_.CurrentMode != 1 || !terminal_.settings.Check_PokStoli) {
+        return;
+    }
+    schemePage_->setArranging(false);
+    window_.showPage(MainPage::TableScheme);
+}
+
+void MainController::ShowTableSchemeForArranging() {
+    constexpr int kTablesStatusLine = 274;  // "Столики"
+    schemePage_->setArranging(true);
+    window_.showPage(MainPage::TableScheme);
+    terminal_.MarkDataChanged();
+    window_.statusPanel(1)->setText(terminal_.Message(kTablesStatusLine));
 }
 
 }  // namespace qv

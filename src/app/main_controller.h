@@ -18,6 +18,8 @@ namespace qv {
 class CardReader;
 class CustomerDisplayWindow;
 class EmulatorDeviceFactory;
+class HallPage;
+class TableSchemePage;
 class TAForm1;
 class Terminal;
 
@@ -45,6 +47,12 @@ public:
     MainTimers& timers() { return timers_; }
     DeviceSet& devices() { return devices_; }
     CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
+    HallPage* hallPage() const { return hallPage_; }
+    TableSchemePage* tableSchemePage() const { return schemePage_; }
+
+    // The table scheme for choosing a table ("Столики", hall mode only) and for arranging it.
+    void ShowTableScheme();
+    void ShowTableSchemeForArranging();
     bool closedBySignal() const { return closedBySignal_; }
 
     // Enters work mode 0..4, asking its password when `ask` is set. Returns whether the mode was
@@ -89,6 +97,7 @@ private:
     void ReportReady();
     void CreateDevicesOnFirstShow();
     void ReleaseDevices();
+    void CreateTablePages();
 
     Terminal& terminal_;
     TAForm1& window_;
@@ -97,6 +106,8 @@ private:
     std::unique_ptr<EmulatorDeviceFactory> deviceFactory_;
     DeviceSet devices_;
     CustomerDisplayWindow* displayWindow_ = nullptr;
+    HallPage* hallPage_ = nullptr;
+    TableSchemePage* schemePage_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
     AccessHooks accessHooks_;
     std::unique_ptr<CardReader> staffCardReader_;  // when no device reader is loaded

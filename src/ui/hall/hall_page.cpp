@@ -1,0 +1,506 @@
+#include "ui/hall/hall_page.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "hall/order_view.h"
+#include "model/record_operations.h"
+#include "model/terminal.h"
+#include "ui/hall/order_list_view.h"
+#include "ui/hall/table_button.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kStaffComboFontPoints = 12;
+constexpr int kGuestsComboFontPoints = 14;
+constexpr int kOrderPanelMinHeight = 100;
+constexpr int kDefaultTotalLabelHeight = 41;
+constexpr int kMinBoardHeight = 251;
+
+// The small mark of a check tab whose bill was printed.
+QIcon PrintedCheckIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(3.5, 1.5, 9, 13));
+    painter.setPen(QPen(Qt::darkGray, 1));
+    for (int y = 4; y <= 10; y += 3) {
+        painter.drawLine(QPointF(5.5, y + 0.5), QPointF(10.5, y + 0.5));
+    }
+    return QIcon(pixmap);
+}
+
+QWidget* Panel(const char* name, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    return panel;
+}
+
+QLabel* Label(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+}  // namespace
+
+HallPage::HallPage(Terminal& terminal, QWidget* parent)
+    : QWidget(parent), terminal_(terminal), printedIcon_(PrintedCheckIcon()) {
+    setObjectName(QStringLiteral("HallPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("Splitter_StolBO"));
+    splitter_->setChildrenCollapsible(false);
+    layout->addWidget(splitter_);
+    BuildOrderPanel();
+    BuildBoardPanel();
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    connect(splitter_, &QSplitter::splitterMoved, this, &HallPage::OnSplitterMoved);
+
+    const TerminalNotifications* notifications = &terminal_.notifications;
+    connect(notifications, &TerminalNotifications::tableChanged, this, &HallPage::RepaintTable);
+    connect(notifications, &TerminalNotifications::orderViewChanged, this, &HallPage::RebuildView);
+    connect(notifications, &TerminalNotifications::settingsApplied, this, &HallPage::ApplySettings);
+    connect(notifications, &TerminalNotifications::catalogueApplied, this, &HallPage::RebuildView);
+    ApplySettings();
+}
+
+void HallPage::BuildOrderPanel() {
+    orderPanel_ = Panel("Panel_ZakOB", splitter_);
+    auto* layout = new QVBoxLayout(orderPanel_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+
+    auto* header = new QHBoxLayout();
+    tableLabel_ = Label("Label_Stol", orderPanel_);
+    tableLabel_->setMinimumWidth(120);
+    tableLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QFont labelFont = tableLabel_->font();
+    labelFont.setBold(true);
+    tableLabel_->setFont(labelFont);
+    header->addWidget(tableLabel_, 1);
+
+    staffLabel_ = Label("Label_OB", orderPanel_);
+    header->addWidget(staffLabel_);
+    staffCombo_ = new QComboBox(orderPanel_);
+    staffCombo_->setObjectName(QStringLiteral("OfficeComboBoxOB"));
+    staffCombo_->setMinimumHeight(kMinTouchButtonSize);
+    staffCombo_->setMinimumWidth(160);
+    QFont staffFont = staffCombo_->font();
+    staffFont.setPointSize(kStaffComboFontPoints);
+    staffCombo_->setFont(staffFont);
+    connect(staffCombo_, &QComboBox::activated, this, &HallPage::staffChosen);
+    header->addWidget(staffCombo_);
+
+    guestsLabel_ = Label("Label_Klient", orderPanel_);
+    header->addWidget(guestsLabel_);
+    guestsCombo_ = new QComboBox(orderPanel_);
+    guestsCombo_->setObjectName(QStringLiteral("OfficeComboBox_Klient"));
+    guestsCombo_->setMinimumHeight(kMinTouchButtonSize);
+    guestsCombo_->setMinimumWidth(90);
+    QFont guestsFont = guestsCombo_->font();
+    guestsFont.setPointSize(kGuestsComboFontPoints);
+    guestsCombo_->setFont(guestsFont);
+    connect(guestsCombo_, &QComboBox::activated, this, &HallPage::OnGuestsChosen);
+    header->addWidget(guestsCombo_);
+    layout->addLayout(header);
+
+    checkTabs_ = new QTabBar(orderPanel_);
+    checkTabs_->setObjectName(QStringLiteral("PageControlKZ"));
+    checkTabs_->setExpanding(false);
+    checkTabs_->setDrawBase(false);
+    checkTabs_->setUsesScrollButtons(true);
+    checkTabs_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { min-height: %1px; min-width: %1px; }").arg(kMinTouchButtonSize - 4));
+    checkTabs_->hide();
+    connect(checkTabs_, &QTabBar::tabBarClicked, this, &HallPage::OnTabClicked);
+    layout->addWidget(checkTabs_);
+
+    orderList_ = new OrderListView(orderPanel_);
+    connect(orderList_, &OrderListView::columnWidthChanged, this, [this](int column, int width) {
+        auto& widths = terminal_.settings.OrderEditColumnWidths;
+        if (column >= 0 && column < static_cast<int>(widths.size()) && widths[column] != width) {
+            widths[column] = width;
+            terminal_.MarkDataChanged();
+        }
+    });
+    layout->addWidget(orderList_, 1);
+
+    addCheckAction_ = new QAction(orderList_);
+    addCheckAction_->setObjectName(QStringLiteral("Dobav_Chek"));
+    addCheckAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    addCheckAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(addCheckAction_, &QAction::triggered, this, &HallPage::AddCheckToCurrentTable);
+    orderList_->addAction(addCheckAction_);
+    orderList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    totalLabel_ = Label("ButtonLabel34", orderPanel_);
+    totalLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalLabel_->hide();
+    layout->addWidget(totalLabel_);
+}
+
+void HallPage::BuildBoardPanel() {
+    boardPanel_ = Panel("Panel_StolBO", splitter_);
+    auto* layout = new QVBoxLayout(boardPanel_);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->setSpacing(4);
+
+    board_ = new QGroupBox(boardPanel_);
+    board_->setObjectName(QStringLiteral("GroupBox3"));
+    auto* boardLayout = new QVBoxLayout(board_);
+    boardLayout->setContentsMargins(2, 2, 2, 2);
+    boardScroll_ = new QScrollArea(board_);
+    boardScroll_->setObjectName(QStringLiteral("ScrollBox_Stoli"));
+    boardScroll_->setFrameShape(QFrame::NoFrame);
+    boardScroll_->setWidgetResizable(false);
+    boardCanvas_ = Panel("Panel_Stoli", boardScroll_);
+    boardScroll_->setWidget(boardCanvas_);
+    boardScroll_->viewport()->installEventFilter(this);
+    // A board wider than the screen is swiped along with a finger.
+    QScroller::grabGesture(boardScroll_->viewport(), QScroller::TouchGesture);
+    boardLayout->addWidget(boardScroll_);
+    layout->addWidget(board_, 1);
+
+    actionPanel_ = Panel("Panel_KnopBO", boardPanel_);
+    auto* actions = new QHBoxLayout(actionPanel_);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(2);
+    for (int i = 0; i < kHallActionButtonCount; ++i) {
+        auto* button = new QPushButton(actionPanel_);
+        button->setObjectName(HallActionButtonName(static_cast<HallActionButton>(i)));
+        button->setMinimumHeight(kMinTouchButtonSize);
+        button->setMinimumWidth(kMinTouchButtonSize);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        actions->addWidget(button, 1);
+        actionButtons_[static_cast<std::size_t>(i)] = button;
+    }
+    layout->addWidget(actionPanel_);
+}
+
+QPushButton* HallPage::actionButton(HallActionButton button) const {
+    return actionButtons_[static_cast<std::size_t>(button)];
+}
+
+TableButton* HallPage::tableButton(int tableIndex) const {
+    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= tableButtons_.size()) {
+        return nullptr;
+    }
+    return tableButtons_[static_cast<std::size_t>(tableIndex)];
+}
+
+void HallPage::CreateTableButtons() {
+    const int count = BoardTableCount(terminal_.settings);
+    auto* group = boardCanvas_->findChild<QButtonGroup*>(QStringLiteral("BoardButtonGroup"));
+    if (group == nullptr) {
+        group = new QButtonGroup(boardCanvas_);
+        group->setObjectName(QStringLiteral("BoardButtonGroup"));
+        group->setExclusive(true);
+    }
+    while (static_cast<int>(tableButtons_.size()) < count) {
+        auto* button =
+            new TableButton(static_cast<int>(tableButtons_.size()), TableButtonKind::Board, boardCanvas_);
+        group->addButton(button);
+        connect(button, &QAbstractButton::clicked, this, &HallPage::OnTableButtonClicked);
+        tableButtons_.push_back(button);
+    }
+    for (std::size_t i = 0; i < tableButtons_.size(); ++i) {
+        tableButtons_[i]->setVisible(static_cast<int>(i) < count);
+    }
+    RepaintAllTables();
+    LayOutBoard();
+}
+
+void HallPage::ApplySettings() {
+    const Settings& s = terminal_.settings;
+    CreateTableButtons();
+
+    const QStringList guestItems = GuestItems(s);
+    QStringList current;
+    for (int i = 0; i < guestsCombo_->count(); ++i) {
+        current << guestsCombo_->itemText(i);
+    }
+    if (current != guestItems) {
+        guestsCombo_->clear();
+        guestsCombo_->addItems(guestItems);
+    }
+    guestsCombo_->setVisible(s.CheckBox_Klient);
+    guestsLabel_->setVisible(s.CheckBox_Klient);
+
+    QStringList staffNames;
+    std::vector<int> staffRoles;
+    for (const auto& member : terminal_.StaffList) {
+        staffNames << member->Naim_OB.trimmed();
+        staffRoles.push_back(member->Otvets);
+    }
+    setStaffItems(staffNames, staffRoles);
+    staffCombo_->setVisible(s.Panel_IspDanBO);
+    staffLabel_->setVisible(s.Panel_IspDanBO);
+
+    orderList_->ApplySettings(terminal_);
+    LayOutHallPage();
+    RebuildView();
+}
+
+void HallPage::setStaffItems(const QStringList& names, const std::vector<int>& roles) {
+    const QString selected = staffCombo_->currentText();
+    staffCombo_->clear();
+    for (int i = 0; i < names.size(); ++i) {
+        staffCombo_->addItem(names[i], i < static_cast<int>(roles.size()) ? roles[i] : 0);
+    }
+    staffCombo_->setCurrentIndex(staffCombo_->findText(selected, Qt::MatchExactly));
+}
+
+void HallPage::LayOutHallPage() {
+    Settings& s = terminal_.settings;
+    const int count = BoardTableCount(s);
+
+    // A squeezed order panel gets its room back: the board goes to its lowest height.
+    const bool boardVisible = BoardVisible(s);
+    const HeightLimits limits = BoardPanelHeightLimits(count);
+    int totalHeight = s.TotalsLabelHeight > 0 ? s.TotalsLabelHeight : kDefaultTotalLabelHeight;
+    int boardHeight = std::clamp<int>(s.TableStripHeight, limits.minimum, limits.maximum);
+    if (orderPanel_->isVisible() && orderPanel_->height() < kOrderPanelMinHeight) {
+        boardHeight = std::max(limits.minimum, std::min(kMinBoardHeight, limits.maximum));
+        totalHeight = kDefaultTotalLabelHeight;
+    }
+
+    totalLabel_->setVisible(s.CheckBox_PokOtdeItogo);
+    totalLabel_->setFixedHeight(totalHeight);
+    QFont totalFont = totalLabel_->font();
+    totalFont.setBold(true);
+    totalFont.setPixelSize(std::max(8, TotalLabelFontSize(totalHeight)));
+    totalLabel_->setFont(totalFont);
+
+    const std::array<bool, kHallActionButtonCount> visible = HallActionButtonsVisible(terminal_);
+    for (int i = 0; i < kHallActionButtonCount; ++i) {
+        actionButtons_[static_cast<std::size_t>(i)]->setVisible(visible[static_cast<std::size_t>(i)]);
+    }
+
+    boardPanel_->setVisible(boardVisible);
+    boardPanel_->setMinimumHeight(limits.minimum);
+    boardPanel_->setMaximumHeight(limits.maximum);
+    if (boardVisible) {
+        const int whole = std::max(splitter_->height(), boardHeight + kOrderPanelMinHeight);
+        splitter_->setSizes({whole - boardHeight, boardHeight});
+    }
+
+    QFont tableFont = tableLabel_->font();
+    tableFont.setPixelSize(std::max(10, TableLabelFontHeight(tableLabel_->width())));
+    tableLabel_->setFont(tableFont);
+
+    const QWidget* top = window();
+    const int dropDown = ComboDropDownCount(top != nullptr ? top->height() : height());
+    staffCombo_->setMaxVisibleItems(dropDown);
+    guestsCombo_->setMaxVisibleItems(dropDown);
+    LayOutBoard();
+}
+
+void HallPage::LayOutBoard() {
+    const int count =
+        std::min<int>(BoardTableCount(terminal_.settings), static_cast<int>(tableButtons_.size()));
+    const BoardLayout layout = LayOutBoardButtons(count, boardScroll_->viewport()->size());
+    boardCanvas_->resize(layout.contentSize);
+    for (int i = 0; i < count; ++i) {
+        TableButton* button = tableButtons_[static_cast<std::size_t>(i)];
+        button->setGeometry(layout.buttons[static_cast<std::size_t>(i)]);
+        button->setCaptionPixelSize(layout.fontSize);
+    }
+    // The check tabs take the board's caption size.
+    QFont tabsFont = checkTabs_->font();
+    tabsFont.setPixelSize(std::clamp(layout.fontSize / 2, 12, 28));
+    checkTabs_->setFont(tabsFont);
+}
+
+bool HallPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == boardScroll_->viewport() && event->type() == QEvent::Resize) {
+        LayOutBoard();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HallPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    LayOutHallPage();
+}
+
+void HallPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    QFont tableFont = tableLabel_->font();
+    tableFont.setPixelSize(std::max(10, TableLabelFontHeight(tableLabel_->width())));
+    tableLabel_->setFont(tableFont);
+}
+
+void HallPage::SelectCurrentTable() {
+    if (!SelectTable(terminal_, terminal_.CurrentTableIndex, strip_)) {
+        SelectTable(terminal_, 0, strip_);
+    }
+}
+
+bool HallPage::OpenTableFromButton(const QString& buttonName) {
+    const bool opened = ButtonClicked(terminal_, buttonName, strip_);
+    // A refused click leaves the pressed button where the current table is.
+    if (!opened) {
+        RebuildView();
+    }
+    return opened;
+}
+
+void HallPage::AddCheckToCurrentTable() {
+    AddCheck(terminal_, strip_, hooks_);
+    RefreshTabs();
+}
+
+void HallPage::OnTableButtonClicked() {
+    if (const auto* button = qobject_cast<TableButton*>(sender())) {
+        OpenTableFromButton(button->objectName());
+    }
+}
+
+void HallPage::OnTabClicked(int position) {
+    if (position < 0 || position >= static_cast<int>(strip_.checks.size())) {
+        return;
+    }
+    SelectCheck(terminal_, strip_.checks[static_cast<std::size_t>(position)], strip_);
+}
+
+void HallPage::OnGuestsChosen(int item) {
+    if (!ChooseGuests(terminal_, item)) {
+        // Refused: the combo goes back to what the check has.
+        const OrderRef ref = GetOrder(terminal_, terminal_.CurrentTableIndex, terminal_.CurrentCheckIndex);
+        guestsCombo_->setCurrentIndex(ref ? GuestItemOf(terminal_.settings, *ref.order) : -1);
+    }
+}
+
+void HallPage::OnSplitterMoved() {
+    const int height = boardPanel_->height();
+    if (terminal_.settings.TableStripHeight != height) {
+        terminal_.settings.TableStripHeight = height;
+        terminal_.MarkDataChanged();
+    }
+}
+
+void HallPage::RebuildView() {
+    const int tableIndex = terminal_.CurrentTableIndex;
+    if (strip_.tableIndex != tableIndex) {
+        strip_ = TabsForTable(terminal_, tableIndex);
+    }
+    if (IsBoardTable(terminal_, tableIndex) && terminal_.CurrentCheckIndex >= 0 &&
+        terminal_.CurrentCheckIndex < kChecksPerTable) {
+        strip_.Add(terminal_.CurrentCheckIndex);
+    }
+    RefreshTabs();
+
+    const OrderView view = RebuildOrderView(terminal_, strip_.Visible());
+    orderList_->ShowOrderView(terminal_, view);
+    tableLabel_->setText(view.tableLabel);
+    const TableButtonLook look = ShowTableState(terminal_, tableIndex);
+    QPalette labelPalette = tableLabel_->palette();
+    labelPalette.setColor(QPalette::WindowText, look.captionColour.isValid()
+                                                    ? look.captionColour
+                                                    : palette().color(QPalette::WindowText));
+    tableLabel_->setPalette(labelPalette);
+    guestsCombo_->setCurrentIndex(view.guestItem);
+    if (view.waiter.select) {
+        staffCombo_->setCurrentIndex(staffCombo_->findText(*view.waiter.select, Qt::MatchExactly));
+    }
+    // With fixed assignment the combo shows the table's staff member and cannot be changed; only
+    // a combo disabled for that reason is enabled again here, the access rules own the rest.
+    if (view.waiter.disable) {
+        staffCombo_->setEnabled(false);
+        staffComboFixed_ = true;
+    } else if (staffComboFixed_) {
+        staffCombo_->setEnabled(true);
+        staffComboFixed_ = false;
+    }
+    totalLabel_->setText(view.totalText);
+    if (TableButton* button = tableButton(tableIndex)) {
+        button->setChecked(true);
+    }
+    emit orderViewRebuilt();
+}
+
+void HallPage::RefreshTabs() {
+    const std::vector<CheckTab> tabs = CheckTabs(terminal_, strip_);
+    const QSignalBlocker blocker(checkTabs_);
+    while (checkTabs_->count() > static_cast<int>(tabs.size())) {
+        checkTabs_->removeTab(checkTabs_->count() - 1);
+    }
+    int currentPosition = -1;
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        const CheckTab& tab = tabs[static_cast<std::size_t>(i)];
+        if (i >= checkTabs_->count()) {
+            checkTabs_->addTab(tab.caption);
+        }
+        checkTabs_->setTabText(i, tab.caption);
+        checkTabs_->setTabTextColor(i, tab.textColour);
+        checkTabs_->setTabIcon(i, tab.printed ? printedIcon_ : QIcon());
+        if (tab.checkIndex == terminal_.CurrentCheckIndex) {
+            currentPosition = i;
+        }
+    }
+    if (currentPosition >= 0) {
+        checkTabs_->setCurrentIndex(currentPosition);
+    }
+    checkTabs_->setVisible(strip_.Visible());
+}
+
+void HallPage::RepaintTable(int tableIndex) {
+    if (TableButton* button = tableButton(tableIndex)) {
+        button->ShowLook(ShowTableState(terminal_, tableIndex));
+        button->setToolTip(TableHintText(*terminal_.TableList[static_cast<std::size_t>(tableIndex)]));
+    }
+    if (tableIndex == terminal_.CurrentTableIndex) {
+        RefreshTabs();
+    }
+}
+
+void HallPage::RepaintAllTables() {
+    for (std::size_t i = 0; i < tableButtons_.size(); ++i) {
+        RepaintTable(static_cast<int>(i));
+    }
+}
+
+void HallPage::setHallControlsEnabled(bool enabled) {
+    guestsCombo_->setEnabled(enabled);
+    for (const HallActionButton button :
+         {HallActionButton::SensorPM, HallActionButton::Stoli, HallActionButton::Chek,
+          HallActionButton::ZakKuh, HallActionButton::DobZak, HallActionButton::Dostavka,
+          HallActionButton::DK, HallActionButton::Oplat}) {
+        actionButton(button)->setEnabled(enabled);
+    }
+}
+
+void HallPage::setTableButtonsEnabled(bool enabled) {
+    for (TableButton* button : tableButtons_) {
+        button->setEnabled(enabled);
+    }
+}
+
+void HallPage::setTableButtonEnabled(int tableIndex, bool enabled) {
+    if (TableButton* button = tableButton(tableIndex)) {
+        button->setEnabled(enabled);
+    }
+}
+
+}  // namespace qv
