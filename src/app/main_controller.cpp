@@ -15,6 +15,7 @@
 #include <array>
 
 #include "checks/devices/emulator_device_factory.h"
+#include "files/atomic_file.h"
 #include "files/local_data_file.h"
 #include "hall/access.h"
 #include "i18n/apply_language.h"
@@ -109,7 +110,13 @@ bool MainController::FormCreate() {
     const QString languageFileBefore = s.LanguageFileName;
     LocalDataLoadOptions loadOptions;
     loadOptions.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    // Only this copy works in the folder (the single-instance lock), so a half-written temporary
+    // file is a leftover of a run that was cut off.
+    RemoveLeftoverTemporaries(t.Paths.ProgramFolder);
     const LocalDataLoadResult loaded = LoadLocalData(t, loadOptions);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        CorrectKeyboardWindowAfterRead(s, screen->size());
+    }
     if (!loaded.error.isEmpty()) {
         qWarning("Data file: %s", qPrintable(loaded.error));
     }

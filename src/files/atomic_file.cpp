@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -117,6 +118,19 @@ bool SyncFolder(const QString& folder) {
 
 QString AtomicTemporaryPrefix(const QString& path) {
     return path + QStringLiteral(".tmp-");
+}
+
+int RemoveLeftoverTemporaries(const QString& folder) {
+    int removed = 0;
+    const QDir dir(folder);
+    const QStringList leftovers =
+        dir.entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : leftovers) {
+        if (QFile::remove(dir.filePath(name))) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 AtomicWriteResult WriteFileAtomically(const QString& path, QByteArrayView data,

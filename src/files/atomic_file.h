@@ -41,4 +41,9 @@ AtomicWriteResult WriteFileAtomically(const QString& path, QByteArrayView data,
 // The prefix of the temporary files a rewrite of `path` creates beside it.
 QString AtomicTemporaryPrefix(const QString& path);
 
+// Removes the temporary files that a rewrite of a file in `folder` left behind when the program
+// was cut off mid-write. Only safe while no other copy of the program works in the folder.
+// Returns how many were removed.
+int RemoveLeftoverTemporaries(const QString& folder);
+
 }  // namespace qv

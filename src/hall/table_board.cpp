@@ -1,5 +1,7 @@
 #include "hall/table_board.h"
 
+#include "hall/access.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -16,43 +18,9 @@ namespace {
 
 constexpr int kButtonPrefixLength = 12;
 constexpr int kMaxBoardTables = kTableCount - 1;  // the board shows at most tables 0..299
-constexpr int kMessageEnterPassword = 279;        // "Введите пароль"
 constexpr int kMessageChecksLimited = 301;  // "Количество чеков за один столик ограничено"
 // Quantities are kept to three decimals: sums closer than this are equal.
 constexpr Real kQuantityTolerance = 0.0005;
-
-QString DigitsOnly(const QString& text) {
-    QString digits;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits += c;
-        }
-    }
-    return digits;
-}
-
-// The general order rule: with a personal sign-in in force the signed-in person is trusted; otherwise
-// the order password is asked while its switch is on. Either of the two passwords opens; an empty
-// password never matches. The digits entered are kept as the last entered code. Returns true when
-// the command must not go on.
-bool OrderPasswordDenied(Terminal& terminal) {
-    const Settings& settings = terminal.settings;
-    if (settings.Panel_IspDanBO && settings.CheckBox_IspCvOfPar) {
-        return false;
-    }
-    if (!settings.CheckBox_ParolZakaz) {
-        return false;
-    }
-    terminal.LastEnteredCode.clear();
-    const std::optional<QString> entered =
-        terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
-    terminal.LastEnteredCode = entered ? DigitsOnly(*entered) : QString();
-    const QString& code = terminal.LastEnteredCode;
-    const auto matches = [&code](const QString& password) {
-        return !password.isEmpty() && code == password.toUpper();
-    };
-    return !matches(settings.Password_ParolZakaz) && !matches(settings.Password_ParolZakaz2);
-}
 
 const AListStolK* TableAt(const Terminal& terminal, int tableIndex) {
     if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.TableList.size()) {
@@ -332,7 +300,7 @@ AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCom
     if (!IsBoardTable(terminal, tableIndex)) {
         return AddCheckResult::NoTable;
     }
-    if (OrderPasswordDenied(terminal)) {
+    if (OrderRuleDenied(terminal)) {
         return AddCheckResult::PasswordDenied;
     }
     AListStolK& table = *terminal.TableList[tableIndex];

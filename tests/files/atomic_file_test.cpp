@@ -171,3 +171,23 @@ TEST_F(AtomicFile, RefusedRenameRemovesTheTemporary) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(AtomicFileLeftovers, TemporariesOfACutOffRewriteAreRemovedAndNothingElse) {
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("Posl.qv9"));
+    ASSERT_TRUE(WriteFileAtomically(data, QByteArrayView("whole")).ok());
+    for (const QString& name : {AtomicTemporaryPrefix(data) + QStringLiteral("a1b2"),
+                                folder.filePath(QStringLiteral("Stol.qv9.tmp-x"))}) {
+        QFile leftover(name);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half");
+    }
+    EXPECT_EQ(RemoveLeftoverTemporaries(folder.path()), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Posl.qv9")});
+}
+
+}  // namespace
+}  // namespace qv
