@@ -550,11 +550,16 @@ void MainController::CreateTablePages() {
         hallPage_->OpenTableFromButton(buttonName);
     });
     // Every rebuild of the order counts as activity: a running automatic sign-out starts over.
-    connect(hallPage_, &HallPage::orderViewRebuilt, this, [this] {
-        if (timers_.Timer_AutVihStolsI->isActive()) {
-            timers_.Timer_AutVihStolsI->start();
-        }
+    connect(hallPage_, &HallPage::orderViewRebuilt, this, &MainController::NoteOrderActivity);
+    // Sign-in and sign-out: the access button, the staff combo, and what they change on the board.
+    connect(hallPage_->actionButton(HallActionButton::Dostup), &QPushButton::clicked, this,
+            &MainController::ToggleHallAccessFromButton);
+    connect(hallPage_, &HallPage::staffChosen, this, [this](int item) {
+        RunHallAccessStep([this, item] {
+            return PickStaffMember(terminal_, item, hallPage_->staffCombo()->isEnabled(), accessHooks_);
+        });
     });
+    connect(this, &MainController::hallAccessChanged, hallPage_, &HallPage::ApplyAccessPlan);
 }
 
 void MainController::ShowTableScheme() {

@@ -481,6 +481,38 @@ void HallPage::RepaintAllTables() {
     }
 }
 
+void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
+    for (std::size_t i = 0; i < plan.tableButtonsEnabled.size() && i < tableButtons_.size(); ++i) {
+        setTableButtonEnabled(static_cast<int>(i), plan.tableButtonsEnabled[i]);
+    }
+    if (plan.releaseTableButtons) {
+        for (TableButton* button : tableButtons_) {
+            if (button != nullptr) {
+                button->setChecked(false);
+                button->setToolTip(QString());
+            }
+        }
+    }
+    if (plan.repaintTableButtons) {
+        RepaintAllTables();
+    }
+    if (plan.layoutBoard) {
+        LayOutHallPage();
+    }
+    if (plan.selectTable) {
+        terminal_.CurrentTableIndex = *plan.selectTable;
+        SelectCurrentTable();
+    }
+    if (plan.clearOrderHeader) {
+        tableLabel_->clear();
+        totalLabel_->clear();
+        checkTabs_->hide();
+    }
+    if (plan.clearOrderList) {
+        orderList_->ShowOrderView(terminal_, OrderView{});
+    }
+}
+
 void HallPage::setHallControlsEnabled(bool enabled) {
     guestsCombo_->setEnabled(enabled);
     for (const HallActionButton button :

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hall/discount_service.h"
+#include "hall/hall_sign_in.h"
 #include "hall/table_board.h"
 #include "hall/table_board_layout.h"
 
@@ -48,6 +49,9 @@ class HallPage : public QWidget {
 
     // What the access rules switch: the guests combo and the action buttons, the table buttons.
     void setHallControlsEnabled(bool enabled);
+    // Takes from a sign-in or sign-out what belongs to the board and the order: the table
+    // buttons, the selected table, the order header and list.
+    void ApplyAccessPlan(const HallAccessPlan& plan);
     void setTableButtonsEnabled(bool enabled);
     void setTableButtonEnabled(int tableIndex, bool enabled);
     // The entries of the staff combo: names with the role of each.
