@@ -10,6 +10,9 @@
 #include <array>
 
 #include "checks/devices/emulator_device_factory.h"
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "files/table_state.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/record_operations.h"
@@ -49,6 +52,7 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(&window_, &TAForm1::toolBarItemClicked, this, &MainController::OnToolBarItemClicked);
     connect(window_.welcomePage(), &WelcomePage::touched, this, &MainController::OnWelcomeTouched);
     connect(timers_.Timer1, &QTimer::timeout, this, &MainController::OnTimer1);
+    connect(timers_.Timer3, &QTimer::timeout, this, &MainController::OnTimer3);
     connect(timers_.Timer5, &QTimer::timeout, this, &MainController::OnTimer5);
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
@@ -89,6 +93,11 @@ bool MainController::FormCreate() {
     }
     ApplyLanguageToWindow();
 
+    // The action log keeps the entries of its last days only.
+    if (s.DataMode != 2) {
+        TrimLog(t);
+    }
+
     t.NextLocalDishId = NextLocalDishIdFromCatalogue(t);
     if (!t.StaffList.empty()) {
         const AListOB& first = *t.StaffList.front();
@@ -101,6 +110,8 @@ bool MainController::FormCreate() {
     t.ReportPeriodFrom = period.from;
     t.ReportPeriodTo = period.to;
 
+    // The open orders and the cash drawer of the last run.
+    LoadTableState(t);
     FinishListsAfterLoad(t);
     t.CurrentTableIndex = 0;
     t.CurrentCheckIndex = t.TableList[0]->PozZak <= 9 ? t.TableList[0]->PozZak : 0;
@@ -208,6 +219,7 @@ void MainController::FormShow() {
     Terminal& t = terminal_;
     timers_.Timer1->start();
     OnTimer1();
+    LogAction(t, kLogProgramStart);
 
     if (t.settings.KioskWindow) {
         EnterKioskState();
@@ -238,10 +250,15 @@ bool MainController::FormCloseQuery() { return true; }
 
 void MainController::FormClose() {
     Terminal& t = terminal_;
+    LogAction(t, kLogProgramExit);
     for (QTimer* timer : timers_.all()) {
         timer->stop();
     }
     t.ClosingFlag = true;
+    // The open orders are saved on the way out in either mode: in database mode the last refresh
+    // cycle that follows stands for the running timer.
+    t.TableStateDirty = true;
+    SaveTableState(t, true);
     ReleaseDevices();
     // However the steps above went, the program ends here.
     QCoreApplication::quit();
@@ -335,6 +352,13 @@ void MainController::EnterNormalState() {
 void MainController::OnTimer1() {
     ++clockTicks_;
     window_.statusPanel(2)->setText(StatusClockText(terminal_.texts, terminal_.fixedTexts, CurrentTime(terminal_)));
+}
+
+// Orders taken in the hall reach the disk within half a minute, not only after a payment or an
+// explicit save; a state that has not changed is not rewritten.
+void MainController::OnTimer3() {
+    terminal_.TableStateDirty = true;
+    SaveTableState(terminal_, timers_.TimerAnalizDB->isActive());
 }
 
 void MainController::OnTimer5() {

@@ -54,6 +54,7 @@ private:
     void OnToolBarItemClicked(int item);
     void OnWelcomeTouched();
     void OnTimer1();
+    void OnTimer3();
     void OnTimer5();
     void ReportReady();
     void CreateDevicesOnFirstShow();
