@@ -14,9 +14,13 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "checks/devices/customer_display_output.h"
 #include "checks/devices/emulator_device_factory.h"
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
 #include "files/atomic_file.h"
 #include "files/local_data_file.h"
+#include "files/table_state.h"
 #include "hall/access.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
@@ -60,11 +64,15 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(&window_, &TAForm1::toolBarItemClicked, this, &MainController::OnToolBarItemClicked);
     connect(window_.welcomePage(), &WelcomePage::touched, this, &MainController::OnWelcomeTouched);
     connect(timers_.Timer1, &QTimer::timeout, this, &MainController::OnTimer1);
+    connect(timers_.Timer3, &QTimer::timeout, this, &MainController::OnTimer3);
     connect(timers_.Timer5, &QTimer::timeout, this, &MainController::OnTimer5);
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
     connect(timers_.Timer_AutVihStolsI, &QTimer::timeout, this, &MainController::OnAutoSignOutTimer);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
     SetStaffCardReading(terminal_, [this](const QString& caption) { return ReadStaffCard(caption); });
+    accessHooks_.logAction = [this](int code, int objectKind, Integer objectId, const QString& text) {
+        LogAction(terminal_, code, objectKind, objectId, text);
+    };
     CreateTablePages();
 }
 
@@ -110,6 +118,8 @@ bool MainController::FormCreate() {
     const QString languageFileBefore = s.LanguageFileName;
     LocalDataLoadOptions loadOptions;
     loadOptions.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    // In file mode the action log keeps the entries of its last days only.
+    loadOptions.trimActionLog = [](Terminal& terminal) { TrimLog(terminal); };
     // Only this copy works in the folder (the single-instance lock), so a half-written temporary
     // file is a leftover of a run that was cut off.
     RemoveLeftoverTemporaries(t.Paths.ProgramFolder);
@@ -136,6 +146,8 @@ bool MainController::FormCreate() {
     t.ReportPeriodFrom = period.from;
     t.ReportPeriodTo = period.to;
 
+    // The open orders and the cash drawer of the last run.
+    LoadTableState(t);
     FinishListsAfterLoad(t);
     t.CurrentTableIndex = 0;
     t.CurrentCheckIndex = t.TableList[0]->PozZak <= 9 ? t.TableList[0]->PozZak : 0;
@@ -385,6 +397,7 @@ void MainController::FormShow() {
     Terminal& t = terminal_;
     timers_.Timer1->start();
     OnTimer1();
+    LogAction(t, kLogProgramStart);
 
     if (t.settings.KioskWindow) {
         EnterKioskState();
@@ -425,10 +438,15 @@ bool MainController::FormCloseQuery() {
 
 void MainController::FormClose() {
     Terminal& t = terminal_;
+    LogAction(t, kLogProgramExit);
     for (QTimer* timer : timers_.all()) {
         timer->stop();
     }
     t.ClosingFlag = true;
+    // The open orders are saved on the way out in either mode: in database mode the last refresh
+    // cycle that follows stands for the running timer.
+    t.TableStateDirty = true;
+    SaveTableState(t, true);
     ReleaseDevices();
     // However the steps above went, the program ends here.
     QCoreApplication::quit();
@@ -485,6 +503,18 @@ void MainController::CreateDevicesOnFirstShow() {
     }
 }
 
+void MainController::ShowOnCustomerDisplayLines(const QString& upper, const QString& lower) {
+    constexpr int kDisplayErrorLine = 1443;
+    if (terminal_.DevicesOff.customerDisplay || !terminal_.settings.Check_IspDispPok) {
+        return;
+    }
+    const DeviceResult shown =
+        ShowOnCustomerDisplay(devices_.atolDisplay.get(), devices_.shtrihDisplay.get(), upper, lower);
+    if (!shown.Ok()) {
+        ShowWarning(terminal_, terminal_.Message(kDisplayErrorLine) + QStringLiteral(": ") + shown.description);
+    }
+}
+
 void MainController::ReleaseDevices() {
     staffCardReader_.reset();
     if (displayWindow_ != nullptr) {
@@ -525,6 +555,13 @@ void MainController::OnTimer1() {
     window_.statusPanel(2)->setText(StatusClockText(terminal_.texts, terminal_.fixedTexts, CurrentTime(terminal_)));
 }
 
+// Orders taken in the hall reach the disk within half a minute, not only after a payment or an
+// explicit save; a state that has not changed is not rewritten.
+void MainController::OnTimer3() {
+    terminal_.TableStateDirty = true;
+    SaveTableState(terminal_, timers_.TimerAnalizDB->isActive());
+}
+
 void MainController::OnTimer5() {
     window_.showMinimized();
     window_.hide();
@@ -560,6 +597,13 @@ void MainController::CreateTablePages() {
         });
     });
     connect(this, &MainController::hallAccessChanged, hallPage_, &HallPage::ApplyAccessPlan);
+
+    OrderCommandHooks orderHooks;
+    orderHooks.logAction = accessHooks_.logAction;
+    orderHooks.showOnCustomerDisplay = [this](const QString& upper, const QString& lower) {
+        ShowOnCustomerDisplayLines(upper, lower);
+    };
+    hallPage_->setOrderCommandHooks(orderHooks);
 }
 
 void MainController::ShowTableScheme() {

@@ -93,10 +93,13 @@ private:
     std::optional<QString> ReadStaffCard(const QString& caption);
     CardReader* StaffCardReader();
     void OnTimer1();
+    void OnTimer3();
     void OnTimer5();
     void ReportReady();
     void CreateDevicesOnFirstShow();
     void ReleaseDevices();
+    // Two lines on the customer display in use; a failure is told with message 1443.
+    void ShowOnCustomerDisplayLines(const QString& upper, const QString& lower);
     void CreateTablePages();
 
     Terminal& terminal_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/action_log_codes.h"
+
 // The hall commands that set the current order's discount or service charge by hand ("Скидка",
 // "Обслуживание" of the order's pop-up menu, or a click on the discount or service row).
 
@@ -23,10 +25,6 @@ struct OrderCommandHooks {
     std::function<void(const QString& firstLine, const QString& secondLine)> showOnCustomerDisplay;
 };
 
-// Action-log codes and object kind written by these commands.
-inline constexpr int kLogDiscountSet = 40;
-inline constexpr int kLogServiceChargeChanged = 54;
-inline constexpr int kLogObjectOrder = 9;
 
 // Sets the discount percent of the current order. The value is typed on the keypad (touch
 // control) or in an input box; a value above 100 is an amount of money, turned into the percent

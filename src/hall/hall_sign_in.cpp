@@ -84,7 +84,7 @@ void RunRefreshCycle(const AccessHooks& hooks) {
 
 void Log(const AccessHooks& hooks, int code, Integer staffId, const QString& text = {}) {
     if (hooks.logAction) {
-        hooks.logAction(code, kLogObjectStaff, staffId, text);
+        hooks.logAction(code, kLogObjectStaffMember, staffId, text);
     }
 }
 
@@ -197,7 +197,7 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
         }
     }
 
-    Log(hooks, kLogSignIn, terminal.CurrentUser.ID);
+    Log(hooks, kLogModeEntered, terminal.CurrentUser.ID);
     plan.accessButtonCaption = terminal.Message(kMessageSignOut);
     plan.orderListEnabled = true;
     plan.autoSignOutTimer = settings.CheckBox_AutVihStols ? TimerAction::Start : TimerAction::Keep;
@@ -258,7 +258,7 @@ HallAccessPlan SignOut(Terminal& terminal, bool logSignOut, const AccessHooks& h
     plan.changed = true;
     plan.autoSignOutTimer = TimerAction::Stop;
     if (logSignOut) {
-        Log(hooks, kLogSignOut, terminal.CurrentUser.ID);
+        Log(hooks, kLogModeLeft, terminal.CurrentUser.ID);
     }
     RunRefreshCycle(hooks);
 
@@ -379,9 +379,9 @@ HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled, 
                QLatin1Char('.') + QString::number(terminal.CurrentCheckIndex + 1) + QLatin1Char(')');
     }
     if (previousId == 0 && memberId >= 1) {
-        Log(hooks, kLogStaffAssigned, memberId, text);
+        Log(hooks, kLogWaiterAssigned, memberId, text);
     } else if (previousId != memberId) {
-        Log(hooks, kLogStaffChanged, memberId, text);
+        Log(hooks, kLogWaiterChanged, memberId, text);
     }
     check.ID_OB = memberId;
     return plan;

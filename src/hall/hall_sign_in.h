@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/action_log_codes.h"
+
 // Who works with the orders of the hall: signing in with a personal password or card, signing
 // out (by the access button, the automatic sign-out timer or entering the hall mode), the
 // cashier's restriction, and picking the waiter of a check in the staff combo when no passwords
@@ -33,12 +35,6 @@ struct AccessHooks {
     std::function<QString()> selectedStaffName;
 };
 
-// Action-log codes of these steps, and the object kind they name.
-inline constexpr int kLogStaffAssigned = 50;  // "Назначение работника"
-inline constexpr int kLogStaffChanged = 51;   // "Смена работника"
-inline constexpr int kLogSignIn = 93;         // "Вход в режим"
-inline constexpr int kLogSignOut = 94;        // "Выход из режима"
-inline constexpr int kLogObjectStaff = 6;
 
 // Staff roles (AListOB.Otvets).
 inline constexpr Byte kRoleKitchen = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/action_log_codes.h"
+
 // The table board of the hall: which tables it shows, their captions and colours, choosing a table
 // and one of its checks, adding a check to a table and the number of guests of the current check.
 // Everything here decides over the terminal's state; the widgets only show what it says and pass
@@ -116,8 +118,6 @@ enum class AddCheckResult {
     NoTable,         // the current table is not on the board
 };
 
-// Action-log code of adding a check.
-inline constexpr int kLogCheckAdded = 41;
 
 // Adds a check to the current table (`AddCheck`): the new check is the first without lines.
 AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks = {});

@@ -110,6 +110,10 @@ class Terminal {
     bool DataChanged = false;
     void MarkDataChanged() { DataChanged = true; }
 
+    // The open orders or the cash drawer changed in a way that asks for the table-state file to be
+    // rewritten (payment, closing the cash day, an explicit save, closing the program).
+    bool TableStateDirty = false;
+
     TerminalNotifications notifications;
 
     const Clock& clock() const { return *clock_; }

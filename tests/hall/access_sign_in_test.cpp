@@ -144,7 +144,7 @@ TEST_F(SignInTest, AWaiterSignsInWithTheirPasswordAndGetsTheFreeTables) {
     EXPECT_TRUE(plan.redrawBookingMarks);
     EXPECT_EQ(plan.autoSignOutTimer, TimerAction::Start);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(logged, (std::vector<Logged>{{kLogSignIn, kLogObjectStaff, 1, QString()}}));
+    EXPECT_EQ(logged, (std::vector<Logged>{{kLogModeEntered, kLogObjectStaffMember, 1, QString()}}));
 }
 
 TEST_F(SignInTest, AFailedSignInLeavesTheHallSignedOutAndLocked) {
@@ -312,7 +312,7 @@ TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
     EXPECT_EQ(plan.accessButtonCaption, QStringLiteral("Войти"));
     EXPECT_EQ(plan.autoSignOutTimer, TimerAction::Stop);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(logged, (std::vector<Logged>{{kLogSignOut, kLogObjectStaff, 1, QString()}}));
+    EXPECT_EQ(logged, (std::vector<Logged>{{kLogModeLeft, kLogObjectStaffMember, 1, QString()}}));
 
     EXPECT_EQ(Check(0, 0).Naim_OB, QString()) << "an empty check gives its waiter up";
     EXPECT_EQ(Check(0, 0).ID_OB, 0);
@@ -401,7 +401,7 @@ TEST_F(SignInTest, TheTimerSignsOutAndNeverAsksForAPassword) {
     const HallAccessPlan out = AutoSignOutTimerFired(terminal, hooks);
     EXPECT_TRUE(terminal.HallSignedOut);
     EXPECT_EQ(logged.size(), 1U);
-    EXPECT_EQ(logged[0].code, kLogSignOut);
+    EXPECT_EQ(logged[0].code, kLogModeLeft);
 
     const size_t questions = script.questions.size();
     const HallAccessPlan idle = AutoSignOutTimerFired(terminal, hooks);
@@ -476,14 +476,14 @@ TEST_F(StaffComboTest, PickingAWaiterAssignsOrChangesTheChecksWaiter) {
     EXPECT_EQ(Check(2, 1).Otvets, kRoleWaiter);
     EXPECT_EQ(Check(2, 1).DAT_IZM, kNow);
     EXPECT_FALSE(Check(2, 1).ZapBD);
-    EXPECT_EQ(logged, (std::vector<Logged>{{kLogStaffAssigned, kLogObjectStaff, 1, QString()}}));
+    EXPECT_EQ(logged, (std::vector<Logged>{{kLogWaiterAssigned, kLogObjectStaffMember, 1, QString()}}));
 
     // Another one is a change, logged with whom it replaced.
     logged.clear();
     PickStaffMember(terminal, 1, true, hooks);
     EXPECT_EQ(Check(2, 1).Naim_OB, QStringLiteral("Борис"));
     EXPECT_EQ(logged,
-              (std::vector<Logged>{{kLogStaffChanged, kLogObjectStaff, 2, QStringLiteral("Анна (3.2)")}}));
+              (std::vector<Logged>{{kLogWaiterChanged, kLogObjectStaffMember, 2, QStringLiteral("Анна (3.2)")}}));
 
     // The same one again changes nothing to write and logs nothing.
     logged.clear();

@@ -13,27 +13,22 @@
 #include <string>
 #include <type_traits>
 
+#include "dump_action_log.h"
+#include "dump_support.h"
+#include "dump_table_state.h"
+#include "files/action_log.h"
 #include "files/local_data_file.h"
 #include "files/local_data_layout.h"
+#include "files/table_state.h"
 #include "model/settings_table.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kExitUsage = 1;
-constexpr int kExitDamaged = 2;
-constexpr int kExitOtherVersion = 3;
-
-constexpr char kMaskedSecret[] = "***";
-
-struct DumpOptions {
-    bool showSecrets = false;
-};
-
 int UsageError(const QString& problem) {
     std::fprintf(stderr, "qvtool dump: %s\nusage: qvtool dump %s\n", qPrintable(problem), kDumpCommandUsage);
-    return kExitUsage;
+    return kDumpExitUsage;
 }
 
 // A setting or record field that holds a password (or a code that opens a work mode).
@@ -141,7 +136,7 @@ int DumpLocalDataFile(const QString& path, const QByteArray& content, const Dump
     if (!unpacked.ok()) {
         std::fprintf(stderr, "qvtool dump: %s is damaged: %s\n", qPrintable(path),
                      qPrintable(unpacked.error));
-        return kExitDamaged;
+        return kDumpExitDamaged;
     }
     const LocalDataParse parse = ParseLocalDataImage(unpacked.image);
     switch (parse.status) {
@@ -151,25 +146,29 @@ int DumpLocalDataFile(const QString& path, const QByteArray& content, const Dump
             std::fprintf(
                 stderr, "qvtool dump: %s was written by another version (\"%s\"), not this one (\"%s\")\n",
                 qPrintable(path), qPrintable(QString::fromLatin1(parse.versionText)), kLocalDataVersionText);
-            return kExitOtherVersion;
+            return kDumpExitOtherVersion;
         case LocalDataImageStatus::Damaged:
             std::fprintf(stderr, "qvtool dump: %s is damaged: %s\n", qPrintable(path),
                          qPrintable(parse.error));
-            return kExitDamaged;
+            return kDumpExitDamaged;
     }
     const QByteArray json = LocalDataToJson(*parse.contents, options).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return 0;
 }
 
-// The readers of the local files, by the name the program gives each file.
+// The readers of the local files, by the name the program gives each file. A reader that can
+// tell its file by the content alone also reads a file named otherwise.
 struct FileReader {
     const char* fileName;
-    int (*dump)(const QString& path, const QByteArray& content, const DumpOptions& options);
+    DumpReader dump;
+    bool (*recognises)(const QByteArray& content);
 };
 
 constexpr FileReader kReaders[] = {
-    {kLocalDataFileName, DumpLocalDataFile},
+    {kLocalDataFileName, DumpLocalDataFile, nullptr},
+    {kTableStateFileName, DumpTableStateFile, IsTableStateContent},
+    {kActionLogFileName, DumpActionLogFile, IsActionLogContent},
 };
 
 // The reader for a file named `name`, or for a copy named after it ("Posl.qv9.damaged-...").
@@ -178,6 +177,15 @@ const FileReader* FindReader(const QString& name) {
         const QString fileName = QString::fromLatin1(reader.fileName);
         if (name.compare(fileName, Qt::CaseInsensitive) == 0 ||
             name.startsWith(fileName + QLatin1Char('.'), Qt::CaseInsensitive)) {
+            return &reader;
+        }
+    }
+    return nullptr;
+}
+
+const FileReader* FindReaderByContent(const QByteArray& content) {
+    for (const FileReader& reader : std::span(kReaders)) {
+        if (reader.recognises != nullptr && reader.recognises(content)) {
             return &reader;
         }
     }
@@ -217,24 +225,33 @@ int RunDumpCommand(const QStringList& arguments) {
         return UsageError(QStringLiteral("expected one file"));
     }
     const QString path = files.first();
-    const FileReader* reader = FindReader(readerName.value_or(QFileInfo(path).fileName()));
-    if (reader == nullptr) {
-        return UsageError(
-            QStringLiteral("no reader for a file named %1; the files read are %2 (use --as NAME)")
-                .arg(readerName.value_or(QFileInfo(path).fileName()), KnownFileNames()));
+    const QString name = readerName.value_or(QFileInfo(path).fileName());
+    const FileReader* reader = FindReader(name);
+    if (reader == nullptr && readerName) {
+        return UsageError(QStringLiteral("no reader for a file named %1; the files read are %2")
+                              .arg(name, KnownFileNames()));
     }
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "qvtool dump: cannot read %s: %s\n", qPrintable(path),
                      qPrintable(file.errorString()));
-        return kExitUsage;
+        return kDumpExitUsage;
     }
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         std::fprintf(stderr, "qvtool dump: cannot read %s: %s\n", qPrintable(path),
                      qPrintable(file.errorString()));
-        return kExitUsage;
+        return kDumpExitUsage;
+    }
+    if (reader == nullptr) {
+        reader = FindReaderByContent(content);
+    }
+    if (reader == nullptr) {
+        return UsageError(
+            QStringLiteral(
+                "no reader for a file named %1 with this content; the files read are %2 (use --as NAME)")
+                .arg(name, KnownFileNames()));
     }
     return reader->dump(path, content, options);
 }

@@ -1,0 +1,235 @@
+// Saving and loading the table-state file of a full hall: all 300 tables with two open checks of
+// ten lines each, and a cash drawer of 200 paid checks. Beside the whole save and load, the steps
+// they are made of (building and parsing the image, the codec, the atomic write and plain read of
+// the same bytes) are measured in the same run, and the half-minute save of a hall that did not
+// change, which compares instead of writing.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "files/atomic_file.h"
+#include "files/lzss.h"
+#include "files/table_state.h"
+#include "model/terminal.h"
+
+namespace {
+
+constexpr int kTables = 300;
+constexpr int kChecksPerTable = 2;
+constexpr int kLinesPerCheck = 10;
+constexpr int kCashEntries = 200;
+
+const char* const kDishes[] = {"Борщ с пампушками", "Салат «Цезарь»", "Пельмени домашние", "Морс клюквенный",
+                               "Стейк рибай",       "Чай чёрный",     "Блины с икрой",     "Капучино"};
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+std::unique_ptr<qv::AListStolB> Line(int n) {
+    auto line = std::make_unique<qv::AListStolB>();
+    line->ID = 100 + n % 400;
+    line->Naim_nBl = Utf8(kDishes[n % 8]);
+    line->Naim = line->Naim_nBl;
+    line->Kol = 1 + n % 3;
+    line->Porc = 250;
+    line->EdIzm = QStringLiteral("г");
+    line->Cena = 150 + (n * 37) % 900;
+    line->Otvets = static_cast<qv::Byte>(n % 3);
+    line->OtvKuh = 1 + n % 4;
+    line->Prim = static_cast<qv::Byte>(n % 8);
+    if (n % 5 == 0) {
+        line->Modif = QStringLiteral("Без лука");
+    }
+    if (n % 7 == 0) {
+        line->PrimK = QStringLiteral("Подать после супа");
+    }
+    line->BilPet = n % 2;
+    line->CenaKalk = line->Cena / 3;
+    return line;
+}
+
+// A terminal whose whole hall is taken, in the program folder `folder`.
+std::unique_ptr<qv::Terminal> FullHall(const QString& folder) {
+    auto terminal = std::make_unique<qv::Terminal>();
+    terminal->Paths = qv::ProgramPaths::FromFolder(folder);
+    terminal->settings.CheckBox_HranKas = true;
+    terminal->settings.CheckBox_IstorZakz = false;
+    int n = 0;
+    for (int t = 0; t < kTables; ++t) {
+        terminal->TableList[t]->Prim = t % 10 == 0 ? QStringLiteral("У окна") : QString();
+        for (int c = 0; c < kChecksPerTable; ++c) {
+            qv::AListStol& check = *terminal->TableList[t]->PLStol[c];
+            check.Naim_OB = QStringLiteral("Официант %1").arg(t % 12 + 1);
+            check.Otvets = qv::kResponsibleWaiter;
+            check.NChek = t * kChecksPerTable + c + 1;
+            check.Klient = static_cast<qv::Byte>(1 + t % 6);
+            check.Obsluz = 10 * (t % 5);
+            for (int k = 0; k < kLinesPerCheck; ++k) {
+                check.PLStol.push_back(Line(n++));
+            }
+        }
+    }
+    for (int e = 0; e < kCashEntries; ++e) {
+        auto entry = std::make_unique<qv::AListKas>();
+        entry->ID_OB = 1 + e % 12;
+        entry->Naim_OB = QStringLiteral("Официант %1").arg(e % 12 + 1);
+        entry->Dat = 45500 + e * 0.002;
+        entry->NStol = e % 300 + 1;
+        entry->NChek = 1000 + e;
+        entry->Summa = 1500 + e;
+        entry->Sum_Itg = entry->Summa;
+        entry->Nalich = 2000;
+        entry->Sdacha = 500 - e;
+        for (int k = 0; k < 4; ++k) {
+            entry->PLStol->push_back(Line(n++));
+        }
+        terminal->CashList.push_back(std::move(entry));
+    }
+    return terminal;
+}
+
+// One full hall and its saved file, shared by the benchmarks.
+struct Fixture {
+    QTemporaryDir folder;
+    std::unique_ptr<qv::Terminal> terminal;
+    QByteArray image;
+    QByteArray packed;
+
+    Fixture() : terminal(FullHall(folder.path())) {
+        terminal->TableStateDirty = true;
+        qv::SaveTableState(*terminal);
+        image = qv::BuildTableStateImage(*terminal);
+        packed = qv::LzssCompress(image, qv::kLzssFileLevel).stream;
+    }
+
+    static Fixture& Get() {
+        static Fixture fixture;
+        return fixture;
+    }
+};
+
+void SetSizes(benchmark::State& state, const Fixture& fixture) {
+    state.counters["image_bytes"] = static_cast<double>(fixture.image.size());
+    state.counters["file_bytes"] = static_cast<double>(fixture.packed.size());
+}
+
+// A save after a change: the counter moves each time, so the file is written every time.
+void BM_SaveTableState(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    for (auto _ : state) {
+        ++fixture.terminal->settings.CurrentCheckNumber;
+        fixture.terminal->TableStateDirty = true;
+        if (qv::SaveTableState(*fixture.terminal) != qv::TableStateSaveOutcome::Saved) {
+            state.SkipWithError("the table state was not saved");
+        }
+    }
+    SetSizes(state, fixture);
+}
+
+// The half-minute tick of a hall where nothing changed: built, packed, compared, not written.
+void BM_SaveUnchangedTableState(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    fixture.terminal->TableStateDirty = true;
+    qv::SaveTableState(*fixture.terminal);
+    for (auto _ : state) {
+        fixture.terminal->TableStateDirty = true;
+        if (qv::SaveTableState(*fixture.terminal) != qv::TableStateSaveOutcome::Unchanged) {
+            state.SkipWithError("an unchanged hall was written");
+        }
+    }
+}
+
+void BM_LoadTableState(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto terminal = std::make_unique<qv::Terminal>();
+        terminal->Paths = fixture.terminal->Paths;
+        terminal->settings.CheckBox_IstorZakz = false;
+        state.ResumeTiming();
+        const qv::TableStateLoadResult result = qv::LoadTableState(*terminal);
+        if (result.outcome != qv::TableStateLoadOutcome::Loaded) {
+            state.SkipWithError("the table state did not load");
+        }
+        state.PauseTiming();
+        terminal.reset();
+        state.ResumeTiming();
+    }
+    SetSizes(state, fixture);
+}
+
+// The steps of a save: the image, the codec, the atomic write.
+void BM_BuildImage(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qv::BuildTableStateImage(*fixture.terminal));
+    }
+}
+
+void BM_CompressImage(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qv::LzssCompress(fixture.image, qv::kLzssFileLevel));
+    }
+}
+
+void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    const QString path = fixture.folder.filePath(QStringLiteral("baseline.bin"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qv::WriteFileAtomically(path, fixture.packed));
+    }
+}
+
+// The steps of a load: reading the bytes, the codec, parsing the image.
+void BM_ReadTheSameBytes(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    const QString path = qv::TableStateFilePath(*fixture.terminal);
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+
+void BM_DecompressImage(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qv::LzssDecompress(fixture.packed));
+    }
+}
+
+void BM_ParseImage(benchmark::State& state) {
+    Fixture& fixture = Fixture::Get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qv::ParseTableStateImage(fixture.image));
+    }
+}
+
+BENCHMARK(BM_SaveTableState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUnchangedTableState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompressImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTableState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecompressImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

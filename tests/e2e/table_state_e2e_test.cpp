@@ -1,0 +1,79 @@
+// The real program keeps the open orders and writes its start and exit entries: a hall saved by a
+// terminal is there after the program ran on the folder and was closed by a signal.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "files/table_state.h"
+#include "model/terminal.h"
+#include "support/program_process.h"
+
+namespace qv {
+namespace {
+
+using test::ProgramProcess;
+
+std::vector<int> LogCodes(const QString& folder) {
+    QFile file(folder + QLatin1Char('/') + QString::fromLatin1(kActionLogFileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const ActionLogParse parse = ParseActionLog(file.readAll());
+    EXPECT_EQ(parse.tail, ActionLogTail::None) << parse.problem.toStdString();
+    std::vector<int> codes;
+    for (const ActionLogRecord& record : parse.records) {
+        codes.push_back(record.code);
+    }
+    return codes;
+}
+
+void RunAndClose(const QString& folder, int signal) {
+    ProgramProcess program(folder);
+    program.start();
+    ASSERT_TRUE(program.waitUntilReady(30000)) << program.standardError().toStdString();
+    program.sendSignal(signal);
+    ASSERT_TRUE(program.waitForExit(10000));
+    EXPECT_EQ(program.exitCode(), 0) << program.standardError().toStdString();
+}
+
+TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        Terminal terminal;
+        terminal.Paths = ProgramPaths::FromFolder(home.path());
+        AListStol& check = *terminal.TableList[3]->PLStol[1];
+        check.NChek = 12;
+        for (int n = 0; n < 2; ++n) {
+            auto line = std::make_unique<AListStolB>();
+            line->ID = 10 + n;
+            line->Naim_nBl = QStringLiteral("Пельмени %1").arg(n);
+            line->Cena = 250;
+            check.PLStol.push_back(std::move(line));
+        }
+        terminal.TableStateDirty = true;
+        ASSERT_EQ(SaveTableState(terminal), TableStateSaveOutcome::Saved);
+    }
+
+    RunAndClose(home.path(), SIGTERM);
+    RunAndClose(home.path(), SIGINT);
+
+    Terminal after;
+    after.Paths = ProgramPaths::FromFolder(home.path());
+    ASSERT_EQ(LoadTableState(after).outcome, TableStateLoadOutcome::Loaded);
+    const AListStol& check = *after.TableList[3]->PLStol[1];
+    ASSERT_EQ(check.PLStol.size(), 2u);
+    EXPECT_EQ(check.PLStol[1]->Naim, QStringLiteral("Пельмени 1"));
+    EXPECT_EQ(check.NChek, 12);
+
+    EXPECT_EQ(LogCodes(home.path()),
+              (std::vector<int>{kLogProgramStart, kLogProgramExit, kLogProgramStart, kLogProgramExit}));
+}
+
+}  // namespace
+}  // namespace qv
