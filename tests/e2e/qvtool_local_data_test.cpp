@@ -111,6 +111,29 @@ TEST(QvtoolDemo, WritesAnEstablishmentTheProgramLoads) {
     EXPECT_GE(terminal->CardClientList.size(), 3u);
 }
 
+TEST(QvtoolDemo, CardCodesOfClientsAreMaskedInTheDump) {
+    QTemporaryDir folder;
+    ASSERT_EQ(RunTool({QStringLiteral("demo"), folder.path()}).exitCode, 0);
+    const QString file = folder.filePath(QStringLiteral("Posl.qv9"));
+    const auto clients = [&file](const QStringList& options) {
+        const ToolRun run = RunTool(QStringList{QStringLiteral("dump")} + options + QStringList{file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out)
+            .object()
+            .value(QStringLiteral("catalogue"))
+            .toObject()
+            .value(QStringLiteral("cardClients"))
+            .toArray();
+    };
+    const QJsonArray masked = clients({});
+    ASSERT_FALSE(masked.isEmpty());
+    for (const QJsonValue& client : masked) {
+        EXPECT_EQ(client.toObject().value(QStringLiteral("Kod")).toString(), QStringLiteral("***"));
+    }
+    const QJsonArray shown = clients({QStringLiteral("--secrets")});
+    EXPECT_NE(shown.at(0).toObject().value(QStringLiteral("Kod")).toString(), QStringLiteral("***"));
+}
+
 TEST(QvtoolDemo, RefusesToOverwriteUnlessForced) {
     QTemporaryDir folder;
     auto terminal = TerminalIn(folder.path());

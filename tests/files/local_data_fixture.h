@@ -85,7 +85,10 @@ class LocalDataFixture : public ::testing::Test {
         terminal->Paths = ProgramPaths::FromFolder(dir_.path());
         terminal->SetPrompts(&prompts_);
         terminal->SetClock(std::make_unique<FixedClock>(kFixtureNow));
-        if (const auto lines = ReadBuiltInCatalogue(BuiltInCatalogueFile(0))) {
+        // The Russian catalogue, so that the messages the tests expect are real texts.
+        const auto lines = ReadBuiltInCatalogue(QStringLiteral(":/languages/") + BuiltInCatalogueFile(0));
+        EXPECT_TRUE(lines.has_value()) << "built-in catalogue unreadable";
+        if (lines) {
             terminal->texts.SetLines(*lines);
         }
         return terminal;

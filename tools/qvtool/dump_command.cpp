@@ -35,7 +35,8 @@ int UsageError(const QString& problem) {
 bool HoldsSecret(const char* name) {
     const QLatin1String text(name);
     return text.contains(QLatin1String("Parol")) || text.contains(QLatin1String("Password")) ||
-           text.contains(QLatin1String("PasEdit")) || text == QLatin1String("ServiceCode");
+           text.contains(QLatin1String("PasEdit")) || text == QLatin1String("ServiceCode") ||
+           text == QLatin1String("Kod");  // discount card codes open a client's advance
 }
 
 QJsonValue FontToJson(const TFon& font) {
@@ -45,7 +46,8 @@ QJsonValue FontToJson(const TFon& font) {
                        {QStringLiteral("St"), font.St}};
 }
 
-// An empty password shows that none is set; any other is masked unless secrets are asked for.
+// An empty password or card code shows that none is set; any other is masked unless secrets are
+// asked for.
 template <class T>
 QJsonValue ValueToJson(const char* name, const T& value, const DumpOptions& options) {
     if constexpr (std::is_same_v<T, bool>) {
