@@ -178,4 +178,16 @@ QByteArray BinaryImageReader::ReadShortText() {
     return QByteArray(Take(length, "a short text"), length);
 }
 
+void BinaryImageReader::ReadEndMark(std::uint8_t mark) {
+    if (atEnd()) {
+        Fail(QStringLiteral("no end mark"));
+    }
+    if (const std::uint8_t read = ReadB(); read != mark) {
+        Fail(QStringLiteral("an end mark of %1").arg(read));
+    }
+    if (!atEnd()) {
+        Fail(QStringLiteral("%1 bytes after the end mark").arg(remaining()));
+    }
+}
+
 }  // namespace qv

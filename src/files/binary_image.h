@@ -87,6 +87,8 @@ class BinaryImageReader {
 
     // Throws BinaryImageError at the current position.
     [[noreturn]] void Fail(const QString& what) const;
+    // Reads the closing mark of an image, which must be its very last byte.
+    void ReadEndMark(std::uint8_t mark);
 
   private:
     const char* Take(qsizetype count, const char* what);

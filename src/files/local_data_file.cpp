@@ -541,15 +541,7 @@ LocalDataParse ParseLocalDataImage(const QByteArray& image) {
             contents->hasCatalogue = true;
             VisitCatalogueSections(*contents, [&reader](const char*, auto& list) { ReadList(reader, list); });
         }
-        if (reader.atEnd()) {
-            reader.Fail(QStringLiteral("no end mark"));
-        }
-        if (const std::uint8_t mark = reader.ReadB(); mark != kEndMark) {
-            reader.Fail(QStringLiteral("an end mark of %1").arg(mark));
-        }
-        if (!reader.atEnd()) {
-            reader.Fail(QStringLiteral("%1 bytes after the end mark").arg(reader.remaining()));
-        }
+        reader.ReadEndMark(kEndMark);
         parse.status = LocalDataImageStatus::Read;
         parse.contents = std::move(contents);
     } catch (const BinaryImageError& error) {

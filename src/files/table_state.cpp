@@ -400,15 +400,7 @@ TableStateParse ParseTableStateImage(const QByteArray& image) {
         for (qsizetype k = 0; k < entries; ++k) {
             contents->CashList.push_back(ReadCashEntry(reader, sizes));
         }
-        if (reader.atEnd()) {
-            reader.Fail(QStringLiteral("no end mark"));
-        }
-        if (const std::uint8_t mark = reader.ReadB(); mark != kEndMark) {
-            reader.Fail(QStringLiteral("an end mark of %1").arg(mark));
-        }
-        if (!reader.atEnd()) {
-            reader.Fail(QStringLiteral("%1 bytes after the end mark").arg(reader.remaining()));
-        }
+        reader.ReadEndMark(kEndMark);
         parse.status = TableStateImageStatus::Read;
         parse.contents = std::move(contents);
     } catch (const BinaryImageError& error) {
