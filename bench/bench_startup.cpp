@@ -49,6 +49,29 @@ void BM_StartToFirstWindow_UsedFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstWindow_UsedFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// From SIGTERM to the end of the process: the close path saves the data file, the table state
+// and the log entry before the program ends.
+void BM_SigtermToExit(benchmark::State& state) {
+    QTemporaryDir home;
+    for (auto _ : state) {
+        qv::test::ProgramProcess program(home.path());
+        program.start();
+        if (!program.waitUntilReady(60000)) {
+            state.SkipWithError("the program did not report its window shown");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        program.sendSignal(SIGTERM);
+        if (!program.waitForExit(10000) || program.exitCode() != 0) {
+            state.SkipWithError("the program did not end cleanly on SIGTERM");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_SigtermToExit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char** argv) {

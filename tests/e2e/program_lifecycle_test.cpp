@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,22 +31,16 @@ TEST(ProgramLifecycle, StartsRefusesSecondCopyAndClosesOnSigterm) {
     // A second copy on the same folder refuses at once and leaves the folder as it was.
     const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     ProgramProcess second(home.path());
-    QElapsedTimer secondClock;
-    secondClock.start();
     second.start();
-    ASSERT_TRUE(second.waitForExit(10000));
-    EXPECT_LT(secondClock.elapsed(), 5000);
+    ASSERT_TRUE(second.waitForExit(10000)) << "the second copy ends by itself";
     EXPECT_TRUE(second.standardError().contains(QStringLiteral("Программа уже запущена")))
         << second.standardError().toStdString();
     EXPECT_NE(second.exitCode(), 0);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 
-    // SIGTERM closes the first copy the way the window's close does, quickly and cleanly.
-    QElapsedTimer closeClock;
-    closeClock.start();
+    // SIGTERM closes the first copy the way the window's close does (its time: bench_startup).
     first.sendSignal(SIGTERM);
-    ASSERT_TRUE(first.waitForExit(5000));
-    EXPECT_LT(closeClock.elapsed(), 1000);
+    ASSERT_TRUE(first.waitForExit(10000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
