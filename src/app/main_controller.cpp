@@ -158,7 +158,7 @@ bool MainController::FormCreate() {
     if (s.AutoCheckNumber) {
         SetCheckCounterFromOrders(t);
     }
-    if (s.DataMode != 2 && ForceFileModeKitchenOptions(s)) {
+    if (IsFileMode(s) && ForceFileModeKitchenOptions(s)) {
         t.MarkDataChanged();
     }
     ApplySettingsToScreens();

@@ -40,10 +40,6 @@ constexpr qint64 kLargestTrimmedLog = qint64{512} * 1024 * 1024;
 constexpr int kMaskedCardCodeShownTail = 4;
 constexpr int kShortestCardCodeWithTail = 8;
 
-bool IsFileMode(const Terminal& terminal) {
-    return terminal.settings.DataMode != 2;
-}
-
 QString SystemError(const QString& action, const QString& path) {
     return QStringLiteral("%1 %2: %3").arg(action, path, QString::fromLocal8Bit(std::strerror(errno)));
 }
@@ -179,7 +175,7 @@ void LogAction(Terminal& terminal, int code, int objectKind, Integer /*objectId*
     if (!terminal.settings.CheckBox_VestiLog && code != kLogLoggingSwitchedOff) {
         return;
     }
-    if (!IsFileMode(terminal)) {
+    if (!IsFileMode(terminal.settings)) {
         return;
     }
     QString entry = ActionLogEntryText(objectKind, text, text2);

@@ -17,8 +17,10 @@
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 
 #include "model/font_choice.h"
+#include "model/settings_table.h"
 
 namespace qv {
 
@@ -103,5 +105,67 @@ class BinaryImageReader {
 inline constexpr qsizetype kMinimumStringBytes = 2;
 // The fewest bytes a font choice takes: its fixed fields and an empty name.
 inline constexpr qsizetype kMinimumFontBytes = 1 + 4 + 4 + kMinimumStringBytes + 1 + 4 + 1;
+
+// The fewest bytes a value of the width takes in an image.
+constexpr qsizetype MinimumImageBytes(SettingWidth width) {
+    switch (width) {
+        case SettingWidth::B:
+            return 1;
+        case SettingWidth::W:
+            return 2;
+        case SettingWidth::I:
+            return 4;
+        case SettingWidth::R:
+            return 8;
+        case SettingWidth::S:
+            return kMinimumStringBytes;
+        case SettingWidth::F:
+            return kMinimumFontBytes;
+    }
+    return 1;
+}
+
+// Writes one value in the encoding of its type: bool and uint8 as B, uint16 as W, int32 as I,
+// double as R, a string as S cut to `limit`, a font choice as F.
+template <class T>
+void WriteValue(BinaryImageWriter& writer, const T& value, int limit) {
+    if constexpr (std::is_same_v<T, bool>) {
+        writer.WriteBool(value);
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        writer.WriteB(value);
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        writer.WriteW(value);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        writer.WriteI(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        writer.WriteR(value);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        writer.WriteS(value, limit);
+    } else {
+        static_assert(std::is_same_v<T, TFon>);
+        writer.WriteF(value);
+    }
+}
+
+// Reads one value written by WriteValue.
+template <class T>
+void ReadValue(BinaryImageReader& reader, T& value, int limit) {
+    if constexpr (std::is_same_v<T, bool>) {
+        value = reader.ReadBool();
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        value = reader.ReadB();
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        value = reader.ReadW();
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        value = reader.ReadI();
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = reader.ReadR();
+    } else if constexpr (std::is_same_v<T, QString>) {
+        value = reader.ReadS(limit);
+    } else {
+        static_assert(std::is_same_v<T, TFon>);
+        value = reader.ReadF();
+    }
+}
 
 }  // namespace qv

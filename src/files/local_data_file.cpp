@@ -39,10 +39,6 @@ constexpr Integer kLocalDishIdStep = 3;
 
 constexpr std::uint8_t kMaximumDishDiscount = 100;
 
-bool IsFileMode(const Settings& settings) {
-    return settings.DataMode != 2;
-}
-
 template <class List>
 qsizetype CountRecords(const List& list) {
     return std::count_if(list.begin(), list.end(), [](const auto& record) { return record != nullptr; });
@@ -50,30 +46,10 @@ qsizetype CountRecords(const List& list) {
 
 // ---- writing ----
 
-template <class T>
-void WriteValue(BinaryImageWriter& writer, int limit, const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        writer.WriteBool(value);
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-        writer.WriteB(value);
-    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-        writer.WriteW(value);
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        writer.WriteI(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        writer.WriteR(value);
-    } else if constexpr (std::is_same_v<T, QString>) {
-        writer.WriteS(value, limit);
-    } else {
-        static_assert(std::is_same_v<T, TFon>);
-        writer.WriteF(value);
-    }
-}
-
 template <class Record>
 void WriteFields(BinaryImageWriter& writer, const Record& record) {
     VisitStoredFields(record, [&writer](const StoredField& field, const auto& value) {
-        WriteValue(writer, field.limit, value);
+        WriteValue(writer, value, field.limit);
     });
 }
 
@@ -128,51 +104,13 @@ qsizetype ExpectedImageSize(const Terminal& terminal) {
 
 // ---- reading ----
 
-template <class T>
-void ReadValue(BinaryImageReader& reader, int limit, T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        value = reader.ReadBool();
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-        value = reader.ReadB();
-    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-        value = reader.ReadW();
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        value = reader.ReadI();
-    } else if constexpr (std::is_same_v<T, double>) {
-        value = reader.ReadR();
-    } else if constexpr (std::is_same_v<T, QString>) {
-        value = reader.ReadS(limit);
-    } else {
-        static_assert(std::is_same_v<T, TFon>);
-        value = reader.ReadF();
-    }
-}
-
-qsizetype MinimumBytes(SettingWidth width) {
-    switch (width) {
-        case SettingWidth::B:
-            return 1;
-        case SettingWidth::W:
-            return 2;
-        case SettingWidth::I:
-            return 4;
-        case SettingWidth::R:
-            return 8;
-        case SettingWidth::S:
-            return kMinimumStringBytes;
-        case SettingWidth::F:
-            return kMinimumFontBytes;
-    }
-    return 1;
-}
-
 // The fewest bytes one record of the type takes in an image.
 template <class Record>
 qsizetype MinimumRecordBytes() {
     Record record;
     qsizetype bytes = 0;
     VisitStoredFields(
-        record, [&bytes](const StoredField& field, const auto&) { bytes += MinimumBytes(field.width); });
+        record, [&bytes](const StoredField& field, const auto&) { bytes += MinimumImageBytes(field.width); });
     if constexpr (std::is_same_v<Record, AListTip>) {
         bytes += 4;  // the count of its dishes
     }
@@ -182,7 +120,7 @@ qsizetype MinimumRecordBytes() {
 template <class Record>
 void ReadFields(BinaryImageReader& reader, Record& record) {
     VisitStoredFields(
-        record, [&reader](const StoredField& field, auto& value) { ReadValue(reader, field.limit, value); });
+        record, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
 }
 
 template <class Record>
@@ -215,7 +153,7 @@ void ReadList(BinaryImageReader& reader, OwnedList<Record>& list) {
 
 void ReadSettingsAndTables(BinaryImageReader& reader, LocalDataContents& contents) {
     VisitSettings(contents.settings, [&](const SettingInfo& info, auto& value) {
-        ReadValue(reader, info.limit, value);
+        ReadValue(reader, value, info.limit);
         if (info.number == kTableCountMarkerEntry) {
             if (contents.settings.TableCountMarker != kTableCountMarkerValue) {
                 reader.Fail(
@@ -559,7 +497,7 @@ QByteArray BuildLocalDataImage(const Terminal& terminal) {
     Settings stored = SettingsForWriting(terminal.settings);
     stored.TableCountMarker = kTableCountMarkerValue;
     VisitSettings(std::as_const(stored), [&](const SettingInfo& info, const auto& value) {
-        WriteValue(writer, info.limit, value);
+        WriteValue(writer, value, info.limit);
         if (info.number == kTableCountMarkerEntry) {
             WriteTables(writer, terminal);
         }

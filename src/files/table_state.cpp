@@ -38,61 +38,7 @@ constexpr qint64 kTableStateLargestFile = qint64{256} * 1024 * 1024;
 constexpr int kFewestHistoryDays = 1;
 constexpr int kMostHistoryDays = 180;
 
-bool IsFileMode(const Settings& settings) {
-    return settings.DataMode != 2;
-}
-
 // ---- one field ----
-
-template <class T>
-void WriteValue(BinaryImageWriter& writer, const StoredField& field, const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        writer.WriteBool(value);
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-        writer.WriteB(value);
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        writer.WriteI(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        writer.WriteR(value);
-    } else {
-        static_assert(std::is_same_v<T, QString>);
-        writer.WriteS(value, field.limit);
-    }
-}
-
-template <class T>
-void ReadValue(BinaryImageReader& reader, const StoredField& field, T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        value = reader.ReadBool();
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-        value = reader.ReadB();
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        value = reader.ReadI();
-    } else if constexpr (std::is_same_v<T, double>) {
-        value = reader.ReadR();
-    } else {
-        static_assert(std::is_same_v<T, QString>);
-        value = reader.ReadS(field.limit);
-    }
-}
-
-constexpr qsizetype MinimumBytes(SettingWidth width) {
-    switch (width) {
-        case SettingWidth::B:
-            return 1;
-        case SettingWidth::W:
-            return 2;
-        case SettingWidth::I:
-            return 4;
-        case SettingWidth::R:
-            return 8;
-        case SettingWidth::S:
-            return kMinimumStringBytes;
-        case SettingWidth::F:
-            return kMinimumFontBytes;
-    }
-    return 1;
-}
 
 // The fewest bytes the fields a visitor walks take in an image.
 template <class Record, class Visit>
@@ -100,7 +46,7 @@ qsizetype MinimumFieldBytes(Visit visitFields) {
     Record record;
     qsizetype bytes = 0;
     visitFields(record,
-                [&bytes](const StoredField& field, const auto&) { bytes += MinimumBytes(field.width); });
+                [&bytes](const StoredField& field, const auto&) { bytes += MinimumImageBytes(field.width); });
     return bytes;
 }
 
@@ -143,13 +89,13 @@ AListStolB WithStoredName(const AListStolB& line) {
 
 void WriteCheck(BinaryImageWriter& writer, const AListStol& check) {
     VisitStoredCheckFields(
-        check, [&writer](const StoredField& field, const auto& value) { WriteValue(writer, field, value); });
+        check, [&writer](const StoredField& field, const auto& value) { WriteValue(writer, value, field.limit); });
     writer.WriteI(static_cast<Integer>(CountRecords(check.PLStol)));
     for (const auto& line : check.PLStol) {
         if (line) {
             const AListStolB stored = WithStoredName(*line);
             VisitStoredOrderLineFields(stored, [&writer](const StoredField& field, const auto& value) {
-                WriteValue(writer, field, value);
+                WriteValue(writer, value, field.limit);
             });
         }
     }
@@ -157,7 +103,7 @@ void WriteCheck(BinaryImageWriter& writer, const AListStol& check) {
 
 void WriteCashEntry(BinaryImageWriter& writer, const AListKas& entry) {
     VisitStoredCashEntryFields(
-        entry, [&writer](const StoredField& field, const auto& value) { WriteValue(writer, field, value); });
+        entry, [&writer](const StoredField& field, const auto& value) { WriteValue(writer, value, field.limit); });
     const OwnedList<AListStolB>* lines = entry.PLStol.get();
     writer.WriteI(lines != nullptr ? static_cast<Integer>(CountRecords(*lines)) : 0);
     if (lines == nullptr) {
@@ -167,7 +113,7 @@ void WriteCashEntry(BinaryImageWriter& writer, const AListKas& entry) {
         if (line) {
             const AListStolB stored = WithStoredName(*line);
             VisitStoredCashLineFields(stored, [&writer](const StoredField& field, const auto& value) {
-                WriteValue(writer, field, value);
+                WriteValue(writer, value, field.limit);
             });
         }
     }
@@ -212,7 +158,7 @@ template <class Visit>
 std::unique_ptr<AListStolB> ReadLine(BinaryImageReader& reader, Visit visitFields) {
     auto line = std::make_unique<AListStolB>();
     InitOrderLine(*line);
-    visitFields(*line, [&reader](const StoredField& field, auto& value) { ReadValue(reader, field, value); });
+    visitFields(*line, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
     line->Naim = line->Naim_nBl;
     return line;
 }
@@ -220,7 +166,7 @@ std::unique_ptr<AListStolB> ReadLine(BinaryImageReader& reader, Visit visitField
 std::unique_ptr<AListStol> ReadCheck(BinaryImageReader& reader, const MinimumSizes& sizes) {
     auto check = std::make_unique<AListStol>();
     VisitStoredCheckFields(
-        *check, [&reader](const StoredField& field, auto& value) { ReadValue(reader, field, value); });
+        *check, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
     const qsizetype lines = ReadCount(reader, sizes.orderLine, "a line count of");
     check->PLStol.reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {
@@ -233,7 +179,7 @@ std::unique_ptr<AListStol> ReadCheck(BinaryImageReader& reader, const MinimumSiz
 std::unique_ptr<AListKas> ReadCashEntry(BinaryImageReader& reader, const MinimumSizes& sizes) {
     auto entry = std::make_unique<AListKas>();
     VisitStoredCashEntryFields(
-        *entry, [&reader](const StoredField& field, auto& value) { ReadValue(reader, field, value); });
+        *entry, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
     const qsizetype lines = ReadCount(reader, sizes.cashLine, "a cash line count of");
     entry->PLStol->reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {

@@ -91,7 +91,7 @@ bool ApplyTableProperties(Terminal& terminal, int tableIndex, const TablePropert
         return false;
     }
     AListStolK& table = *terminal.TableList[tableIndex];
-    const bool databaseMode = terminal.settings.DataMode == 2;
+    const bool databaseMode = !IsFileMode(terminal.settings);
     table.NameStol = CutToLimit(CleanTableName(properties.name, databaseMode), kTableNameLimit);
     table.Color = properties.colour;
     table.Skidka = static_cast<Byte>(qBound(0, properties.discount, kMaxDiscount));
@@ -132,7 +132,7 @@ TableCountChange ChangeTableCount(Terminal& terminal, int newCount, CheckTabStri
         }
         return TableCountChange::Unchanged;
     }
-    if (settings.DataMode != 2 && !ConfirmYesNo(terminal, terminal.Message(kMessageTableCountChanged))) {
+    if (IsFileMode(settings) && !ConfirmYesNo(terminal, terminal.Message(kMessageTableCountChanged))) {
         return TableCountChange::Cancelled;
     }
     for (const auto& table : terminal.TableList) {

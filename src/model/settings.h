@@ -402,6 +402,9 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// The terminal works alone from its own files (`DataMode` 0), not with the shared database (2).
+inline bool IsFileMode(const Settings& settings) { return settings.DataMode != 2; }
+
 
 // Cuts every string setting, font names included, to its limit, for good: a
 // longer value is shortened in memory before it is written. Returns whether
