@@ -1,5 +1,7 @@
 #include "files/local_data_file.h"
 
+#include "files/damaged_copy.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -376,32 +378,6 @@ void ClearChangedMarks(Terminal& terminal) {
 
 // ---- the file ----
 
-QString DamagedCopyPath(const Terminal& terminal, const QString& path) {
-    QDateTime stamp = ToQDateTime(CurrentTime(terminal));
-    if (!stamp.isValid()) {
-        stamp = QDateTime::currentDateTime();
-    }
-    const QString base =
-        path + QStringLiteral(".damaged-") + stamp.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString candidate = base;
-    for (int n = 1; QFileInfo::exists(candidate); ++n) {
-        candidate = base + QLatin1Char('-') + QString::number(n);
-    }
-    return candidate;
-}
-
-// Moves a file that cannot be used out of the way, so that nothing the person had is lost.
-// Returns the new path, or an empty text when it could not be moved.
-QString SetAside(const Terminal& terminal, const QString& path) {
-    const QString target = DamagedCopyPath(terminal, path);
-    if (!QFile::rename(path, target)) {
-        qWarning().noquote() << "cannot set the data file" << path << "aside as" << target;
-        return {};
-    }
-    qWarning().noquote() << "the data file" << path << "was set aside as" << target;
-    return target;
-}
-
 bool ProgramOlderThanFreshInstall(const Terminal& terminal, const QDateTime& programFileTime) {
     if (!programFileTime.isValid()) {
         return false;
@@ -567,7 +543,7 @@ LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions
     // set aside rather than written over.
     if (readable && content.size() < kLocalDataMinimumFileSize) {
         if (!content.isEmpty()) {
-            result.setAsidePath = SetAside(terminal, path);
+            result.setAsidePath = SetFileAside(path, CurrentTime(terminal));
         }
         result.outcome = LocalDataLoadOutcome::FirstStart;
         if (content.isEmpty() || !result.setAsidePath.isEmpty()) {
@@ -612,7 +588,7 @@ LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions
     qWarning().noquote() << "the data file" << path << "is damaged:" << applied.error;
     result.outcome = LocalDataLoadOutcome::Damaged;
     result.error = applied.error;
-    result.setAsidePath = SetAside(terminal, path);
+    result.setAsidePath = SetFileAside(path, CurrentTime(terminal));
     ShowCannotOpen(terminal);
     // Only once the damaged file is safely aside may the defaults take its place.
     if (!result.setAsidePath.isEmpty()) {
