@@ -1,30 +1,19 @@
 #pragma once
 
-#include "files/action_log_codes.h"
-
 // The hall commands that set the current order's discount or service charge by hand ("Скидка",
 // "Обслуживание" of the order's pop-up menu, or a click on the discount or service row).
 
 #include <QChar>
 #include <QString>
-#include <functional>
 
+#include "files/action_log_codes.h"
+#include "hall/order_command_hooks.h"
 #include "model/money.h"
 #include "model/types.h"
 
 namespace qv {
 
 class Terminal;
-
-// Outlets of an order command towards the action log and the customer display. Either may be
-// empty: the command then goes without it.
-struct OrderCommandHooks {
-    // An action-log entry: action code, object kind (0 none, 9 order), object id, text.
-    std::function<void(int code, int objectKind, Integer objectId, const QString& text)> logAction;
-    // The two lines of the customer display.
-    std::function<void(const QString& firstLine, const QString& secondLine)> showOnCustomerDisplay;
-};
-
 
 // Sets the discount percent of the current order. The value is typed on the keypad (touch
 // control) or in an input box; a value above 100 is an amount of money, turned into the percent

@@ -1,5 +1,7 @@
 #include "hall/table_board_properties.h"
 
+#include "model/text_cleaning.h"
+
 #include <QtGlobal>
 
 #include "model/colour.h"
@@ -15,10 +17,6 @@ constexpr int kMessageTableCountChanged = 90;  // "Вы изменили кол�
 constexpr int kMessageNote = 297;              // "Примечание"
 constexpr int kMaxDiscount = 100;
 constexpr int kMaxBoardTables = kTableCount - 1;
-
-bool IsSpaceOrControl(QChar c) {
-    return c.unicode() < 33;
-}
 
 const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
     for (const auto& member : terminal.StaffList) {
@@ -69,30 +67,13 @@ QStringList TableStaffChoices(const Terminal& terminal) {
     return choices;
 }
 
-QString CleanTableName(const QString& typed, bool databaseMode) {
-    int first = 0;
-    int last = static_cast<int>(typed.size()) - 1;
-    while (first <= last && IsSpaceOrControl(typed[first])) {
-        ++first;
-    }
-    while (last >= first && IsSpaceOrControl(typed[last])) {
-        --last;
-    }
-    QString name = SingleLineText(typed.mid(first, last - first + 1));
-    name.remove(QLatin1Char('\''));
-    if (databaseMode) {
-        name.remove(QLatin1Char('!'));
-    }
-    return name;
-}
-
 bool ApplyTableProperties(Terminal& terminal, int tableIndex, const TableProperties& properties) {
     if (!IsBoardTable(terminal, tableIndex)) {
         return false;
     }
     AListStolK& table = *terminal.TableList[tableIndex];
     const bool databaseMode = !IsFileMode(terminal.settings);
-    table.NameStol = CutToLimit(CleanTableName(properties.name, databaseMode), kTableNameLimit);
+    table.NameStol = CutToLimit(CleanInputText(properties.name, databaseMode), kTableNameLimit);
     table.Color = properties.colour;
     table.Skidka = static_cast<Byte>(qBound(0, properties.discount, kMaxDiscount));
 

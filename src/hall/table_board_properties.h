@@ -50,10 +50,6 @@ std::optional<TableProperties> TablePropertiesOf(const Terminal& terminal, int t
 // member's trimmed name.
 QStringList TableStaffChoices(const Terminal& terminal);
 
-// A table name as typed, cleaned: the control characters and blanks at either end are cut, the
-// ones inside become blanks, apostrophes are dropped and, in database mode, exclamation marks too.
-QString CleanTableName(const QString& typed, bool databaseMode);
-
 // Stores the properties ("Применить", `Button_IspDopStolClick`): the cleaned name, the colour, the
 // discount kept within 0..100, the staff member (the trimmed name with the id of the staff member of
 // that name, or none), the note. Texts are cut to what the record keeps. Marks the data changed and

@@ -57,6 +57,21 @@ std::optional<QString> LogOnlyPrompts::AskText(const QString& caption, const QSt
 // Nobody to hear it.
 void LogOnlyPrompts::Beep(MessageKind kind) {}
 
+std::optional<ModifierChoice> LogOnlyPrompts::ChooseModifier(Terminal& terminal) {
+    qWarning().noquote() << "modifier choice cancelled";
+    return std::nullopt;
+}
+
+std::optional<RemovalReasonChoice> LogOnlyPrompts::AskRemovalReason(Terminal& terminal) {
+    qWarning().noquote() << "removal reason cancelled";
+    return std::nullopt;
+}
+
+std::optional<OneOffDish> LogOnlyPrompts::AskOneOffDish(Terminal& terminal, const OneOffDish& preset) {
+    qWarning().noquote() << "one-off dish cancelled";
+    return std::nullopt;
+}
+
 QString FrameText(const QString& text) {
     const QString blanks(kFrameBlanks, QLatin1Char(' '));
     return blanks + text + blanks;

@@ -4,11 +4,38 @@
 #include <QStringList>
 #include <optional>
 
+#include "model/types.h"
+
 namespace qv {
 
 class Terminal;
 
 enum class MessageKind { Information, Warning };
+
+// A modifier chosen in the modifier window.
+struct ModifierChoice {
+    QString text;
+    Integer id = 0;  // 0 for a modifier not yet stored in the database
+};
+
+// What the removal window gives: the reason (cleaned, possibly new) and whether the removed dish
+// is written off.
+struct RemovalReasonChoice {
+    QString reason;
+    bool writtenOff = false;
+};
+
+// The dish card in its one-off mode: a dish that is not on the menu, put into one order.
+struct OneOffDish {
+    QString name;
+    Real price = 0;
+    Real purchasePrice = 0;
+    Real portion = 100;
+    Byte role = 0;        // responsible: 0 kitchen, 1 barman, 2 waiter, 3 cashier
+    Integer station = 0;  // kitchen station, 0 for none
+    Integer unitId = 0;
+    QString unitName;
+};
 
 // How commands talk to the person at the terminal. The window implements it with dialogs, tests
 // with scripted answers. Every question may be refused: an empty optional or false means the
@@ -26,6 +53,13 @@ class UserPrompts {
     virtual std::optional<QString> AskText(const QString& caption, const QString& prompt,
                                            const QString& initial) = 0;
     virtual void Beep(MessageKind kind) = 0;
+
+    // The modifier window over the terminal's modifier list, which the person may also edit there.
+    virtual std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) = 0;
+    // The removal window: a reason from the terminal's list (or a new one) and written off or not.
+    virtual std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) = 0;
+    // The dish card for a one-off dish, preset with `preset`.
+    virtual std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) = 0;
 };
 
 // For a terminal without a person (tools, batch runs): messages go to the warning log and every
@@ -41,6 +75,9 @@ class LogOnlyPrompts final : public UserPrompts {
     std::optional<QString> AskText(const QString& caption, const QString& prompt,
                                    const QString& initial) override;
     void Beep(MessageKind kind) override;
+    std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) override;
+    std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override;
+    std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override;
 };
 
 // The text of a message box: 15 blanks on each side.

@@ -61,6 +61,15 @@ class PresetRecorder final : public UserPrompts {
         return script_.AskText(caption, prompt, initial);
     }
     void Beep(MessageKind kind) override { script_.Beep(kind); }
+    std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) override {
+        return script_.ChooseModifier(terminal);
+    }
+    std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override {
+        return script_.AskRemovalReason(terminal);
+    }
+    std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override {
+        return script_.AskOneOffDish(terminal, preset);
+    }
 
   private:
     ScriptedPrompts& script_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/table_board_properties.h"
+#include "model/text_cleaning.h"
 #include "model/colour.h"
 #include "table_board_fixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(TablePropertiesTest, TypedTextsAreCleanedAndCutToTheRecord) {
         EXPECT_EQ(Table(1).NameStol, c.stored) << c.typed.toStdString();
         EXPECT_EQ(Table(1).Prim.size(), kTableNoteLimit);
     }
-    EXPECT_EQ(CleanTableName(QStringLiteral("O'Hara!"), false), QStringLiteral("OHara!"));
+    EXPECT_EQ(CleanInputText(QStringLiteral("O'Hara!"), false), QStringLiteral("OHara!"));
 }
 
 TEST_F(TablePropertiesTest, DiscountStaysAPercent) {

@@ -20,7 +20,17 @@ class ScriptedPrompts final : public UserPrompts {
         QString text;
         MessageKind kind;
     };
-    enum class QuestionKind { YesNo, OkCancel, Password, KeypadNumber, Choice, Text };
+    enum class QuestionKind {
+        YesNo,
+        OkCancel,
+        Password,
+        KeypadNumber,
+        Choice,
+        Text,
+        Modifier,
+        RemovalReason,
+        OneOffDish
+    };
     struct Asked {
         QuestionKind kind;
         QString text;  // the question, caption or keypad mode
@@ -33,6 +43,10 @@ class ScriptedPrompts final : public UserPrompts {
     std::deque<std::optional<double>> keypadAnswers;
     std::deque<std::optional<int>> choiceAnswers;
     std::deque<std::optional<QString>> textAnswers;
+    std::deque<std::optional<ModifierChoice>> modifierAnswers;
+    std::deque<std::optional<RemovalReasonChoice>> removalReasonAnswers;
+    std::deque<std::optional<OneOffDish>> oneOffDishAnswers;
+    std::vector<OneOffDish> oneOffDishPresets;  // what each one-off dish card was preset with
 
     // What happened, in order.
     std::vector<Shown> messages;
@@ -70,11 +84,26 @@ class ScriptedPrompts final : public UserPrompts {
 
     void Beep(MessageKind kind) override { beeps.push_back(kind); }
 
+    std::optional<ModifierChoice> ChooseModifier(Terminal&) override {
+        return Take(QuestionKind::Modifier, QString(), modifierAnswers, std::optional<ModifierChoice>());
+    }
+
+    std::optional<RemovalReasonChoice> AskRemovalReason(Terminal&) override {
+        return Take(QuestionKind::RemovalReason, QString(), removalReasonAnswers,
+                    std::optional<RemovalReasonChoice>());
+    }
+
+    std::optional<OneOffDish> AskOneOffDish(Terminal&, const OneOffDish& preset) override {
+        oneOffDishPresets.push_back(preset);
+        return Take(QuestionKind::OneOffDish, preset.name, oneOffDishAnswers, std::optional<OneOffDish>());
+    }
+
     // Every queued answer was asked for and no question went unanswered.
     bool AllAnswersUsed() const {
         return unanswered == 0 && yesNoAnswers.empty() && okCancelAnswers.empty() &&
                passwordAnswers.empty() && keypadAnswers.empty() && choiceAnswers.empty() &&
-               textAnswers.empty();
+               textAnswers.empty() && modifierAnswers.empty() && removalReasonAnswers.empty() &&
+               oneOffDishAnswers.empty();
     }
 
     QStringList MessageTexts() const {

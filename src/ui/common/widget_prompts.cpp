@@ -19,11 +19,13 @@ constexpr int kCaptionLine = 15;  // "Внимание"
 WidgetPrompts::WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings)
     : texts_(texts), parent_(parent), settings_(settings) {}
 
-QString WidgetPrompts::caption() const { return texts_.Message(kCaptionLine); }
+QString WidgetPrompts::caption() const {
+    return texts_.Message(kCaptionLine);
+}
 
 void WidgetPrompts::ShowMessage(const QString& text, MessageKind kind) {
-    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, caption(), text,
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, caption(),
+                    text, QMessageBox::Ok, parent_);
     box.setObjectName(QStringLiteral("MessageBox_Warning"));
     box.exec();
 }
@@ -72,13 +74,15 @@ std::optional<double> WidgetPrompts::AskKeypadNumber(const QString& mode, double
     return value;
 }
 
-std::optional<int> WidgetPrompts::ChooseFromList(const QString& listCaption, const QStringList& items, int current) {
+std::optional<int> WidgetPrompts::ChooseFromList(const QString& listCaption, const QStringList& items,
+                                                 int current) {
     if (items.isEmpty()) {
         return std::nullopt;
     }
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent_, listCaption, listCaption, items,
-                                                 qBound(0, current, static_cast<int>(items.size()) - 1), false, &ok);
+    const QString chosen =
+        QInputDialog::getItem(parent_, listCaption, listCaption, items,
+                              qBound(0, current, static_cast<int>(items.size()) - 1), false, &ok);
     if (!ok) {
         return std::nullopt;
     }
@@ -88,13 +92,30 @@ std::optional<int> WidgetPrompts::ChooseFromList(const QString& listCaption, con
 std::optional<QString> WidgetPrompts::AskText(const QString& textCaption, const QString& prompt,
                                               const QString& initial) {
     bool ok = false;
-    const QString value = QInputDialog::getText(parent_, textCaption, prompt, QLineEdit::Normal, initial, &ok);
+    const QString value =
+        QInputDialog::getText(parent_, textCaption, prompt, QLineEdit::Normal, initial, &ok);
     if (!ok) {
         return std::nullopt;
     }
     return value;
 }
 
-void WidgetPrompts::Beep(MessageKind /*kind*/) { QApplication::beep(); }
+void WidgetPrompts::Beep(MessageKind /*kind*/) {
+    QApplication::beep();
+}
+
+// The modifier, removal and dish-card windows arrive with the order editing; until then the
+// person's choice is "cancel".
+std::optional<ModifierChoice> WidgetPrompts::ChooseModifier(Terminal& /*terminal*/) {
+    return std::nullopt;
+}
+
+std::optional<RemovalReasonChoice> WidgetPrompts::AskRemovalReason(Terminal& /*terminal*/) {
+    return std::nullopt;
+}
+
+std::optional<OneOffDish> WidgetPrompts::AskOneOffDish(Terminal& /*terminal*/, const OneOffDish& /*preset*/) {
+    return std::nullopt;
+}
 
 }  // namespace qv

@@ -13,7 +13,7 @@ struct Settings;
 // Every box carries the caption of message 15. With `settings`, passwords are typed on the
 // on-screen keypad while touch control is on.
 class WidgetPrompts final : public UserPrompts {
-public:
+  public:
     WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings = nullptr);
 
     void ShowMessage(const QString& text, MessageKind kind) override;
@@ -22,10 +22,14 @@ public:
     std::optional<QString> AskPassword(const QString& caption) override;
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override;
     std::optional<int> ChooseFromList(const QString& caption, const QStringList& items, int current) override;
-    std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& initial) override;
+    std::optional<QString> AskText(const QString& caption, const QString& prompt,
+                                   const QString& initial) override;
     void Beep(MessageKind kind) override;
+    std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) override;
+    std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override;
+    std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override;
 
-private:
+  private:
     QString caption() const;
 
     const MessageCatalogue& texts_;
