@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "app/settings_mode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
         LogAction(terminal_, code, objectKind, objectId, text);
     };
     CreateTablePages();
+    settingsMode_ = new SettingsMode(terminal_, window_, *this);
 }
 
 MainController::~MainController() {
@@ -220,6 +222,11 @@ void MainController::EnterStartupMode() {
 }
 
 bool MainController::EnterMode(int mode, bool ask) {
+    // What was changed on the settings page is applied as the page is left; a refused password
+    // keeps the person there.
+    if (mode != kModeSettings && settingsMode_ != nullptr && !settingsMode_->Leave()) {
+        return false;
+    }
     const ModeEntryPlan plan = EnterWorkMode(terminal_, mode, ask, accessHooks_);
     if (!plan.entered) {
         return false;
@@ -430,6 +437,9 @@ void MainController::ReportReady() {
 bool MainController::FormCloseQuery() {
     // A close asked for by the system is never held up by a password.
     if (!CloseProgramAllowed(terminal_, closedBySignal_)) {
+        return false;
+    }
+    if (settingsMode_ != nullptr && !settingsMode_->Leave(closedBySignal_)) {
         return false;
     }
     SaveLocalData(terminal_);

@@ -19,6 +19,7 @@ class CardReader;
 class CustomerDisplayWindow;
 class EmulatorDeviceFactory;
 class HallPage;
+class SettingsMode;
 class TableSchemePage;
 class TAForm1;
 class Terminal;
@@ -48,6 +49,7 @@ public:
     DeviceSet& devices() { return devices_; }
     CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
     HallPage* hallPage() const { return hallPage_; }
+    SettingsMode* settingsMode() const { return settingsMode_; }
     TableSchemePage* tableSchemePage() const { return schemePage_; }
 
     // The table scheme for choosing a table ("Столики", hall mode only) and for arranging it.
@@ -111,6 +113,7 @@ private:
     CustomerDisplayWindow* displayWindow_ = nullptr;
     HallPage* hallPage_ = nullptr;
     TableSchemePage* schemePage_ = nullptr;
+    SettingsMode* settingsMode_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
     AccessHooks accessHooks_;
     std::unique_ptr<CardReader> staffCardReader_;  // when no device reader is loaded

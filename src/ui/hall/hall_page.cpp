@@ -1,5 +1,7 @@
 #include "ui/hall/hall_page.h"
 
+#include "hall/table_board_properties.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -364,6 +366,15 @@ bool HallPage::OpenTableFromButton(const QString& buttonName) {
         RebuildView();
     }
     return opened;
+}
+
+bool HallPage::ChangeTableCountTo(int count) {
+    const bool agreed = ChangeTableCount(terminal_, count, strip_) != TableCountChange::Cancelled;
+    CreateTableButtons();
+    RepaintAllTables();
+    RefreshTabs();
+    RebuildView();
+    return agreed;
 }
 
 void HallPage::AddCheckToCurrentTable() {

@@ -44,6 +44,9 @@ class HallPage : public QWidget {
     void SelectCurrentTable();
     // A click on a table button of the board or of the scheme: opens its table.
     bool OpenTableFromButton(const QString& buttonName);
+    // Sets how many tables the board shows (the orders are emptied once the person agrees) and opens
+    // table 0. Returns false when the person did not agree.
+    bool ChangeTableCountTo(int count);
     // "Добавить чек" of the order list.
     void AddCheckToCurrentTable();
 

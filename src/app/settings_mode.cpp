@@ -1,0 +1,86 @@
+#include "app/settings_mode.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "app/main_controller.h"
+#include "hall/settings_apply.h"
+#include "hall/table_board_properties.h"
+#include "hall/work_modes.h"
+#include "model/startup_rules.h"
+#include "model/terminal.h"
+#include "ui/hall/hall_page.h"
+#include "ui/hall/table_properties_dialog.h"
+#include "ui/hall/table_scheme_page.h"
+#include "ui/main/main_window.h"
+#include "ui/settings/settings_page.h"
+
+namespace qv {
+
+SettingsMode::SettingsMode(Terminal& terminal, TAForm1& window, MainController& controller)
+    : QObject(&controller), terminal_(terminal), window_(window), controller_(controller) {
+    QWidget* host = window_.page(MainPage::Settings);
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page_ = new SettingsPage(terminal_, host);
+    layout->addWidget(page_);
+    connect(&controller_, &MainController::modeEntered, this, [this](const ModeEntryPlan& plan) {
+        if (plan.fillSettingsControls) {
+            Fill();
+        }
+    });
+    connect(page_, &SettingsPage::arrangeTablesRequested, &controller_,
+            &MainController::ShowTableSchemeForArranging);
+    connect(page_, &SettingsPage::tablePropertiesRequested, this, [this] {
+        if (TableSchemePage* scheme = controller_.tableSchemePage()) {
+            scheme->propertiesDialog()->ShowTables();
+        }
+    });
+}
+
+void SettingsMode::Fill() {
+    page_->Fill(terminal_.settings);
+    page_->linkBar()->setFocus();
+}
+
+bool SettingsMode::Leave(bool closingBySignal) {
+    if (terminal_.CurrentMode != kModeSettings || window_.currentPage() == MainPage::Welcome) {
+        return true;
+    }
+    SettingsApplyHooks hooks;
+    hooks.changeTableCount = [this](int count) {
+        HallPage* hall = controller_.hallPage();
+        if (hall != nullptr) {
+            return hall->ChangeTableCountTo(count);
+        }
+        CheckTabStrip strip;
+        return ChangeTableCount(terminal_, count, strip) != TableCountChange::Cancelled;
+    };
+    const SettingsApplyResult result =
+        ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings), hooks);
+    if (!result.accepted) {
+        return closingBySignal;
+    }
+    ApplyToWindow();
+    return true;
+}
+
+// What follows the settings on the window: the screens, the title, the tool bar of a dedicated
+// workplace, the table buttons.
+void SettingsMode::ApplyToWindow() {
+    const StartupModeChoice choice = ChooseStartupMode(terminal_.settings);
+    for (int item = 0; item < kToolBarItemCount; ++item) {
+        window_.setToolBarItemEnabled(item, choice.toolBarItemsEnabled[item]);
+    }
+    window_.setToolBarRolledUp(choice.rollUpToolBar);
+    if (HallPage* hall = controller_.hallPage()) {
+        hall->CreateTableButtons();
+    }
+    if (TableSchemePage* scheme = controller_.tableSchemePage()) {
+        scheme->CreateTableButtons();
+    }
+    controller_.ApplySettingsToScreens();
+    Fill();
+}
+
+}  // namespace qv

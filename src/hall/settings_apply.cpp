@@ -1,0 +1,53 @@
+#include "hall/settings_apply.h"
+
+#include "files/action_log.h"
+#include "files/local_data_file.h"
+#include "files/table_state.h"
+#include "hall/access.h"
+#include "model/terminal.h"
+#include "model/user_prompts.h"
+
+namespace qv {
+
+SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
+                                        const SettingsApplyHooks& hooks) {
+    SettingsApplyResult result;
+    const PasswordApplyResult passwords = ValidatePasswordsOnApply(edited, terminal.texts);
+    if (!passwords.accepted) {
+        result.accepted = false;
+        result.messages = passwords.messages;
+        for (const QString& message : passwords.messages) {
+            ShowWarning(terminal, message);
+        }
+        return result;
+    }
+
+    // The cursor can be hidden only while the screen is worked by touch.
+    if (!edited.CheckBox_IspSensor) {
+        edited.CheckBox_Kursor = true;
+    }
+
+    const Settings before = terminal.settings;
+    if (edited.TableCount != before.TableCount && hooks.changeTableCount) {
+        // The board keeps the count it was left with: the new one, or the old one when the person
+        // did not agree to lose the orders.
+        hooks.changeTableCount(edited.TableCount);
+        edited.TableCount = terminal.settings.TableCount;
+    }
+
+    result.changed = !(edited == before);
+    terminal.settings = edited;
+    if (result.changed) {
+        terminal.MarkDataChanged();
+    }
+    LogSettingsApplied(terminal, before.CheckBox_VestiLog);
+    if (terminal.DataChanged) {
+        SaveLocalData(terminal, true, LogActionCode);
+    }
+    terminal.TableStateDirty = true;
+    SaveTableState(terminal);
+    terminal.notifications.settingsApplied();
+    return result;
+}
+
+}  // namespace qv

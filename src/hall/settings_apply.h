@@ -1,0 +1,38 @@
+#pragma once
+
+// Applying what the person changed on the settings page, as the page is left: the passwords are
+// checked and reduced to their digits, the dependent switches follow their masters, the table count
+// change is confirmed, and the new settings are stored, logged and saved.
+
+#include <QStringList>
+#include <functional>
+
+#include "model/settings.h"
+
+namespace qv {
+
+class Terminal;
+
+struct SettingsApplyHooks {
+    // Changes how many tables the board shows (the orders of every table are emptied); returns
+    // false when the person did not agree, and the old count stays.
+    std::function<bool(int newCount)> changeTableCount;
+};
+
+struct SettingsApplyResult {
+    bool accepted = true;  // false: a password was refused, nothing changed, the page stays
+    bool changed = false;  // the stored settings differ from before
+    QStringList messages;  // shown to the person when refused
+};
+
+// Applies `edited` to the terminal. A password without a digit refuses the whole application
+// (every refused guard is named and the page keeps what was typed). Otherwise: passwords keep
+// their digits and a switch without passwords is stored as off; without touch control the mouse
+// cursor is on; a changed table count is confirmed through the hook; the settings are stored and
+// the data marked changed when they differ; the log gets the logging switch and "settings
+// applied" entries; the data file is saved (with its log entry) when it changed, and the table
+// state is saved.
+SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
+                                        const SettingsApplyHooks& hooks = {});
+
+}  // namespace qv

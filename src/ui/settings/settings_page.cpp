@@ -1,0 +1,305 @@
+#include "ui/settings/settings_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "hall/access.h"
+#include "model/settings.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLinkBarWidth = 220;
+constexpr int kPasswordEditWidth = 160;
+constexpr int kPasswordLimit = 29;  // what the data file keeps; only the digits are stored
+
+// A section scrolls when the window is smaller than it.
+QWidget* Scrolled(QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QHBoxLayout* Row(QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    return row;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(Terminal& terminal, QWidget* parent) : QWidget(parent), terminal_(terminal) {
+    setObjectName(QStringLiteral("SettingsPage"));
+    auto* layout = new QHBoxLayout(this);
+    linkBar_ = new QListWidget(this);
+    linkBar_->setObjectName(QStringLiteral("LinkBar_Nastr"));
+    linkBar_->setFixedWidth(kLinkBarWidth);
+    sections_ = new QStackedWidget(this);
+    sections_->setObjectName(QStringLiteral("PageControl_Nastr"));
+    layout->addWidget(linkBar_);
+    layout->addWidget(sections_, 1);
+
+    const QStringList sectionNames = {QStringLiteral("TabSheet_NOsn"), QStringLiteral("TabSheet_NBO"),
+                                      QStringLiteral("TabSheet_NParol")};
+    QWidget* const built[] = {BuildMainSection(), BuildHallSection(), BuildPasswordSection()};
+    for (int i = 0; i < static_cast<int>(std::size(built)); ++i) {
+        built[i]->setObjectName(sectionNames[i]);
+        sections_->addWidget(Scrolled(built[i]));
+        // Captions come with the language; until then the object name stands in.
+        linkBar_->addItem(sectionNames[i]);
+    }
+    connect(linkBar_, &QListWidget::currentRowChanged, sections_, &QStackedWidget::setCurrentIndex);
+    linkBar_->setCurrentRow(Main);
+}
+
+void SettingsPage::showSection(int section) {
+    linkBar_->setCurrentRow(section);
+}
+
+void SettingsPage::Fill(const Settings& settings) {
+    binder_.Fill(settings);
+}
+
+Settings SettingsPage::Gathered(const Settings& base) const {
+    Settings settings = base;
+    binder_.Gather(settings);
+    return settings;
+}
+
+QCheckBox* SettingsPage::AddCheck(QBoxLayout* layout, const char* name, const QString& setting) {
+    auto* box = new QCheckBox(QString::fromLatin1(name));
+    box->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(box);
+    binder_.Bind(box, setting.isEmpty() ? QString::fromLatin1(name) : setting);
+    connect(box, &QCheckBox::toggled, this, [this] { binder_.RunEnableRules(); });
+    return box;
+}
+
+QSpinBox* SettingsPage::AddSpin(QBoxLayout* layout, const char* labelName, const char* name, int minimum,
+                                int maximum, const QString& setting, const char* suffixLabelName) {
+    QHBoxLayout* row = Row(layout);
+    if (labelName != nullptr) {
+        auto* label = new QLabel(QString::fromLatin1(labelName));
+        label->setObjectName(QString::fromLatin1(labelName));
+        row->addWidget(label);
+    }
+    auto* spin = new QSpinBox;
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(minimum, maximum);
+    row->addWidget(spin);
+    if (suffixLabelName != nullptr) {
+        auto* suffix = new QLabel(QString::fromLatin1(suffixLabelName));
+        suffix->setObjectName(QString::fromLatin1(suffixLabelName));
+        row->addWidget(suffix);
+    }
+    row->addStretch(1);
+    binder_.Bind(spin, setting.isEmpty() ? QString::fromLatin1(name) : setting);
+    return spin;
+}
+
+QLineEdit* SettingsPage::AddEdit(QBoxLayout* layout, const char* labelName, const char* name, int maxLength) {
+    auto* label = new QLabel(QString::fromLatin1(labelName));
+    label->setObjectName(QString::fromLatin1(labelName));
+    layout->addWidget(label);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    layout->addWidget(edit);
+    binder_.Bind(edit, QString::fromLatin1(name));
+    return edit;
+}
+
+QGroupBox* SettingsPage::AddGroup(QBoxLayout* layout, const char* name, bool checkable,
+                                  const QString& setting) {
+    auto* group = new QGroupBox(QString::fromLatin1(name));
+    group->setObjectName(QString::fromLatin1(name));
+    group->setCheckable(checkable);
+    group->setLayout(new QVBoxLayout);
+    layout->addWidget(group);
+    if (checkable) {
+        binder_.Bind(group, setting.isEmpty() ? QString::fromLatin1(name) : setting);
+        connect(group, &QGroupBox::toggled, this, [this] { binder_.RunEnableRules(); });
+    }
+    return group;
+}
+
+QWidget* SettingsPage::BuildMainSection() {
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    AddEdit(layout, "Label_Name_Firm", "Edit_Name_Firm", 149);
+    AddEdit(layout, "Label_Name_Zavd", "Edit_Name_Zavd", 149);
+    AddEdit(layout, "Label_INN_Zavd", "Edit_INN_Zavd", 149);
+    AddEdit(layout, "Label_Adr_Zavd", "Edit_Adr_Zavd", 149);
+    AddSpin(layout, "Label_KolStolik", "SpinEdit_KolStolik", 1, kTableCount - 1,
+            QStringLiteral("TableCount"));
+    AddCheck(layout, "IspolZvuk");
+    AddCheck(layout, "PokazHint");
+    AddCheck(layout, "Pok_Predupr");
+    AddCheck(layout, "CheckBox_VestiLog");
+    AddSpin(layout, "Label_VestiLogD", "SpinEdit_VestiLogD", 1, 60);
+    AddCheck(layout, "CheckBox_HranKas");
+    AddCheck(layout, "CheckBox_PokPriv");
+    AddCheck(layout, "CheckBox_BorderIcon", QStringLiteral("KioskWindow"));
+
+    // A dedicated workstation: the establishment or the kitchen.
+    QHBoxLayout* workplace = Row(layout);
+    auto* fixed = new QCheckBox(QStringLiteral("CheckBox_RabM"));
+    fixed->setObjectName(QStringLiteral("CheckBox_RabM"));
+    workplace->addWidget(fixed);
+    binder_.Bind(fixed, QStringLiteral("FixedWorkplace"));
+    auto* kinds = new QButtonGroup(section);
+    auto* establishment = new QRadioButton(QStringLiteral("RadioBox_RabM1"));
+    establishment->setObjectName(QStringLiteral("RadioBox_RabM1"));
+    auto* kitchen = new QRadioButton(QStringLiteral("RadioBox_RabM2"));
+    kitchen->setObjectName(QStringLiteral("RadioBox_RabM2"));
+    kinds->addButton(establishment, 1);
+    kinds->addButton(kitchen, 2);
+    workplace->addWidget(establishment);
+    workplace->addWidget(kitchen);
+    workplace->addStretch(1);
+    binder_.Bind(kinds, QStringLiteral("FixedWorkplaceKind"));
+    binder_.AddEnableRule([fixed, establishment, kitchen] {
+        establishment->setEnabled(fixed->isChecked());
+        kitchen->setEnabled(fixed->isChecked());
+    });
+    connect(fixed, &QCheckBox::toggled, this, [this] { binder_.RunEnableRules(); });
+    AddCheck(layout, "CheckBox_PanelUprvl");
+    layout->addStretch(1);
+    return section;
+}
+
+QWidget* SettingsPage::BuildHallSection() {
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+
+    QGroupBox* staff = AddGroup(layout, "Panel_IspDanBO", true);
+    auto* staffLayout = static_cast<QVBoxLayout*>(staff->layout());
+    AddCheck(staffLayout, "CheckBox_IspCvOfPar");
+    QCheckBox* autoSignOut = AddCheck(staffLayout, "CheckBox_AutVihStols");
+    QSpinBox* autoSeconds =
+        AddSpin(staffLayout, nullptr, "SpinEdit_AutVihStolsI", 10, 600, {}, "Label_AutVihStolsSek");
+    AddCheck(staffLayout, "CheckBox_VihPechChek");
+    AddCheck(staffLayout, "CheckBox_ZaprKasZakz");
+    AddCheck(staffLayout, "CheckBox_NeOchRab");
+    binder_.AddEnableRule([autoSignOut, autoSeconds] { autoSeconds->setEnabled(autoSignOut->isChecked()); });
+
+    QGroupBox* tables = AddGroup(layout, "Panel_IspDopStol", true);
+    auto* tablesLayout = static_cast<QVBoxLayout*>(tables->layout());
+    AddCheck(tablesLayout, "CheckBox_ZapOBStol");
+    auto* properties = new QPushButton(QStringLiteral("Button_SvStol"));
+    properties->setObjectName(QStringLiteral("Button_SvStol"));
+    tablesLayout->addWidget(properties);
+    connect(properties, &QPushButton::clicked, this, &SettingsPage::tablePropertiesRequested);
+
+    QHBoxLayout* scheme = Row(layout);
+    auto* useScheme = new QCheckBox(QStringLiteral("Check_PokStoli"));
+    useScheme->setObjectName(QStringLiteral("Check_PokStoli"));
+    binder_.Bind(useScheme, QStringLiteral("Check_PokStoli"));
+    auto* arrange = new QPushButton(QStringLiteral("Button_PokStoli"));
+    arrange->setObjectName(QStringLiteral("Button_PokStoli"));
+    scheme->addWidget(useScheme);
+    scheme->addWidget(arrange);
+    scheme->addStretch(1);
+    connect(arrange, &QPushButton::clicked, this, &SettingsPage::arrangeTablesRequested);
+    AddCheck(layout, "Check_PokStoliBO");
+    AddCheck(layout, "Check_IspFonStol");
+    QCheckBox* smaller = AddCheck(layout, "Check_UmenRazmSriftB");
+    QSpinBox* percent =
+        AddSpin(layout, nullptr, "SpinEdit_UmenRazmSrift", 5, 70, {}, "Label_UmenRazmSriftProc");
+    binder_.AddEnableRule([smaller, percent] { percent->setEnabled(smaller->isChecked()); });
+    QCheckBox* guests = AddCheck(layout, "CheckBox_Klient");
+    QSpinBox* guestCount = AddSpin(layout, "Label_Klient", "SpinEdit_Klient", 2, 99);
+    binder_.AddEnableRule([guests, guestCount] { guestCount->setEnabled(guests->isChecked()); });
+    AddCheck(layout, "CheckBox_IspGridLine");
+    AddCheck(layout, "CheckBox_VidItogSum");
+    AddCheck(layout, "CheckBox_PokOtdeItogo");
+    AddCheck(layout, "CheckBox_IspPaswPK");
+
+    // Touch control; the cursor, the on-screen keyboard and the keypad opacity follow it.
+    QCheckBox* touch = AddCheck(layout, "CheckBox_IspSensor");
+    QSpinBox* opacity = AddSpin(layout, "Label_ProzKl", "SpinEdit_ProzKl", 20, 100);
+    QCheckBox* keyboard = AddCheck(layout, "CheckBox_EkranKL");
+    QCheckBox* cursor = AddCheck(layout, "CheckBox_Kursor");
+    binder_.AddEnableRule([touch, opacity, keyboard, cursor] {
+        opacity->setEnabled(touch->isChecked());
+        keyboard->setEnabled(touch->isChecked());
+        cursor->setEnabled(touch->isChecked());
+        if (!touch->isChecked()) {
+            cursor->setChecked(true);
+        }
+    });
+    layout->addStretch(1);
+    return section;
+}
+
+QWidget* SettingsPage::BuildPasswordSection() {
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    auto* limitLabel = new QLabel(QStringLiteral("Label_Parol20"));
+    limitLabel->setObjectName(QStringLiteral("Label_Parol20"));
+    layout->addWidget(limitLabel);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    int row = 0;
+    for (const PasswordSwitch which : kPasswordSwitches) {
+        const PasswordSwitchEntry& entry = SwitchEntry(which);
+        auto* box = new QCheckBox(QString::fromLatin1(entry.switchName));
+        box->setObjectName(QString::fromLatin1(entry.switchName));
+        grid->addWidget(box, row, 0);
+        binder_.Bind(box, QString::fromLatin1(entry.switchName));
+        std::vector<QWidget*> followers;
+        for (const char* editName : {entry.firstName, entry.secondName}) {
+            if (editName == nullptr) {
+                continue;
+            }
+            auto* edit = new QLineEdit;
+            edit->setObjectName(QString::fromLatin1(editName));
+            edit->setEchoMode(QLineEdit::Password);
+            edit->setMaxLength(kPasswordLimit);
+            edit->setFixedWidth(kPasswordEditWidth);
+            grid->addWidget(edit, row, static_cast<int>(followers.size()) + 1);
+            binder_.Bind(edit, QString::fromLatin1(editName));
+            followers.push_back(edit);
+        }
+        ++row;
+        if (which == PasswordSwitch::PrintCheck) {
+            auto* secondPrint = new QCheckBox(QStringLiteral("CheckBox_VtorPechParol"));
+            secondPrint->setObjectName(QStringLiteral("CheckBox_VtorPechParol"));
+            grid->addWidget(secondPrint, row++, 0, 1, 3);
+            binder_.Bind(secondPrint, QStringLiteral("CheckBox_VtorPechParol"));
+            followers.push_back(secondPrint);
+        }
+        const bool needsRegistrar = which == PasswordSwitch::IgnoreFiscalRegistrar;
+        binder_.AddEnableRule([this, box, followers, needsRegistrar] {
+            // Paying without the registrar is only a question while the registrar is used and may be
+            // left out.
+            const bool allowed = !needsRegistrar || (terminal_.settings.Check_IspFisReg &&
+                                                     terminal_.settings.Check_RazrIgnorFisReg);
+            box->setEnabled(allowed);
+            for (QWidget* follower : followers) {
+                follower->setEnabled(allowed && box->isChecked());
+            }
+        });
+        connect(box, &QCheckBox::toggled, this, [this] { binder_.RunEnableRules(); });
+    }
+    layout->addStretch(1);
+    return section;
+}
+
+}  // namespace qv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/settings/settings_binder.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace qv {
+
+class Terminal;
+struct Settings;
+
+// The settings page (`TabSheet_Nastr`): the link bar `LinkBar_Nastr` of its sections and the
+// section shown. Its controls carry the names of the settings they edit; the page is filled when
+// the settings mode is entered and gathered when it is left. It decides nothing: applying what was
+// gathered is the settings rules' work.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SettingsPage(Terminal& terminal, QWidget* parent = nullptr);
+
+    // Sections of the link bar, in order.
+    enum Section { Main = 0, Hall = 1, Passwords = 2 };
+
+    void Fill(const Settings& settings);
+    // The settings as the page shows them, over `base` for what the page does not edit.
+    Settings Gathered(const Settings& base) const;
+
+    void showSection(int section);
+    QListWidget* linkBar() const { return linkBar_; }
+
+  signals:
+    // "Настройки" next to the scheme switch: arrange the tables on the scheme.
+    void arrangeTablesRequested();
+    // The per-table properties editor.
+    void tablePropertiesRequested();
+
+  private:
+    QWidget* BuildMainSection();
+    QWidget* BuildHallSection();
+    QWidget* BuildPasswordSection();
+
+    QCheckBox* AddCheck(QBoxLayout* layout, const char* name, const QString& setting = {});
+    QSpinBox* AddSpin(QBoxLayout* layout, const char* labelName, const char* name, int minimum, int maximum,
+                      const QString& setting = {}, const char* suffixLabelName = nullptr);
+    QLineEdit* AddEdit(QBoxLayout* layout, const char* labelName, const char* name, int maxLength);
+    QGroupBox* AddGroup(QBoxLayout* layout, const char* name, bool checkable, const QString& setting = {});
+
+    Terminal& terminal_;
+    SettingsBinder binder_;
+    QListWidget* linkBar_ = nullptr;
+    QStackedWidget* sections_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,163 @@
+// The settings page in the running window: what the person sets there is applied as the page is
+// left, a password without digits keeps the person on the page, and the applied switches guard what
+// they name.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/main_controller.h"
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "files/local_data_file.h"
+#include "model/terminal.h"
+#include "support/scripted_prompts.h"
+#include "ui/main/main_window.h"
+
+namespace qv {
+namespace {
+
+using test::ScriptedPrompts;
+
+struct Program {
+    QTemporaryDir home;
+    Terminal terminal;
+    ScriptedPrompts script;
+    TAForm1 window;
+    std::unique_ptr<MainController> controller;
+
+    Program() { terminal.SetPrompts(&script); }
+    ~Program() { terminal.SetPrompts(nullptr); }
+
+    void start() {
+        terminal.Paths = ProgramPaths::FromFolder(home.path());
+        terminal.settings.CheckBox_PokPriv = false;
+        terminal.settings.WorkMode = 4;  // start on the settings page
+        controller = std::make_unique<MainController>(terminal, window);
+        ASSERT_TRUE(controller->FormCreate());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(window.currentPage(), MainPage::Settings);
+    }
+    template <class W>
+    W* find(const char* name) {
+        W* widget = window.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void click(const char* item) { QTest::mouseClick(find<QToolButton>(item), Qt::LeftButton); }
+    void type(const char* edit, const QString& text) {
+        QLineEdit* field = find<QLineEdit>(edit);
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    QList<int> logCodes() {
+        QFile file(ActionLogFilePath(terminal));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QList<int> codes;
+        for (const auto& record : ParseActionLog(file.readAll()).records) {
+            codes << record.code;
+        }
+        return codes;
+    }
+};
+
+TEST(SettingsPage, SwitchesSetOnThePageGuardTheModesAfterLeavingIt) {
+    Program program;
+    program.start();
+    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text(), QStringLiteral("Пароли"));
+
+    // The password edits follow their switch.
+    QCheckBox* adminSwitch = program.find<QCheckBox>("CheckBox_ParolA");
+    EXPECT_FALSE(program.find<QLineEdit>("PasEdit_ParolA")->isEnabled());
+    adminSwitch->setChecked(true);
+    EXPECT_TRUE(program.find<QLineEdit>("PasEdit_ParolA")->isEnabled());
+    program.type("PasEdit_ParolA", QStringLiteral("1a2b3"));
+    program.find<QCheckBox>("CheckBox_ParolZakaz")->setChecked(true);  // no passwords: stored as off
+    program.find<QSpinBox>("SpinEdit_AutVihStolsI")->setValue(45);
+
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
+    const Settings& s = program.terminal.settings;
+    EXPECT_TRUE(s.CheckBox_ParolA);
+    EXPECT_EQ(s.PasEdit_ParolA, QStringLiteral("123"));
+    EXPECT_FALSE(s.CheckBox_ParolZakaz);
+    EXPECT_EQ(s.SpinEdit_AutVihStolsI, 45);
+    EXPECT_TRUE(program.logCodes().contains(kLogSettingsApplied));
+    EXPECT_TRUE(program.logCodes().contains(kLogDataSaved));
+
+    // The data file holds what was applied.
+    Terminal reread;
+    reread.Paths = program.terminal.Paths;
+    LoadLocalData(reread);
+    EXPECT_EQ(reread.settings.PasEdit_ParolA, QStringLiteral("123"));
+
+    // And the switch now guards the administrator mode.
+    program.script.passwordAnswers.push_back(QStringLiteral("999"));
+    program.click("ToolButton_Admin");
+    EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
+    program.script.passwordAnswers.push_back(QStringLiteral("123"));
+    program.click("ToolButton_Admin");
+    EXPECT_EQ(program.window.currentPage(), MainPage::Admin);
+}
+
+TEST(SettingsPage, APasswordWithoutDigitsKeepsThePersonOnThePageWithWhatWasTyped) {
+    Program program;
+    program.start();
+    program.find<QCheckBox>("CheckBox_ParolUdalBl")->setChecked(true);
+    program.type("Password_ParolUdalBl", QStringLiteral("abc"));
+    program.find<QCheckBox>("IspolZvuk")->setChecked(false);
+
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.window.currentPage(), MainPage::Settings);
+    ASSERT_EQ(program.script.messages.size(), 1u);
+    EXPECT_TRUE(program.script.messages[0].text.contains(QStringLiteral("удаления блюд")));
+    EXPECT_FALSE(program.terminal.settings.CheckBox_ParolUdalBl);
+    EXPECT_TRUE(program.terminal.settings.IspolZvuk);  // nothing of the page was applied
+    EXPECT_EQ(program.find<QLineEdit>("Password_ParolUdalBl")->text(), QStringLiteral("abc"));
+
+    program.type("Password_ParolUdalBl", QStringLiteral("77"));
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
+    EXPECT_TRUE(program.terminal.settings.CheckBox_ParolUdalBl);
+    EXPECT_FALSE(program.terminal.settings.IspolZvuk);
+}
+
+TEST(SettingsPage, TouchControlGovernsCursorAndKeyboardAndTheTableCountAsksBeforeEmptyingTables) {
+    Program program;
+    program.start();
+    QCheckBox* touch = program.find<QCheckBox>("CheckBox_IspSensor");
+    QCheckBox* cursor = program.find<QCheckBox>("CheckBox_Kursor");
+    touch->setChecked(true);
+    cursor->setChecked(false);
+    EXPECT_TRUE(cursor->isEnabled());
+    touch->setChecked(false);
+    EXPECT_FALSE(cursor->isEnabled());
+    EXPECT_TRUE(cursor->isChecked());
+
+    program.find<QSpinBox>("SpinEdit_KolStolik")->setValue(40);
+    program.script.yesNoAnswers.push_back(false);  // keep the orders: the count stays
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
+    EXPECT_EQ(program.terminal.settings.TableCount, 25);
+
+    program.click("ToolButton_Settings");
+    EXPECT_EQ(program.find<QSpinBox>("SpinEdit_KolStolik")->value(), 25);
+    program.find<QSpinBox>("SpinEdit_KolStolik")->setValue(40);
+    program.script.yesNoAnswers.push_back(true);
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.terminal.settings.TableCount, 40);
+    EXPECT_NE(program.window.findChild<QWidget*>(QStringLiteral("SpeedButtonN39")), nullptr);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,111 @@
+// Applying the settings page: refused passwords change nothing, accepted ones keep their digits, the
+// log and the data file follow.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "files/local_data_file.h"
+#include "hall/settings_apply.h"
+#include "model/terminal.h"
+#include "support/scripted_prompts.h"
+
+namespace qv {
+namespace {
+
+struct Fixture {
+    QTemporaryDir home;
+    Terminal terminal;
+    test::ScriptedPrompts script;
+    Fixture() {
+        terminal.Paths = ProgramPaths::FromFolder(home.path());
+        terminal.SetPrompts(&script);
+    }
+    ~Fixture() { terminal.SetPrompts(nullptr); }
+    QList<int> logCodes() const {
+        QFile file(ActionLogFilePath(terminal));
+        QList<int> codes;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const auto& record : ParseActionLog(file.readAll()).records) {
+                codes << record.code;
+            }
+        }
+        return codes;
+    }
+};
+
+TEST(SettingsApply, APasswordWithoutDigitsRefusesEverythingAndSavesNothing) {
+    Fixture f;
+    Settings edited = f.terminal.settings;
+    edited.CheckBox_ParolOpZak = true;
+    edited.Password_ParolOpZak = QStringLiteral("secret");
+    edited.IspolZvuk = false;
+    const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited);
+    EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(f.script.messages.size(), 1u);
+    EXPECT_EQ(f.terminal.settings, Settings{});
+    EXPECT_FALSE(QFile::exists(LocalDataFilePath(f.terminal)));
+    EXPECT_TRUE(f.logCodes().isEmpty());
+}
+
+TEST(SettingsApply, AcceptedSettingsAreStoredLoggedAndSaved) {
+    struct Case {
+        const char* what;
+        bool loggingBefore;
+        bool loggingAfter;
+        QList<int> codes;
+    };
+    const Case cases[] = {
+        {"logging stays on", true, true, {kLogSettingsApplied, kLogDataSaved}},
+        {"logging switched off: only its own entry", true, false, {kLogLoggingSwitchedOff}},
+        {"logging switched on", false, true, {kLogLoggingSwitchedOn, kLogSettingsApplied, kLogDataSaved}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.terminal.settings.CheckBox_VestiLog = c.loggingBefore;
+        Settings edited = f.terminal.settings;
+        edited.CheckBox_VestiLog = c.loggingAfter;
+        edited.CheckBox_ParolZakaz = true;  // both passwords empty: stored as off
+        edited.CheckBox_ParolA = true;
+        edited.PasEdit_ParolA2 = QStringLiteral(" 4-5 6 ");
+        edited.CheckBox_IspSensor = false;
+        edited.CheckBox_Kursor = false;  // the cursor hides only on a touch screen
+        const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited);
+        EXPECT_TRUE(result.accepted) << c.what;
+        EXPECT_TRUE(result.changed) << c.what;
+        const Settings& s = f.terminal.settings;
+        EXPECT_FALSE(s.CheckBox_ParolZakaz) << c.what;
+        EXPECT_TRUE(s.CheckBox_ParolA) << c.what;
+        EXPECT_EQ(s.PasEdit_ParolA2, QStringLiteral("456")) << c.what;
+        EXPECT_TRUE(s.CheckBox_Kursor) << c.what;
+        EXPECT_EQ(f.logCodes(), c.codes) << c.what;
+        EXPECT_FALSE(f.terminal.DataChanged) << c.what;
+
+        Terminal reread;
+        reread.Paths = f.terminal.Paths;
+        LoadLocalData(reread);
+        EXPECT_EQ(reread.settings.PasEdit_ParolA2, QStringLiteral("456")) << c.what;
+    }
+}
+
+TEST(SettingsApply, ARefusedTableCountChangeKeepsTheOldCount) {
+    Fixture f;
+    Settings edited = f.terminal.settings;
+    edited.TableCount = 40;
+    edited.IspolZvuk = false;
+    int asked = 0;
+    SettingsApplyHooks hooks;
+    hooks.changeTableCount = [&](int) {
+        ++asked;
+        return false;
+    };
+    ApplyEditedSettings(f.terminal, edited, hooks);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f.terminal.settings.TableCount, 25);
+    EXPECT_FALSE(f.terminal.settings.IspolZvuk);  // the rest is applied
+}
+
+}  // namespace
+}  // namespace qv
