@@ -20,7 +20,10 @@ namespace qv {
 SettingsMode::SettingsMode(Terminal& terminal, TAForm1& window, MainController& controller)
     : QObject(&controller), terminal_(terminal), window_(window), controller_(controller) {
     QWidget* host = window_.page(MainPage::Settings);
-    auto* layout = new QVBoxLayout(host);
+    auto* layout = qobject_cast<QBoxLayout*>(host->layout());
+    if (layout == nullptr) {
+        layout = new QVBoxLayout(host);
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     page_ = new SettingsPage(terminal_, host);
     layout->addWidget(page_);

@@ -29,9 +29,11 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
 
     const Settings before = terminal.settings;
     if (edited.TableCount != before.TableCount && hooks.changeTableCount) {
-        // The board keeps the count it was left with: the new one, or the old one when the person
-        // did not agree to lose the orders.
-        hooks.changeTableCount(edited.TableCount);
+        // Losing the orders of every table is the person's choice; without it nothing is applied.
+        if (!hooks.changeTableCount(edited.TableCount)) {
+            result.accepted = false;
+            return result;
+        }
         edited.TableCount = terminal.settings.TableCount;
     }
 

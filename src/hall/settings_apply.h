@@ -15,7 +15,7 @@ class Terminal;
 
 struct SettingsApplyHooks {
     // Changes how many tables the board shows (the orders of every table are emptied); returns
-    // false when the person did not agree, and the old count stays.
+    // false when the person did not agree, which cancels the whole application.
     std::function<bool(int newCount)> changeTableCount;
 };
 
@@ -28,7 +28,7 @@ struct SettingsApplyResult {
 // Applies `edited` to the terminal. A password without a digit refuses the whole application
 // (every refused guard is named and the page keeps what was typed). Otherwise: passwords keep
 // their digits and a switch without passwords is stored as off; without touch control the mouse
-// cursor is on; a changed table count is confirmed through the hook; the settings are stored and
+// cursor is on; a changed table count is confirmed through the hook (no cancels); the settings are stored and
 // the data marked changed when they differ; the log gets the logging switch and "settings
 // applied" entries; the data file is saved (with its log entry) when it changed, and the table
 // state is saved.

@@ -145,14 +145,12 @@ TEST(SettingsPage, TouchControlGovernsCursorAndKeyboardAndTheTableCountAsksBefor
     EXPECT_TRUE(cursor->isChecked());
 
     program.find<QSpinBox>("SpinEdit_KolStolik")->setValue(40);
-    program.script.yesNoAnswers.push_back(false);  // keep the orders: the count stays
+    program.script.yesNoAnswers.push_back(false);  // keep the orders: nothing is applied
     program.click("ToolButton_Hall");
-    EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
+    EXPECT_EQ(program.window.currentPage(), MainPage::Settings);
     EXPECT_EQ(program.terminal.settings.TableCount, 25);
+    EXPECT_EQ(program.find<QSpinBox>("SpinEdit_KolStolik")->value(), 40);
 
-    program.click("ToolButton_Settings");
-    EXPECT_EQ(program.find<QSpinBox>("SpinEdit_KolStolik")->value(), 25);
-    program.find<QSpinBox>("SpinEdit_KolStolik")->setValue(40);
     program.script.yesNoAnswers.push_back(true);
     program.click("ToolButton_Hall");
     EXPECT_EQ(program.terminal.settings.TableCount, 40);

@@ -90,7 +90,7 @@ TEST(SettingsApply, AcceptedSettingsAreStoredLoggedAndSaved) {
     }
 }
 
-TEST(SettingsApply, ARefusedTableCountChangeKeepsTheOldCount) {
+TEST(SettingsApply, ARefusedTableCountChangeCancelsTheWholeApplication) {
     Fixture f;
     Settings edited = f.terminal.settings;
     edited.TableCount = 40;
@@ -101,10 +101,10 @@ TEST(SettingsApply, ARefusedTableCountChangeKeepsTheOldCount) {
         ++asked;
         return false;
     };
-    ApplyEditedSettings(f.terminal, edited, hooks);
+    EXPECT_FALSE(ApplyEditedSettings(f.terminal, edited, hooks).accepted);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(f.terminal.settings.TableCount, 25);
-    EXPECT_FALSE(f.terminal.settings.IspolZvuk);  // the rest is applied
+    EXPECT_EQ(f.terminal.settings, Settings{});
+    EXPECT_FALSE(QFile::exists(LocalDataFilePath(f.terminal)));
 }
 
 }  // namespace

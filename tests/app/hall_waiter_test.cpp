@@ -1,0 +1,140 @@
+// A waiter's hall in the running window: signing in with the access button, choosing a table and
+// one of its checks on the board, adding a check, and finding the board as it was after the program
+// is closed and started again.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/main_controller.h"
+#include "files/table_state.h"
+#include "model/terminal.h"
+#include "support/scripted_prompts.h"
+#include "ui/hall/hall_page.h"
+#include "ui/hall/order_list_view.h"
+#include "ui/main/main_window.h"
+
+namespace qv {
+namespace {
+
+using test::ScriptedPrompts;
+
+void AddLine(AListStol& check, Integer dish, const QString& name) {
+    auto line = std::make_unique<AListStolB>();
+    line->ID = dish;
+    line->Naim = name;
+    line->Naim_nBl = name;
+    line->Cena = 100;
+    check.PLStol.push_back(std::move(line));
+}
+
+// One run of the program on a folder: a waiter with a personal password signs in.
+struct ProgramRun {
+    Terminal terminal;
+    ScriptedPrompts script;
+    TAForm1 window;
+    std::unique_ptr<MainController> controller;
+
+    explicit ProgramRun(const QString& folder) {
+        terminal.SetPrompts(&script);
+        terminal.Paths = ProgramPaths::FromFolder(folder);
+        Settings& s = terminal.settings;
+        s.CheckBox_PokPriv = false;
+        s.Panel_IspDanBO = true;
+        s.CheckBox_IspCvOfPar = true;
+        auto waiter = std::make_unique<AListOB>();
+        waiter->ID = 5;
+        waiter->Naim_OB = QStringLiteral("Анна");
+        waiter->Otvets = 2;
+        waiter->Parol = QStringLiteral("111");
+        terminal.StaffList.push_back(std::move(waiter));
+    }
+    ~ProgramRun() { terminal.SetPrompts(nullptr); }
+
+    void start() {
+        controller = std::make_unique<MainController>(terminal, window);
+        ASSERT_TRUE(controller->FormCreate());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    template <class W>
+    W* find(const QString& name) {
+        W* widget = window.findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    void signIn() {
+        script.passwordAnswers.push_back(QStringLiteral("111"));
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+    }
+    void clickTable(int index) {
+        QTest::mouseClick(find<QWidget>(QStringLiteral("SpeedButtonN%1").arg(index)), Qt::LeftButton);
+    }
+    void clickTab(int position) {
+        QTabBar* tabs = find<QTabBar>(QStringLiteral("PageControlKZ"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(position).center());
+    }
+};
+
+TEST(HallWaiter, SignsInPicksATableAndACheckAndFindsTheBoardAgainAfterARestart) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        // Two open checks on table 5, left by an earlier run.
+        Terminal earlier;
+        earlier.Paths = ProgramPaths::FromFolder(home.path());
+        AddLine(*earlier.TableList[4]->PLStol[0], 1, QStringLiteral("Борщ"));
+        AddLine(*earlier.TableList[4]->PLStol[1], 2, QStringLiteral("Чай"));
+        AddLine(*earlier.TableList[4]->PLStol[1], 3, QStringLiteral("Сырники"));
+        earlier.TableStateDirty = true;
+        ASSERT_EQ(SaveTableState(earlier), TableStateSaveOutcome::Saved);
+    }
+    {
+        ProgramRun run(home.path());
+        run.start();
+        ASSERT_TRUE(run.terminal.HallSignedOut);
+        EXPECT_FALSE(run.find<QWidget>(QStringLiteral("SpeedButtonN4"))->isEnabled());
+
+        run.signIn();
+        ASSERT_FALSE(run.terminal.HallSignedOut);
+        EXPECT_EQ(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup"))->text(),
+                  QStringLiteral("Выйти"));
+
+        run.clickTable(4);
+        EXPECT_EQ(run.terminal.CurrentTableIndex, 4);
+        QTabBar* tabs = run.find<QTabBar>(QStringLiteral("PageControlKZ"));
+        ASSERT_TRUE(tabs->isVisible());
+        ASSERT_EQ(tabs->count(), 2);
+        run.clickTab(1);
+        EXPECT_EQ(run.terminal.CurrentCheckIndex, 1);
+        EXPECT_GE(run.controller->hallPage()->orderList()->model()->rowCount(), 2);
+
+        run.controller->hallPage()->AddCheckToCurrentTable();
+        EXPECT_EQ(tabs->count(), 3);
+        EXPECT_EQ(run.terminal.CurrentCheckIndex, 2);
+        run.clickTab(1);  // the check the table is left on
+        run.window.close();
+        ASSERT_TRUE(run.terminal.ClosingFlag);
+    }
+    {
+        ProgramRun again(home.path());
+        again.start();
+        const AListStolK& table = *again.terminal.TableList[4];
+        EXPECT_EQ(table.PLStol[1]->PLStol.size(), 2u);
+        EXPECT_EQ(table.PLStol[1]->PLStol[1]->Naim, QStringLiteral("Сырники"));
+        EXPECT_EQ(table.PLStol[0]->Naim_OB, QStringLiteral("Анна"));
+        again.signIn();
+        again.clickTable(4);
+        // A new run shows each table's first check with lines.
+        EXPECT_EQ(again.terminal.CurrentCheckIndex, 0);
+        EXPECT_EQ(again.find<QTabBar>(QStringLiteral("PageControlKZ"))->count(), 2);
+        EXPECT_TRUE(again.find<QLabel>(QStringLiteral("Label_Stol"))->text().contains(QStringLiteral("5")));
+    }
+}
+
+}  // namespace
+}  // namespace qv
