@@ -22,6 +22,7 @@
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "ui/hall/order_list_view.h"
+#include "ui/hall/order_popup_menu.h"
 #include "ui/hall/table_button.h"
 
 namespace qv {
@@ -148,13 +149,9 @@ void HallPage::BuildOrderPanel() {
     });
     layout->addWidget(orderList_, 1);
 
-    addCheckAction_ = new QAction(orderList_);
-    addCheckAction_->setObjectName(QStringLiteral("Dobav_Chek"));
-    addCheckAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    addCheckAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    orderMenu_ = new OrderPopupMenu(orderList_);
+    addCheckAction_ = orderMenu_->action(OrderMenuItem::AddCheck);
     connect(addCheckAction_, &QAction::triggered, this, &HallPage::AddCheckToCurrentTable);
-    orderList_->addAction(addCheckAction_);
-    orderList_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     totalLabel_ = Label("ButtonLabel34", orderPanel_);
     totalLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -521,6 +518,9 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
     }
     if (plan.clearOrderList) {
         orderList_->ShowOrderView(terminal_, OrderView{});
+    }
+    if (plan.orderListPopupMenu) {
+        orderMenu_->setAvailable(*plan.orderListPopupMenu);
     }
 }
 

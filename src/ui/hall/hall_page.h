@@ -23,6 +23,7 @@ class QTabBar;
 namespace qv {
 
 class OrderListView;
+class OrderPopupMenu;
 class TableButton;
 class Terminal;
 
@@ -70,6 +71,7 @@ class HallPage : public QWidget {
     QLabel* tableLabel() const { return tableLabel_; }
     QLabel* totalLabel() const { return totalLabel_; }
     QAction* addCheckAction() const { return addCheckAction_; }
+    OrderPopupMenu* orderMenu() const { return orderMenu_; }
     // The board button of a table; null until the board has needed it.
     TableButton* tableButton(int tableIndex) const;
     const CheckTabStrip& checkTabStrip() const { return strip_; }
@@ -116,6 +118,7 @@ class HallPage : public QWidget {
     OrderListView* orderList_ = nullptr;
     QLabel* totalLabel_ = nullptr;
     QAction* addCheckAction_ = nullptr;
+    OrderPopupMenu* orderMenu_ = nullptr;
     QGroupBox* board_ = nullptr;
     QScrollArea* boardScroll_ = nullptr;
     QWidget* boardCanvas_ = nullptr;
