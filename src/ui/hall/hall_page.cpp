@@ -89,7 +89,13 @@ HallPage::HallPage(Terminal& terminal, QWidget* parent)
 }
 
 void HallPage::BuildOrderPanel() {
-    orderPanel_ = Panel("Panel_ZakOB", splitter_);
+    // The order on the left, the menu on the right.
+    topPanel_ = Panel("Panel_ZakMenu", splitter_);
+    topLayout_ = new QHBoxLayout(topPanel_);
+    topLayout_->setContentsMargins(0, 0, 0, 0);
+    topLayout_->setSpacing(0);
+    orderPanel_ = Panel("Panel_ZakOB", topPanel_);
+    topLayout_->addWidget(orderPanel_, 1);
     auto* layout = new QVBoxLayout(orderPanel_);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -363,6 +369,11 @@ bool HallPage::OpenTableFromButton(const QString& buttonName) {
         RebuildView();
     }
     return opened;
+}
+
+void HallPage::setMenuPanel(QWidget* menu) {
+    menu->setParent(topPanel_);
+    topLayout_->addWidget(menu, 0);
 }
 
 bool HallPage::ChangeTableCountTo(int count) {

@@ -14,6 +14,7 @@
 class QAction;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -45,6 +46,8 @@ class HallPage : public QWidget {
     void SelectCurrentTable();
     // A click on a table button of the board or of the scheme: opens its table.
     bool OpenTableFromButton(const QString& buttonName);
+    // Puts the menu panel to the right of the order.
+    void setMenuPanel(QWidget* menu);
     // Sets how many tables the board shows (the orders are emptied once the person agrees) and opens
     // table 0. Returns false when the person did not agree.
     bool ChangeTableCountTo(int count);
@@ -107,6 +110,8 @@ class HallPage : public QWidget {
     QIcon printedIcon_;
 
     QSplitter* splitter_ = nullptr;
+    QWidget* topPanel_ = nullptr;
+    QHBoxLayout* topLayout_ = nullptr;
     QWidget* orderPanel_ = nullptr;
     QWidget* boardPanel_ = nullptr;
     QLabel* tableLabel_ = nullptr;
