@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,8 +17,10 @@
 #include <QVBoxLayout>
 
 #include "hall/access.h"
+#include "model/font_choice.h"
 #include "model/settings.h"
 #include "model/terminal.h"
+#include "model/user_prompts.h"
 
 namespace qv {
 
@@ -231,6 +234,8 @@ QWidget* SettingsPage::BuildHallSection() {
     AddCheck(layout, "CheckBox_PokOtdeItogo");
     AddCheck(layout, "CheckBox_IspPaswPK");
 
+    BuildMenuAndOrderControls(layout);
+
     // Touch control; the cursor, the on-screen keyboard and the keypad opacity follow it.
     QCheckBox* touch = AddCheck(layout, "CheckBox_IspSensor");
     QSpinBox* opacity = AddSpin(layout, "Label_ProzKl", "SpinEdit_ProzKl", 20, 100);
@@ -246,6 +251,100 @@ QWidget* SettingsPage::BuildHallSection() {
     });
     layout->addStretch(1);
     return section;
+}
+
+void SettingsPage::BuildMenuAndOrderControls(QVBoxLayout* layout) {
+    QCheckBox* pictures = AddCheck(layout, "CheckBox_IspFotoBl");
+    QCheckBox* pictureNames = AddCheck(layout, "CheckBox_IspFotoBl_Naim");
+    binder_.AddEnableRule([pictures, pictureNames] { pictureNames->setEnabled(pictures->isChecked()); });
+    AddCheck(layout, "CheckBox_DobCenaLB");
+    QHBoxLayout* clicks = Row(layout);
+    auto* clickLabel = new QLabel(QStringLiteral("Label_KolKlik"));
+    clickLabel->setObjectName(QStringLiteral("Label_KolKlik"));
+    clicks->addWidget(clickLabel);
+    auto* clickKinds = new QButtonGroup(layout);
+    auto* single = new QRadioButton(QStringLiteral("RadioBox_KolKlik1"));
+    single->setObjectName(QStringLiteral("RadioBox_KolKlik1"));
+    auto* twice = new QRadioButton(QStringLiteral("RadioBox_KolKlik2"));
+    twice->setObjectName(QStringLiteral("RadioBox_KolKlik2"));
+    clickKinds->addButton(single, 1);
+    clickKinds->addButton(twice, 0);
+    clicks->addWidget(single);
+    clicks->addWidget(twice);
+    clicks->addStretch(1);
+    binder_.Bind(clickKinds, QStringLiteral("RadioBox_KolKlik1"));
+    AddCheck(layout, "CheckBox_DobBlKol");
+    AddCheck(layout, "CheckBox_NeSumBlDoZk");
+    AddCheck(layout, "CheckBox_ZaprDobOtdel");
+    AddCheck(layout, "CheckBox_PorcEdIzm");
+    AddCheck(layout, "CheckBox_IfBO");
+    AddCheck(layout, "CheckBox_IPrim");
+
+    QCheckBox* barCodes = AddCheck(layout, "CheckBox_IspStrih");
+    QSpinBox* dishDigits = AddSpin(layout, "Label_KolCfVK", "SpinEdit_KolCfVK", 3, 19);
+    QSpinBox* weightPower = AddSpin(layout, "Label_CtepVes", "SpinEdit_CtepVes", 0, 6);
+    QCheckBox* cardReader = AddCheck(layout, "Check_IspRFID_BL");
+    binder_.AddEnableRule([barCodes, dishDigits, weightPower, cardReader] {
+        for (QWidget* follower : std::initializer_list<QWidget*>{dishDigits, weightPower, cardReader}) {
+            follower->setEnabled(barCodes->isChecked());
+        }
+    });
+
+    QCheckBox* stopList = AddCheck(layout, "CheckBox_IspStopList");
+    QCheckBox* dropAtZero = AddCheck(layout, "CheckBox_NulOtklBl");
+    QCheckBox* colourSoldOut = AddCheck(layout, "CheckBox_CvtNulBl");
+    binder_.AddEnableRule([stopList, dropAtZero, colourSoldOut] {
+        dropAtZero->setEnabled(stopList->isChecked());
+        colourSoldOut->setEnabled(stopList->isChecked());
+    });
+
+    QCheckBox* removals = AddCheck(layout, "CheckBox_VUchetUdal");
+    QHBoxLayout* roles = Row(layout);
+    std::vector<QWidget*> removalFollowers;
+    for (const char* name :
+         {"CheckBox_VUchetUdalK", "CheckBox_VUchetUdalB", "CheckBox_VUchetUdalO", "CheckBox_VUchetUdalKs"}) {
+        auto* box = new QCheckBox(QString::fromLatin1(name));
+        box->setObjectName(QString::fromLatin1(name));
+        roles->addWidget(box);
+        binder_.Bind(box, QString::fromLatin1(name));
+        removalFollowers.push_back(box);
+    }
+    roles->addStretch(1);
+    removalFollowers.push_back(AddCheck(layout, "CheckBox_VUchetUdalPS"));
+    removalFollowers.push_back(AddCheck(layout, "CheckBox_VnUdBlChek"));
+    binder_.AddEnableRule([removals, removalFollowers] {
+        for (QWidget* follower : removalFollowers) {
+            follower->setEnabled(removals->isChecked());
+        }
+    });
+
+    // The fonts of the hall lists are taken at once when their dialog closes.
+    AddCheck(layout, "Check_IspFontUmolt");
+    struct FontButton {
+        const char* name;
+        TFon Settings::*font;
+    };
+    const FontButton fonts[] = {{"ButtonShrTipBl", &Settings::FontA},
+                                {"ButtonShrNamBl", &Settings::FontB},
+                                {"ButtonShrZakaz", &Settings::FontC},
+                                {"ButtonShrItogo", &Settings::FontD}};
+    QHBoxLayout* fontRow = Row(layout);
+    for (const FontButton& entry : fonts) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.name));
+        button->setObjectName(QString::fromLatin1(entry.name));
+        fontRow->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, button, font = entry.font] {
+            bool chosen = false;
+            const QFont picked =
+                QFontDialog::getFont(&chosen, ToQFont(terminal_.settings.*font), this, button->text());
+            if (chosen) {
+                terminal_.settings.*font = FromQFont(picked, terminal_.settings.*font);
+                terminal_.MarkDataChanged();
+                terminal_.prompts().Beep(MessageKind::Information);
+            }
+        });
+    }
+    fontRow->addStretch(1);
 }
 
 QWidget* SettingsPage::BuildPasswordSection() {

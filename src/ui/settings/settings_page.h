@@ -13,6 +13,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace qv {
 
@@ -48,6 +49,7 @@ class SettingsPage : public QWidget {
     QWidget* BuildMainSection();
     QWidget* BuildHallSection();
     QWidget* BuildPasswordSection();
+    void BuildMenuAndOrderControls(QVBoxLayout* layout);
 
     QCheckBox* AddCheck(QBoxLayout* layout, const char* name, const QString& setting = {});
     QSpinBox* AddSpin(QBoxLayout* layout, const char* labelName, const char* name, int minimum, int maximum,
