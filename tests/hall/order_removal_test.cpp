@@ -246,5 +246,28 @@ TEST_F(RemovalTest, WholeOrderRemovalWithTabsShowsTheFirstCheckWithLines) {
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
+TEST_F(RemovalTest, TypedReasonIsCleanedAndNewOnesJoinTheList) {
+    auto known = std::make_unique<AListPrimUdalBl>();
+    known->ID = 4;
+    known->Prim = QStringLiteral("Брак");
+    terminal.RemovalReasonList.push_back(std::move(known));
+
+    const RemovalReasonChoice same = AcceptRemovalReason(terminal, QStringLiteral("  брак\t"), true);
+    EXPECT_EQ(same.reason, QStringLiteral("брак"));
+    EXPECT_TRUE(same.writtenOff);
+    EXPECT_EQ(terminal.RemovalReasonList.size(), 1u);
+    EXPECT_FALSE(terminal.DataChanged);
+
+    const RemovalReasonChoice fresh = AcceptRemovalReason(terminal, QStringLiteral("Гость's\nотказ"), false);
+    EXPECT_EQ(fresh.reason, QStringLiteral("Гостьs отказ"));
+    ASSERT_EQ(terminal.RemovalReasonList.size(), 2u);
+    EXPECT_EQ(terminal.RemovalReasonList[1]->ID, 0);
+    EXPECT_EQ(terminal.RemovalReasonList[1]->Prim, QStringLiteral("Гостьs отказ"));
+    EXPECT_TRUE(terminal.DataChanged);
+
+    EXPECT_TRUE(AcceptRemovalReason(terminal, QStringLiteral("   "), false).reason.isEmpty());
+    EXPECT_EQ(terminal.RemovalReasonList.size(), 2u);
+}
+
 }  // namespace
 }  // namespace qv
