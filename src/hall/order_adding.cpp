@@ -1,0 +1,249 @@
+#include "hall/order_adding.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "files/action_log_codes.h"
+#include "hall/access.h"
+#include "hall/order_editing.h"
+#include "hall/stop_list.h"
+#include "model/clock.h"
+#include "model/money.h"
+#include "model/record_operations.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageWrongPrice = 272;  // "Цена записана неверно."
+constexpr int kMessageModifierNotStored = 842;  // "Модификатор не может быть присвоен, ..."
+constexpr Real kLeastQuantity = 0.001;
+constexpr TDateTime kNotReady = 1.0;  // the ready mark of a line the kitchen has still to make
+constexpr Integer kOneOffDishIdDatabase = 0;
+constexpr Integer kOneOffDishIdFile = -1;
+
+// The quantity as it is added: a negative or unreadable one counts as 1, three decimals kept.
+Real NormalisedAddedQuantity(Real quantity) {
+    if (!std::isfinite(quantity) || quantity < 0) {
+        return 1;
+    }
+    return RoundQuantity(quantity);
+}
+
+// The last line of the dish without notes or modifier: the line an addition joins.
+AListStolB* MergeLine(AListStol& order, Integer dishId) {
+    for (auto it = order.PLStol.rbegin(); it != order.PLStol.rend(); ++it) {
+        AListStolB* const line = it->get();
+        if (line != nullptr && line->ID == dishId && line->Prim == 0 && line->Modif.isEmpty()) {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty()) {
+        return nullptr;
+    }
+    for (const auto& member : terminal.StaffList) {
+        if (member != nullptr && member->Naim_OB.trimmed() == wanted) {
+            return member.get();
+        }
+    }
+    return nullptr;
+}
+
+const AListOB* StaffMemberWithCode(const Terminal& terminal, const QString& code) {
+    for (const auto& member : terminal.StaffList) {
+        if (member != nullptr && CodeMatchesPassword(code, member->Parol)) {
+            return member.get();
+        }
+    }
+    return nullptr;
+}
+
+// The first line of an empty check makes it a new order: it gets its check number, the table's
+// discount (extra table properties), and its waiter's role, or with personal passwords the waiter
+// who gave the last code.
+void StartNewOrder(Terminal& terminal, const AListStolK& table, AListStol& order) {
+    const Settings& s = terminal.settings;
+    AssignCheckNumber(terminal, order);
+    if (s.Panel_IspDopStol && order.Skidka == 0) {
+        order.Skidka = table.Skidka;
+    }
+    if (!s.Panel_IspDanBO) {
+        return;
+    }
+    if (const AListOB* chosen = StaffMemberNamed(terminal, order.Naim_OB)) {
+        order.Otvets = chosen->Otvets;
+        return;
+    }
+    if (s.CheckBox_IspCvOfPar && order.ID_OB < 1) {
+        if (const AListOB* signedIn = StaffMemberWithCode(terminal, terminal.LastEnteredCode)) {
+            order.ID_OB = signedIn->ID;
+            order.Naim_OB = signedIn->Naim_OB;
+            order.Otvets = signedIn->Otvets;
+        }
+    }
+}
+
+// The modifier a new line of the dish takes. Nothing to take: an empty choice. Nothing at all
+// (std::nullopt): the addition stops.
+std::optional<ModifierChoice> ModifierForNewLine(Terminal& terminal, const AListBl& dish, bool merge,
+                                                 const AListStolB* templateLine,
+                                                 const OrderCommandHooks& hooks) {
+    if (merge && dish.ObzModif) {
+        const std::optional<ModifierChoice> chosen = terminal.prompts().ChooseModifier(terminal);
+        if (!chosen) {
+            return std::nullopt;
+        }
+        // A modifier added in the window has no database id yet: the data are saved so that it gets
+        // one, and the person adds the dish again.
+        if (!IsFileMode(terminal.settings) && chosen->id == 0) {
+            ShowWarning(terminal, terminal.Message(kMessageModifierNotStored));
+            if (hooks.saveLocalData) {
+                hooks.saveLocalData();
+            }
+            return std::nullopt;
+        }
+        return chosen;
+    }
+    if (!merge && templateLine != nullptr) {
+        return ModifierChoice{templateLine->Modif, templateLine->IDModif};
+    }
+    return ModifierChoice{};
+}
+
+}  // namespace
+
+AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const AListStolB* templateLine,
+                           bool redraw, Real quantity, const OrderCommandHooks& hooks) {
+    if (EditingStateOf(terminal).additionsSuspended) {
+        return nullptr;
+    }
+    const Settings& s = terminal.settings;
+    const Real q = NormalisedAddedQuantity(quantity);
+    // Not enough left: nothing is added, and nothing is said.
+    if (!StockCovers(s, dish, q) || q < kLeastQuantity) {
+        return nullptr;
+    }
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref) {
+        return nullptr;
+    }
+    AListStol& order = *ref.order;
+    const TDateTime now = CurrentTime(terminal);
+
+    AListStolB* line = merge && !s.CheckBox_NeSumBlDoZk ? MergeLine(order, dish.ID) : nullptr;
+    if (line != nullptr) {
+        line->Kol = RoundQuantity(line->Kol + q);
+        line->DAT_IZM = now;
+        line->DAT_OTM = kNotReady;
+    } else {
+        // Asked before anything changes, so that a cancelled choice leaves the check as it was.
+        const std::optional<ModifierChoice> modifier =
+            ModifierForNewLine(terminal, dish, merge, templateLine, hooks);
+        if (!modifier) {
+            return nullptr;
+        }
+        const bool newOrder = order.PLStol.empty();
+        if (newOrder) {
+            StartNewOrder(terminal, *ref.table, order);
+        }
+        auto fresh = std::make_unique<AListStolB>();
+        InitOrderLine(*fresh);
+        FillLineFromDish(*fresh, dish);
+        fresh->Modif = modifier->text;
+        fresh->IDModif = modifier->id;
+        fresh->DAT_IZM = now;
+        fresh->Kol = q;
+        fresh->Cena = RoundMoney(s, dish.Cena);
+        if (newOrder && IsFileMode(s) && hooks.logAction) {
+            hooks.logAction(kLogOrderAdded, kLogObjectNone, 0,
+                            TableCheckText(terminal.CurrentTableIndex, terminal.CurrentCheckIndex));
+        }
+        order.PLStol.push_back(std::move(fresh));
+        line = order.PLStol.back().get();
+        emit terminal.notifications.tableChanged(terminal.CurrentTableIndex);
+    }
+
+    MarkOrderChanged(terminal, order, true);
+    terminal.TableStateDirty = true;
+    const Real total = OrderTotals(s, order).total;
+    ShowLineOnCustomerDisplay(terminal, hooks, dish.Naim_Bl, RoundMoney(s, q * dish.Cena), total);
+    if (redraw) {
+        emit terminal.notifications.orderViewChanged();
+        if (hooks.syncOrders) {
+            hooks.syncOrders();
+        }
+    }
+    // Every quantity ordered through the menu leaves the stock, fractions included, since removing
+    // the line gives back whatever it held.
+    if (merge) {
+        TakeStock(terminal, dish, q);
+    }
+    return line;
+}
+
+bool AddOneOffDish(Terminal& terminal, const OrderCommandHooks& hooks) {
+    const Settings& s = terminal.settings;
+    OrderEditingState& state = EditingStateOf(terminal);
+    if (s.CheckBox_ZaprDobOtdel || state.additionsSuspended || !EditableCurrentOrder(terminal)) {
+        return false;
+    }
+    if (OrderRuleDenied(terminal)) {
+        return false;
+    }
+    OneOffDish preset;
+    preset.portion = state.lastOneOffDish.portion;
+    preset.unitId = state.lastOneOffDish.unitId;
+    preset.unitName = state.lastOneOffDish.unitName;
+    preset.role = state.lastOneOffDish.role;
+    const std::optional<OneOffDish> card = terminal.prompts().AskOneOffDish(terminal, preset);
+    if (!card) {
+        return false;
+    }
+    const std::optional<Real> price =
+        card->price >= 0 ? TryRoundMoney(s, card->price) : std::optional<Real>();
+    if (!price) {
+        ShowWarning(terminal, terminal.Message(kMessageWrongPrice));
+        return false;
+    }
+    // The card is modal, yet the order is looked up again rather than trusted across it.
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref) {
+        return false;
+    }
+    AListStol& order = *ref.order;
+    MarkOrderChanged(terminal, order, true);
+    AssignCheckNumber(terminal, order);
+
+    auto line = std::make_unique<AListStolB>();
+    InitOrderLine(*line);
+    line->ID = IsFileMode(s) ? kOneOffDishIdFile : kOneOffDishIdDatabase;
+    line->Naim = card->name;
+    line->Naim_nBl = card->name;
+    line->Cena = *price;
+    line->CenaKalk = std::isfinite(card->purchasePrice) ? RoundPurchase(card->purchasePrice) : 0;
+    line->Porc = card->portion;
+    line->Otvets = card->role;
+    line->OtvKuh = card->station;
+    line->EdIzm = card->unitName;
+    line->DAT_IZM = CurrentTime(terminal);
+    order.PLStol.push_back(std::move(line));
+
+    state.lastOneOffDish.portion = card->portion;
+    state.lastOneOffDish.unitId = card->unitId;
+    state.lastOneOffDish.unitName = card->unitName;
+    state.lastOneOffDish.role = card->role;
+    if (hooks.logAction) {
+        hooks.logAction(kLogDishAddedSeparately, kLogObjectNone, 0, card->name);
+    }
+    FinishOrderCommand(terminal, hooks);
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+#include "hall/order_editing.h"
+
+#include <QObject>
+#include <algorithm>
+
+#include "hall/table_board.h"
+#include "model/clock.h"
+#include "model/money.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageTotal = 62;  // "Итого"
+constexpr int kDisplayWidth = 20;  // characters of one customer display line
+constexpr Real kLeastQuantity = 0.001;
+
+const char kEditingStateName[] = "qv_order_editing_state";
+
+// Holds the editing state of one terminal. It hangs under the terminal's notifications, so it lives
+// and dies with the terminal and every terminal has its own.
+class EditingStateHolder final : public QObject {
+  public:
+    explicit EditingStateHolder(QObject* parent) : QObject(parent) {
+        setObjectName(QString::fromLatin1(kEditingStateName));
+    }
+    OrderEditingState state;
+};
+
+}  // namespace
+
+OrderEditingState& EditingStateOf(Terminal& terminal) {
+    QObject* const found = terminal.notifications.findChild<QObject*>(QString::fromLatin1(kEditingStateName),
+                                                                      Qt::FindDirectChildrenOnly);
+    if (auto* holder = dynamic_cast<EditingStateHolder*>(found)) {
+        return holder->state;
+    }
+    // Owned by the notifications object (Qt parent ownership).
+    return (new EditingStateHolder(&terminal.notifications))->state;
+}
+
+AdditionsSuspension::AdditionsSuspension(Terminal& terminal)
+    : state_(EditingStateOf(terminal)), previous_(state_.additionsSuspended) {
+    state_.additionsSuspended = true;
+}
+
+AdditionsSuspension::~AdditionsSuspension() {
+    state_.additionsSuspended = previous_;
+}
+
+OrderRef EditableCurrentOrder(Terminal& terminal) {
+    if (terminal.OrderEditLocked) {
+        return {};
+    }
+    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    if (!ref || ref.order->ID_Dost > 0) {
+        return {};
+    }
+    return ref;
+}
+
+bool PercentServiceMethod(const Settings& settings) {
+    return settings.ServiceChargeKind == kServicePercent;
+}
+
+void MarkOrderChanged(Terminal& terminal, AListStol& order, bool linesChanged) {
+    order.DAT_IZM = CurrentTime(terminal);
+    order.ZapBD = false;
+    if (linesChanged) {
+        order.BPChek = false;
+        if (PercentServiceMethod(terminal.settings)) {
+            order.IzmObsl = false;
+        }
+    }
+}
+
+void FinishOrderCommand(Terminal& terminal, const OrderCommandHooks& hooks) {
+    terminal.TableStateDirty = true;
+    emit terminal.notifications.tableChanged(terminal.CurrentTableIndex);
+    emit terminal.notifications.orderViewChanged();
+    if (hooks.syncOrders) {
+        hooks.syncOrders();
+    }
+    if (terminal.settings.IspolZvuk) {
+        terminal.prompts().Beep(MessageKind::Information);
+    }
+}
+
+std::vector<int> SelectedLineIndexes(const AListStol& order, const std::vector<int>& selectedRows) {
+    const int lineCount = static_cast<int>(order.PLStol.size());
+    std::vector<int> lines;
+    for (const int row : selectedRows) {
+        if (row >= 0 && row < lineCount && order.PLStol[row] != nullptr) {
+            lines.push_back(row);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+QString TableCheckText(int tableIndex, int checkIndex) {
+    return QStringLiteral("%1.%2").arg(tableIndex + 1).arg(checkIndex + 1);
+}
+
+bool RemovalAccountedFor(const Settings& settings, Byte responsible) {
+    if (!settings.CheckBox_VUchetUdal) {
+        return false;
+    }
+    switch (responsible) {
+        case kResponsibleBarman:
+            return settings.CheckBox_VUchetUdalB;
+        case kResponsibleWaiter:
+            return settings.CheckBox_VUchetUdalO;
+        case kResponsibleCashier:
+            return settings.CheckBox_VUchetUdalKs;
+        default:
+            return settings.CheckBox_VUchetUdalK;
+    }
+}
+
+bool IsSentQuantity(Real sent) {
+    return sent >= kLeastQuantity;
+}
+
+void ShowFirstCheckAfterEmptied(Terminal& terminal, CheckTabStrip& strip, int tableIndex, int emptiedCheck) {
+    const OrderRef first = GetOrder(terminal, tableIndex, 0);
+    if (!first) {
+        return;
+    }
+    AListStolK& table = *first.table;
+    int shown = 0;
+    for (int j = 0; j < static_cast<int>(table.PLStol.size()); ++j) {
+        if (table.PLStol[j] != nullptr && !table.PLStol[j]->PLStol.empty()) {
+            shown = j;
+            break;
+        }
+    }
+    if (strip.tableIndex == tableIndex) {
+        strip.checks.erase(std::remove(strip.checks.begin(), strip.checks.end(), emptiedCheck),
+                           strip.checks.end());
+        strip.Add(shown);
+    } else {
+        strip = TabsForTable(terminal, tableIndex);
+    }
+    table.PozZak = static_cast<Byte>(shown);
+    if (terminal.CurrentTableIndex == tableIndex) {
+        terminal.CurrentCheckIndex = shown;
+    }
+    emit terminal.notifications.tableChanged(tableIndex);
+}
+
+CustomerDisplayText CustomerDisplayForLine(const Terminal& terminal, const QString& name, Real lineAmount,
+                                           Real total) {
+    const Settings& s = terminal.settings;
+    const QString amount = MoneyDisplayText(s, lineAmount);
+    const int room = std::max(0, kDisplayWidth - static_cast<int>(amount.size()) - 1);
+    const QString shownName = name.left(room);
+    const int padding = std::max(1, kDisplayWidth - static_cast<int>(shownName.size() + amount.size()));
+    CustomerDisplayText text;
+    text.upper = shownName + QString(padding, QLatin1Char(' ')) + amount;
+    text.lower = terminal.Message(kMessageTotal) + QStringLiteral(": ") + MoneyDisplayText(s, total);
+    return text;
+}
+
+void ShowLineOnCustomerDisplay(const Terminal& terminal, const OrderCommandHooks& hooks, const QString& name,
+                               Real lineAmount, Real total) {
+    if (!hooks.showOnCustomerDisplay) {
+        return;
+    }
+    const CustomerDisplayText text = CustomerDisplayForLine(terminal, name, lineAmount, total);
+    hooks.showOnCustomerDisplay(text.upper, text.lower);
+}
+
+}  // namespace qv

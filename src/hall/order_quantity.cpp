@@ -1,0 +1,185 @@
+#include "hall/order_quantity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "hall/access.h"
+#include "hall/discount_service.h"
+#include "hall/order_editing.h"
+#include "hall/order_removal.h"
+#include "hall/stop_list.h"
+#include "hall/table_board.h"
+#include "model/clock.h"
+#include "model/record_operations.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageQuantity = 16;       // "Количество"
+constexpr int kMessageEnterQuantity = 17;  // "Введите количество"
+const QString kQuantityKeypadMode = QStringLiteral("k");
+constexpr TDateTime kNotReady = 1.0;
+// Quantities are kept to three decimals: values closer than this are equal.
+constexpr Real kQuantityTolerance = 0.0005;
+
+// The new quantity the person gives, or nothing on cancel or an unreadable entry.
+std::optional<Real> AskNewQuantity(Terminal& terminal, const AListStolB& line, Real old, QChar separator) {
+    if (terminal.settings.CheckBox_IspSensor) {
+        const std::optional<double> value = terminal.prompts().AskKeypadNumber(kQuantityKeypadMode, old);
+        if (!value || !std::isfinite(*value)) {
+            return std::nullopt;
+        }
+        return RoundQuantity(std::max(*value, 0.0), separator);
+    }
+    const std::optional<QString> text = terminal.prompts().AskText(
+        terminal.Message(kMessageQuantity) + QLatin1Char(' ') + line.Naim,
+        terminal.Message(kMessageEnterQuantity) + QStringLiteral(": "), QuantityText(old, separator));
+    if (!text) {
+        return std::nullopt;
+    }
+    return QuantityFromEntry(*text, old, separator);
+}
+
+// The service row of the order list: after the lines, a blank row, and the discount row with its
+// own blank row when the check has a discount.
+int ServiceRowIndex(const AListStol& order) {
+    const int lines = static_cast<int>(order.PLStol.size());
+    return order.Skidka > 0 ? lines + 3 : lines + 1;
+}
+
+}  // namespace
+
+std::optional<Real> QuantityFromEntry(const QString& entry, Real old, QChar separator) {
+    const QString text = entry.trimmed();
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'))) {
+        const Real step = ReadNumber(text.mid(1), separator);
+        if (step < 0) {
+            return std::nullopt;
+        }
+        return RoundQuantity(text.startsWith(QLatin1Char('+')) ? old + step : old - step, separator);
+    }
+    const Real value = ReadNumber(text, separator);
+    if (value < 0) {
+        return std::nullopt;
+    }
+    return RoundQuantity(value, separator);
+}
+
+bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, const OrderCommandHooks& hooks,
+                     QChar separator) {
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref || focusedRow < 0 || focusedRow >= static_cast<int>(ref.order->PLStol.size()) ||
+        ref.order->PLStol[focusedRow] == nullptr) {
+        return false;
+    }
+    const Settings& s = terminal.settings;
+    AListStol& order = *ref.order;
+    const AdditionsSuspension suspension(terminal);
+    if (OrderRuleDenied(terminal)) {
+        return false;
+    }
+    AListStolB& line = *order.PLStol[focusedRow];
+    const Real old = RoundQuantity(line.Kol, separator);
+    const std::optional<Real> typed = AskNewQuantity(terminal, line, old, separator);
+    if (!typed || std::fabs(*typed - old) < kQuantityTolerance) {
+        return false;
+    }
+    const Real wanted = *typed;
+    const bool reducing = wanted < old;
+    const Real left = std::max<Real>(wanted, 0);
+    const Real difference = RoundQuantity(std::fabs(old - left), separator);
+
+    // Everything that may refuse the change comes before anything changes.
+    if (reducing && s.CheckBox_ParolUdalBl) {
+        const bool sentOrPrinted = IsSentQuantity(line.BilPet) || order.BPChek;
+        const bool denied =
+            sentOrPrinted ? CheckPassword(terminal, PasswordSwitch::RemoveDishes) : OrderRuleDenied(terminal);
+        if (denied) {
+            return false;
+        }
+    }
+    AListBl* const dish = FindDish(terminal, line.ID);
+    // More of a counted dish needs the stock to cover it, as an addition does.
+    if (!reducing && dish != nullptr && !StockCovers(s, *dish, difference)) {
+        return false;
+    }
+    const bool recorded = reducing && RemovalIsRecorded(s, order, line, left);
+    std::optional<RemovalReasonChoice> reason = RemovalReasonChoice{};
+    if (recorded) {
+        reason = AskRemovalReasonWhenWanted(terminal);
+        if (!reason) {
+            return false;
+        }
+    }
+
+    const int tableIndex = terminal.CurrentTableIndex;
+    const int checkIndex = terminal.CurrentCheckIndex;
+    MarkOrderChanged(terminal, order, true);
+    if (recorded) {
+        RecordRemovedDish(terminal, tableIndex, order, line, difference, *reason, hooks);
+    }
+    if (reducing && s.CheckBox_ChekUdlBl && line.BilPet - left > 0) {
+        const RefusalItem refusal{line, RoundQuantity(line.BilPet - left, separator)};
+        line.BilPet = left;
+        if (hooks.printRefusal) {
+            hooks.printRefusal({refusal});
+        }
+    }
+    if (reducing) {
+        ReturnStock(terminal, line.ID, difference);
+    } else if (dish != nullptr) {
+        TakeStock(terminal, *dish, difference);
+    }
+
+    if (left > 0) {
+        line.Kol = left;
+        line.DAT_IZM = order.DAT_IZM;
+        if (!reducing) {
+            line.DAT_OTM = kNotReady;
+        }
+        if (hooks.logAction) {
+            hooks.logAction(kLogDishQuantityCorrected, kLogObjectDish, line.ID,
+                            TableCheckText(tableIndex, checkIndex) + QStringLiteral(" - ") +
+                                QuantityText(old, separator) + QStringLiteral(" -> ") +
+                                QuantityText(left, separator));
+        }
+        const Real total = OrderTotals(s, order, separator).total;
+        ShowLineOnCustomerDisplay(terminal, hooks, line.Naim, RoundMoney(s, line.Kol * line.Cena, separator),
+                                  total);
+    } else {
+        // A line taken down to nothing is a removed line; unless recorded above, the log says so.
+        if (!recorded && hooks.logAction) {
+            hooks.logAction(
+                kLogDishRemoved, kLogObjectDish, line.ID,
+                ActionLogEntryText(kLogObjectDish, line.Naim, TableCheckText(tableIndex, checkIndex)));
+        }
+        order.PLStol.erase(order.PLStol.begin() + focusedRow);
+        if (order.PLStol.empty()) {
+            ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, checkIndex);
+        }
+    }
+    FinishOrderCommand(terminal, hooks);
+    return true;
+}
+
+bool ChangeFocusedRow(Terminal& terminal, int focusedRow, CheckTabStrip& strip,
+                      const OrderCommandHooks& hooks, QChar separator) {
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref || focusedRow < 0) {
+        return false;
+    }
+    if (focusedRow < static_cast<int>(ref.order->PLStol.size())) {
+        return CorrectQuantity(terminal, focusedRow, strip, hooks, separator);
+    }
+    const Settings& s = terminal.settings;
+    if (s.CheckBox_NadbObsluz && s.CheckBox_IzmNadbObsluz && focusedRow == ServiceRowIndex(*ref.order)) {
+        return SetServiceByHand(terminal, hooks, separator);
+    }
+    return SetDiscountByHand(terminal, hooks, separator);
+}
+
+}  // namespace qv

@@ -1,0 +1,272 @@
+#include "hall/order_removal.h"
+
+#include <algorithm>
+
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "hall/access.h"
+#include "hall/order_editing.h"
+#include "hall/stop_list.h"
+#include "hall/table_board.h"
+#include "model/clock.h"
+#include "model/money.h"
+#include "model/record_operations.h"
+#include "model/terminal.h"
+#include "model/text_cleaning.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageRemoveLine = 92;   // "Вы хотите удалить из заказа"
+constexpr int kMessageRemoveOrder = 93;  // "Вы хотите удалить весь заказ?"
+
+bool AnySelectedSent(const AListStol& order, const std::vector<int>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](int index) { return IsSentQuantity(order.PLStol[index]->BilPet); });
+}
+
+Real SentOfOrder(const AListStol& order) {
+    Real sent = 0;
+    for (const auto& line : order.PLStol) {
+        sent += line->BilPet;
+    }
+    return RoundQuantity(sent);
+}
+
+// Removes line `index` of the current order. Returns false when the person keeps it.
+bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<RefusalItem>& refusals,
+                   const OrderCommandHooks& hooks) {
+    const Settings& s = terminal.settings;
+    const AListStolB& line = *order.PLStol[index];
+    if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMessageRemoveLine).trimmed() +
+                                                     QLatin1Char(' ') + line.Naim + QStringLiteral(" ?"))) {
+        return false;
+    }
+    const bool recorded = RemovalIsRecorded(s, order, line, 0);
+    std::optional<RemovalReasonChoice> reason = RemovalReasonChoice{};
+    if (recorded) {
+        reason = AskRemovalReasonWhenWanted(terminal);
+        if (!reason) {
+            return false;
+        }
+    }
+    const int tableIndex = terminal.CurrentTableIndex;
+    const int checkIndex = terminal.CurrentCheckIndex;
+    if (PercentServiceMethod(s)) {
+        order.IzmObsl = false;
+    }
+    if (recorded) {
+        RecordRemovedDish(terminal, tableIndex, order, line, RoundQuantity(line.Kol), *reason, hooks);
+    } else if (hooks.logAction) {
+        hooks.logAction(
+            kLogDishRemoved, kLogObjectDish, line.ID,
+            ActionLogEntryText(kLogObjectDish, line.Naim, TableCheckText(tableIndex, checkIndex)));
+    }
+    ReturnStock(terminal, line.ID, RoundQuantity(line.Kol));
+    if (s.CheckBox_ChekUdlBl && line.BilPet > 0) {
+        refusals.push_back(RefusalItem{line, line.BilPet});
+    }
+    order.PLStol.erase(order.PLStol.begin() + index);
+    order.DAT_IZM = CurrentTime(terminal);
+    order.ZapBD = false;
+    order.BPChek = false;
+    order.BPChekR = false;
+    return true;
+}
+
+void PrintRefusals(const OrderCommandHooks& hooks, const std::vector<RefusalItem>& refusals) {
+    if (!refusals.empty() && hooks.printRefusal) {
+        hooks.printRefusal(refusals);
+    }
+}
+
+}  // namespace
+
+std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal) {
+    if (!terminal.settings.CheckBox_VUchetUdalPS) {
+        return RemovalReasonChoice{};
+    }
+    return terminal.prompts().AskRemovalReason(terminal);
+}
+
+RemovalReasonChoice AcceptRemovalReason(Terminal& terminal, const QString& typedReason, bool writtenOff) {
+    RemovalReasonChoice choice{CleanInputText(typedReason, !IsFileMode(terminal.settings)), writtenOff};
+    if (choice.reason.isEmpty()) {
+        return choice;
+    }
+    const bool known = std::any_of(
+        terminal.RemovalReasonList.begin(), terminal.RemovalReasonList.end(), [&](const auto& listed) {
+            return listed != nullptr && listed->Prim.compare(choice.reason, Qt::CaseInsensitive) == 0;
+        });
+    if (!known) {
+        auto reason = std::make_unique<AListPrimUdalBl>();
+        reason->Prim = choice.reason;
+        terminal.RemovalReasonList.push_back(std::move(reason));
+        terminal.MarkDataChanged();
+    }
+    return choice;
+}
+
+bool RemovalIsRecorded(const Settings& settings, const AListStol& order, const AListStolB& line,
+                       Real quantityLeft) {
+    if (!RemovalAccountedFor(settings, line.Otvets)) {
+        return false;
+    }
+    if (!settings.CheckBox_VnUdBlChek || order.BPChekR) {
+        return true;
+    }
+    return quantityLeft > 0 ? line.BilPet > quantityLeft : IsSentQuantity(line.BilPet);
+}
+
+RemovalActor WhoRemoves(const Terminal& terminal, const AListStol& order) {
+    RemovalActor actor{order.Naim_OB, order.ID_OB};
+    if (!terminal.settings.CheckBox_IspCvOfPar) {
+        return actor;
+    }
+    const QString waiter = order.Naim_OB.trimmed();
+    for (const auto& member : terminal.StaffList) {
+        if (member == nullptr) {
+            continue;
+        }
+        if (CodeMatchesPassword(terminal.LastEnteredCode, member->Parol) ||
+            (!waiter.isEmpty() && member->Naim_OB.trimmed() == waiter)) {
+            return RemovalActor{member->Naim_OB, member->ID};
+        }
+    }
+    return actor;
+}
+
+void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& order, const AListStolB& line,
+                       Real quantity, const RemovalReasonChoice& reason, const OrderCommandHooks& hooks,
+                       bool saveHistory, bool logObjectId) {
+    const RemovalActor actor = WhoRemoves(terminal, order);
+    auto record = std::make_unique<AListUdalBl>();
+    record->ID = line.ID;
+    record->DatUdl = CurrentTime(terminal);
+    record->Stol = tableIndex + 1;
+    record->NChet = order.NChek;
+    record->NaimBl = line.Naim_nBl.isEmpty() ? line.Naim : line.Naim_nBl;
+    record->Kol = quantity;
+    record->Kto = actor.name;
+    record->Prim = reason.reason;
+    record->Spis = reason.writtenOff ? 1 : 0;
+    terminal.RemovedDishList.push_back(std::move(record));
+    if (saveHistory && hooks.saveHistory) {
+        hooks.saveHistory();
+    }
+    if (!hooks.logAction) {
+        return;
+    }
+    QString text = line.Naim + QStringLiteral(" - ") + QuantityDisplayText(quantity);
+    if (!actor.name.isEmpty()) {
+        text += QStringLiteral(" - ") + actor.name;
+    }
+    if (!reason.reason.isEmpty()) {
+        text += QStringLiteral(" - ") + reason.reason;
+    }
+    const Integer id = logObjectId ? actor.id : 0;
+    const int kind = id > 0 ? kLogObjectStaffMember : kLogObjectNone;
+    hooks.logAction(kLogDishRemoved, kind, id,
+                    ActionLogEntryText(kind, text, TableCheckText(tableIndex, terminal.CurrentCheckIndex)));
+}
+
+bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
+                         const OrderCommandHooks& hooks) {
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref) {
+        return false;
+    }
+    AListStol& order = *ref.order;
+    const std::vector<int> lines = SelectedLineIndexes(order, selectedRows);
+    if (lines.empty()) {
+        return false;
+    }
+    const bool sentOrPrinted = AnySelectedSent(order, lines) || order.BPChek;
+    if (OrderRuleDenied(terminal, PasswordSwitch::RemoveDishes, sentOrPrinted)) {
+        return false;
+    }
+    const AdditionsSuspension suspension(terminal);
+    std::vector<RefusalItem> refusals;
+    bool removed = false;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        removed = RemoveOneLine(terminal, order, *it, refusals, hooks) || removed;
+    }
+    if (!removed) {
+        return false;
+    }
+    PrintRefusals(hooks, refusals);
+    const int tableIndex = terminal.CurrentTableIndex;
+    const bool tabsShown = strip.tableIndex == tableIndex && strip.Visible();
+    if (order.PLStol.empty() && tabsShown) {
+        ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, terminal.CurrentCheckIndex);
+    }
+    FinishOrderCommand(terminal, hooks);
+    return true;
+}
+
+bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks) {
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref || ref.order->PLStol.empty()) {
+        return false;
+    }
+    const Settings& s = terminal.settings;
+    AListStol& order = *ref.order;
+    const Real sent = SentOfOrder(order);
+    if (OrderRuleDenied(terminal, PasswordSwitch::RemoveDishes, IsSentQuantity(sent) || order.BPChek)) {
+        return false;
+    }
+    if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMessageRemoveOrder))) {
+        return false;
+    }
+    const AdditionsSuspension suspension(terminal);
+    const int tableIndex = terminal.CurrentTableIndex;
+    const int checkIndex = terminal.CurrentCheckIndex;
+
+    // Each line is recorded by the same rule as when it is removed alone.
+    std::vector<const AListStolB*> recorded;
+    for (const auto& line : order.PLStol) {
+        if (line->Kol >= 0.001 && RemovalIsRecorded(s, order, *line, 0)) {
+            recorded.push_back(line.get());
+        }
+    }
+    if (!recorded.empty()) {
+        const std::optional<RemovalReasonChoice> reason = AskRemovalReasonWhenWanted(terminal);
+        if (!reason) {
+            return false;
+        }
+        for (const AListStolB* line : recorded) {
+            RecordRemovedDish(terminal, tableIndex, order, *line, RoundQuantity(line->Kol), *reason, hooks,
+                              false, false);
+        }
+        if (hooks.saveHistory) {
+            hooks.saveHistory();
+        }
+    }
+    std::vector<RefusalItem> refusals;
+    for (const auto& line : order.PLStol) {
+        ReturnStock(terminal, line->ID, RoundQuantity(line->Kol));
+        if (s.CheckBox_ChekUdlBl && line->BilPet > 0) {
+            refusals.push_back(RefusalItem{*line, line->BilPet});
+        }
+    }
+    PrintRefusals(hooks, refusals);
+
+    const Integer waiterId = order.ID_OB;
+    const QString waiterName = order.Naim_OB;
+    const Byte waiterRole = order.Otvets;
+    InitOrder(s, order, false, true);
+    order.ID_OB = waiterId;
+    order.Naim_OB = waiterName;
+    order.Otvets = waiterRole;
+    if (hooks.logAction) {
+        hooks.logAction(kLogTableOrderDeleted, kLogObjectNone, 0, TableCheckText(tableIndex, checkIndex));
+    }
+    if (strip.tableIndex == tableIndex && strip.Visible()) {
+        ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, checkIndex);
+    }
+    FinishOrderCommand(terminal, hooks);
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+#include "hall/order_splitting.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "hall/access.h"
+#include "hall/order_editing.h"
+#include "model/clock.h"
+#include "model/money.h"
+#include "model/record_operations.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Real kLeastQuantity = 0.001;
+constexpr Real kLeastSplitQuantity = 2;
+// Quantities are kept to three decimals: values closer than this are equal.
+constexpr Real kQuantityTolerance = 0.0005;
+
+// Splits one line: it keeps one portion and the rest follows as new lines at the end of `lines`.
+void SplitLine(AListStolB& line, OwnedList<AListStolB>& lines, TDateTime now) {
+    Real rest = RoundQuantity(line.Kol - 1);
+    Real carriedSent = std::max<Real>(0, RoundQuantity(line.BilPet - 1));
+    Real carriedReady = std::max<Real>(0, RoundQuantity(line.GotBl - 1));
+    line.Kol = 1;
+    line.BilPet = std::min<Real>(line.BilPet, 1);
+    line.GotBl = std::min<Real>(line.GotBl, 1);
+    const AListStolB source = line;
+    while (rest >= kLeastQuantity) {
+        const Real portion = std::min<Real>(1, rest);
+        auto part = std::make_unique<AListStolB>(source);
+        part->Kol = portion;
+        part->BilPet = std::min(portion, carriedSent);
+        part->GotBl = std::min(portion, carriedReady);
+        part->DAT_IZM = now;
+        lines.push_back(std::move(part));
+        rest = RoundQuantity(rest - portion);
+        carriedSent = std::max<Real>(0, RoundQuantity(carriedSent - 1));
+        carriedReady = std::max<Real>(0, RoundQuantity(carriedReady - 1));
+    }
+}
+
+}  // namespace
+
+bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows, const OrderCommandHooks& hooks) {
+    const OrderRef ref = EditableCurrentOrder(terminal);
+    if (!ref) {
+        return false;
+    }
+    AListStol& order = *ref.order;
+    const std::vector<int> lines = SelectedLineIndexes(order, selectedRows);
+    if (lines.empty() || OrderRuleDenied(terminal)) {
+        return false;
+    }
+    const TDateTime now = CurrentTime(terminal);
+    bool split = false;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        AListStolB& line = *order.PLStol[*it];
+        if (line.Kol < kLeastSplitQuantity - kQuantityTolerance || FindDish(terminal, line.ID) == nullptr) {
+            continue;
+        }
+        SplitLine(line, order.PLStol, now);
+        split = true;
+    }
+    if (!split) {
+        return false;
+    }
+    MarkOrderChanged(terminal, order, true);
+    FinishOrderCommand(terminal, hooks);
+    return true;
+}
+
+}  // namespace qv
