@@ -6,36 +6,36 @@ namespace {
 
 struct MenuEntry {
     OrderMenuItem item;
-    const char* caption;
+    const char* objectName;  // of the menu item; its caption comes with the language
     const char* shortcut;
     bool singleOrder;
 };
 
 // clang-format off
 constexpr std::array<MenuEntry, kOrderMenuItems.size()> kMenuEntries = {{
-    {OrderMenuItem::AddSeparately, "Добавить отдельно", "Insert", true},
-    {OrderMenuItem::EnterBarCode, "Ввести штрих-код вручную", "Esc", true},
-    {OrderMenuItem::CorrectQuantity, "Коррекция количества", "Return", true},
-    {OrderMenuItem::Remove, "Удалить", "Delete", false},
-    {OrderMenuItem::Split, "Разделить", "", false},
-    {OrderMenuItem::Search, "Поиск", "Ctrl+F", true},
-    {OrderMenuItem::AddCheck, "Добавить чек", "Ctrl+Insert", true},
-    {OrderMenuItem::Discount, "Скидка", "Ctrl+S", true},
-    {OrderMenuItem::Service, "Обслуживание", "", true},
-    {OrderMenuItem::MoveDish, "Перенести блюдо на другой столик", "", false},
-    {OrderMenuItem::MoveOrder, "Перенести заказ на другой столик", "", true},
-    {OrderMenuItem::RemoveOrder, "Удалить весь заказ", "", true},
-    {OrderMenuItem::Returns, "Возврат блюд", "", true},
-    {OrderMenuItem::AddModifier, "Добавить модификатор", "Shift+Insert", false},
-    {OrderMenuItem::CookLater, "Приготовить попозже", "", false},
-    {OrderMenuItem::TakeAway, "На вынос", "Home", false},
-    {OrderMenuItem::Served, "Подано", "End", false},
-    {OrderMenuItem::CancelNotes, "Отмена", "", false},
-    {OrderMenuItem::Photo, "Фото", "", true},
-    {OrderMenuItem::TableNote, "Примечание для столика", "Ctrl+P", true},
-    {OrderMenuItem::BookTable, "Бронировать столик", "Ctrl+B", true},
-    {OrderMenuItem::MessageKitchen, "Отправить сообщение на Кухню", "", true},
-    {OrderMenuItem::MessageAccountant, "Отправить сообщение Бухгалтеру", "", true},
+    {OrderMenuItem::AddSeparately, "Dobav_Otdel", "Insert", true},
+    {OrderMenuItem::EnterBarCode, "VvodStrih", "Esc", true},
+    {OrderMenuItem::CorrectQuantity, "Vvod_Kol", "Return", true},
+    {OrderMenuItem::Remove, "UdalL3", "Delete", false},
+    {OrderMenuItem::Split, "RazdelBl", "", false},
+    {OrderMenuItem::Search, "Poisk_Menu", "Ctrl+F", true},
+    {OrderMenuItem::AddCheck, "Dobav_Chek", "Ctrl+Insert", true},
+    {OrderMenuItem::Discount, "Skidka_Zak", "Ctrl+S", true},
+    {OrderMenuItem::Service, "Obsluz_Zak", "", true},
+    {OrderMenuItem::MoveDish, "PerenesBl", "", false},
+    {OrderMenuItem::MoveOrder, "PerenesZakaz", "", true},
+    {OrderMenuItem::RemoveOrder, "Udal_Zakaz", "", true},
+    {OrderMenuItem::Returns, "VozvrBl_Of", "", true},
+    {OrderMenuItem::AddModifier, "Dobav_Modif", "Shift+Insert", false},
+    {OrderMenuItem::CookLater, "PrigPozze", "", false},
+    {OrderMenuItem::TakeAway, "NaVinos", "Home", false},
+    {OrderMenuItem::Served, "Podano", "End", false},
+    {OrderMenuItem::CancelNotes, "Otmen_Prim", "", false},
+    {OrderMenuItem::Photo, "FotoBlMZ", "", true},
+    {OrderMenuItem::TableNote, "Prim_Stol", "Ctrl+P", true},
+    {OrderMenuItem::BookTable, "Bron_Stol", "Ctrl+B", true},
+    {OrderMenuItem::MessageKitchen, "OtprSoobKyh", "", true},
+    {OrderMenuItem::MessageAccountant, "OtprSoobBuhg", "", true},
 }};
 // clang-format on
 
@@ -70,8 +70,8 @@ bool VisibleBySettings(const Settings& s, OrderMenuItem item) {
 
 }  // namespace
 
-QString OrderMenuCaption(OrderMenuItem item) {
-    return QString::fromUtf8(EntryOf(item).caption);
+QString OrderMenuObjectName(OrderMenuItem item) {
+    return QString::fromLatin1(EntryOf(item).objectName);
 }
 
 QString OrderMenuShortcut(OrderMenuItem item) {

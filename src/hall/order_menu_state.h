@@ -63,8 +63,9 @@ inline constexpr std::array kOrderMenuItems = {
     OrderMenuItem::MessageAccountant,
 };
 
-// The item's caption and its shortcut as a key sequence text ("Ctrl+Insert"; empty for none).
-QString OrderMenuCaption(OrderMenuItem item);
+// The object name of the item's action (its caption comes with the language) and its shortcut as a
+// key sequence text ("Ctrl+Insert"; empty for none).
+QString OrderMenuObjectName(OrderMenuItem item);
 QString OrderMenuShortcut(OrderMenuItem item);
 
 // Items that act on the order as a whole, or on one line, are disabled while two or more lines are

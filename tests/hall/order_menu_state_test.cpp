@@ -14,7 +14,7 @@ TEST(OrderMenuState, SeveralSelectedLinesDisableTheSingleOrderItems) {
         if (!OrderMenuStateFor(settings, item, 2).enabled) {
             ++disabled;
         }
-        EXPECT_FALSE(OrderMenuCaption(item).isEmpty());
+        EXPECT_FALSE(OrderMenuObjectName(item).isEmpty());
     }
     EXPECT_EQ(disabled, 15);
     for (const OrderMenuItem item : {OrderMenuItem::Remove, OrderMenuItem::Split, OrderMenuItem::MoveDish,
@@ -22,7 +22,7 @@ TEST(OrderMenuState, SeveralSelectedLinesDisableTheSingleOrderItems) {
         EXPECT_TRUE(OrderMenuStateFor(settings, item, 5).enabled);
     }
     EXPECT_FALSE(OrderMenuStateFor(settings, OrderMenuItem::MoveOrder, 2).enabled);
-    EXPECT_EQ(OrderMenuCaption(OrderMenuItem::MoveOrder), QStringLiteral("Перенести заказ на другой столик"));
+    EXPECT_EQ(OrderMenuObjectName(OrderMenuItem::MoveOrder), QStringLiteral("PerenesZakaz"));
     EXPECT_EQ(OrderMenuShortcut(OrderMenuItem::AddCheck), QStringLiteral("Ctrl+Insert"));
 }
 

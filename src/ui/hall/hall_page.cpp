@@ -155,7 +155,7 @@ void HallPage::BuildOrderPanel() {
     });
     layout->addWidget(orderList_, 1);
 
-    orderMenu_ = new OrderPopupMenu(orderList_);
+    orderMenu_ = new OrderPopupMenu(orderList_, {OrderMenuItem::AddCheck});
     addCheckAction_ = orderMenu_->action(OrderMenuItem::AddCheck);
     connect(addCheckAction_, &QAction::triggered, this, &HallPage::AddCheckToCurrentTable);
 

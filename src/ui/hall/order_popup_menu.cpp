@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -11,55 +10,42 @@ namespace qv {
 
 namespace {
 
-struct ItemInfo {
-    const char* name;
-    QKeySequence shortcut;
-    bool separatorBefore;
-};
-
-const std::array<ItemInfo, kOrderMenuItemCount>& Items() {
-    static const std::array<ItemInfo, kOrderMenuItemCount> items = {{
-        {"Dobav_Otdel", QKeySequence(Qt::Key_Insert), false},
-        {"VvodStrih", QKeySequence(Qt::Key_Escape), false},
-        {"Vvod_Kol", QKeySequence(Qt::Key_Return), false},
-        {"UdalL3", QKeySequence(Qt::Key_Delete), false},
-        {"RazdelBl", QKeySequence(), false},
-        {"Poisk_Menu", QKeySequence(Qt::CTRL | Qt::Key_F), true},
-        {"Dobav_Chek", QKeySequence(Qt::CTRL | Qt::Key_Insert), false},
-        {"Skidka_Zak", QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {"Obsluz_Zak", QKeySequence(), false},
-        {"PerenesBl", QKeySequence(), true},
-        {"PerenesZakaz", QKeySequence(), false},
-        {"Udal_Zakaz", QKeySequence(), true},
-        {"Dobav_Modif", QKeySequence(Qt::SHIFT | Qt::Key_Insert), true},
-        {"PrigPozze", QKeySequence(), false},
-        {"NaVinos", QKeySequence(Qt::Key_Home), false},
-        {"Podano", QKeySequence(Qt::Key_End), false},
-        {"Otmen_Prim", QKeySequence(), false},
-    }};
-    return items;
+// Separators fall before these items.
+bool StartsGroup(OrderMenuItem item) {
+    switch (item) {
+        case OrderMenuItem::Search:
+        case OrderMenuItem::Discount:
+        case OrderMenuItem::MoveDish:
+        case OrderMenuItem::RemoveOrder:
+        case OrderMenuItem::AddModifier:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
 
-OrderPopupMenu::OrderPopupMenu(QWidget* orderList) : QObject(orderList), list_(orderList) {
+OrderPopupMenu::OrderPopupMenu(QWidget* orderList, const std::vector<OrderMenuItem>& items)
+    : QObject(orderList), list_(orderList) {
     menu_ = new QMenu(orderList);
     menu_->setObjectName(QStringLiteral("PopupMenu3"));
-    for (int i = 0; i < kOrderMenuItemCount; ++i) {
-        const ItemInfo& info = Items()[static_cast<std::size_t>(i)];
-        auto* action = new QAction(QString::fromLatin1(info.name), orderList);
-        action->setObjectName(QString::fromLatin1(info.name));
-        if (!info.shortcut.isEmpty()) {
-            action->setShortcut(info.shortcut);
+    for (const OrderMenuItem item : items) {
+        const QString name = OrderMenuObjectName(item);
+        auto* action = new QAction(name, orderList);
+        action->setObjectName(name);
+        const QKeySequence shortcut(OrderMenuShortcut(item));
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             // The shortcut works while the list has the focus, whether or not the menu is open.
             orderList->addAction(action);
         }
-        if (info.separatorBefore) {
+        if (StartsGroup(item) && !menu_->isEmpty()) {
             menu_->addSeparator();
         }
         menu_->addAction(action);
-        actions_[static_cast<std::size_t>(i)] = action;
+        actions_[item] = action;
     }
     orderList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(orderList, &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
@@ -74,11 +60,24 @@ OrderPopupMenu::OrderPopupMenu(QWidget* orderList) : QObject(orderList), list_(o
     });
 }
 
+QAction* OrderPopupMenu::action(OrderMenuItem item) const {
+    const auto found = actions_.find(item);
+    return found != actions_.end() ? found->second : nullptr;
+}
+
 void OrderPopupMenu::setAvailable(bool available) {
     available_ = available;
-    for (QAction* action : actions_) {
+    for (const auto& [item, action] : actions_) {
         // Without the menu its shortcuts are gone too.
         action->setEnabled(available);
+    }
+}
+
+void OrderPopupMenu::UpdateItems(const Settings& settings, int selectedLines) {
+    for (const auto& [item, action] : actions_) {
+        const OrderMenuItemState state = OrderMenuStateFor(settings, item, selectedLines);
+        action->setVisible(state.visible);
+        action->setEnabled(available_ && state.enabled);
     }
 }
 
