@@ -22,6 +22,7 @@ namespace {
 constexpr int kMinButtonHeight = 48;  // big enough for a finger
 constexpr int kMinListFontSize = 8;
 constexpr int kPositionColumnWidth = 80;
+constexpr int kModifierLimit = 99;  // the longest modifier the files keep
 
 constexpr int kCaptionLine = 838;         // "Модификаторы"
 constexpr int kLabelLine = 840;           // "Модификатор"
@@ -88,6 +89,7 @@ ModifierDialog::ModifierDialog(Terminal& terminal, int rememberedRow, QWidget* p
     layout->addWidget(label_);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("Edit_Modif"));
+    edit_->setMaxLength(kModifierLimit);
     edit_->setMinimumHeight(kMinButtonHeight);
     label_->setBuddy(edit_);
     layout->addWidget(edit_);

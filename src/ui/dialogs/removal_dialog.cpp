@@ -19,6 +19,7 @@ namespace qv {
 namespace {
 
 constexpr int kMinButtonHeight = 48;  // big enough for a finger
+constexpr int kReasonLimit = 299;     // the longest reason the files keep
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
@@ -50,6 +51,7 @@ RemovalDialog::RemovalDialog(Terminal& terminal, QWidget* parent) : QDialog(pare
     }
     reason_->setCurrentIndex(-1);
     reason_->setEditText(QString());
+    reason_->lineEdit()->setMaxLength(kReasonLimit);
     reason_->lineEdit()->installEventFilter(this);
     label_->setBuddy(reason_);
     layout->addWidget(reason_);
