@@ -8,13 +8,18 @@
 
 #include "i18n/message_catalogue.h"
 #include "model/settings.h"
+#include "ui/dialogs/dish_card_dialog.h"
+#include "ui/dialogs/modifier_dialog.h"
+#include "ui/dialogs/numeric_keypad_dialog.h"
 #include "ui/dialogs/password_keypad_dialog.h"
+#include "ui/dialogs/removal_dialog.h"
 
 namespace qv {
 
 namespace {
 constexpr int kCaptionLine = 15;  // "Внимание"
-}
+constexpr int kCancelLine = 262;  // "Отмена"
+}  // namespace
 
 WidgetPrompts::WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings)
     : texts_(texts), parent_(parent), settings_(settings) {}
@@ -66,12 +71,16 @@ std::optional<QString> WidgetPrompts::AskPassword(const QString& promptCaption) 
 }
 
 std::optional<double> WidgetPrompts::AskKeypadNumber(const QString& mode, double initial) {
-    bool ok = false;
-    const double value = QInputDialog::getDouble(parent_, caption(), mode, initial, -1e12, 1e12, 3, &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return value;
+    const Settings defaults;
+    const Settings& settings = settings_ != nullptr ? *settings_ : defaults;
+    NumericKeypadDialog::Options options;
+    options.mode = KeypadModeFromCode(mode);
+    options.start = initial;
+    options.caption = texts_.Message(KeypadCaptionLine(options.mode));
+    options.cancelCaption = texts_.Message(kCancelLine);
+    options.opacityPercent = settings.SpinEdit_ProzKl;
+    options.beep = settings.IspolZvuk;
+    return NumericKeypadDialog::Ask(options, settings, parent_);
 }
 
 std::optional<int> WidgetPrompts::ChooseFromList(const QString& listCaption, const QStringList& items,
@@ -104,18 +113,16 @@ void WidgetPrompts::Beep(MessageKind /*kind*/) {
     QApplication::beep();
 }
 
-// The modifier, removal and dish-card windows arrive with the order editing; until then the
-// person's choice is "cancel".
-std::optional<ModifierChoice> WidgetPrompts::ChooseModifier(Terminal& /*terminal*/) {
-    return std::nullopt;
+std::optional<ModifierChoice> WidgetPrompts::ChooseModifier(Terminal& terminal) {
+    return ModifierDialog::Ask(terminal, modifierRow_, parent_);
 }
 
-std::optional<RemovalReasonChoice> WidgetPrompts::AskRemovalReason(Terminal& /*terminal*/) {
-    return std::nullopt;
+std::optional<RemovalReasonChoice> WidgetPrompts::AskRemovalReason(Terminal& terminal) {
+    return RemovalDialog::Ask(terminal, parent_);
 }
 
-std::optional<OneOffDish> WidgetPrompts::AskOneOffDish(Terminal& /*terminal*/, const OneOffDish& /*preset*/) {
-    return std::nullopt;
+std::optional<OneOffDish> WidgetPrompts::AskOneOffDish(Terminal& terminal, const OneOffDish& preset) {
+    return DishCardDialog::Ask(terminal, preset, parent_);
 }
 
 }  // namespace qv

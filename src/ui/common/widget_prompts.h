@@ -11,7 +11,7 @@ struct Settings;
 
 // The person's side of the commands: message boxes and input dialogs over the main window.
 // Every box carries the caption of message 15. With `settings`, passwords are typed on the
-// on-screen keypad while touch control is on.
+// on-screen keypad while touch control is on; numbers always are.
 class WidgetPrompts final : public UserPrompts {
   public:
     WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings = nullptr);
@@ -35,6 +35,7 @@ class WidgetPrompts final : public UserPrompts {
     const MessageCatalogue& texts_;
     QWidget* parent_;
     const Settings* settings_;
+    int modifierRow_ = -1;  // the modifier row last clicked, offered again at the next opening
 };
 
 }  // namespace qv
