@@ -34,7 +34,8 @@ std::optional<MoveTarget> AskMoveTarget(Terminal& terminal, int captionLine, QCh
         if (!value) {
             return std::nullopt;
         }
-        target = MoveTargetFromValue(*value, tableCount);
+        // The table keypad gives the table number and check digit as one whole number (52 for "5.2").
+        target = MoveTargetFromValue(*value / 10, tableCount);
     } else {
         const std::optional<QString> text = terminal.prompts().AskText(
             terminal.Message(captionLine), terminal.Message(kMessageEnterTable) + QStringLiteral(": "),

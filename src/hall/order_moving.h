@@ -38,8 +38,9 @@ std::optional<MoveTarget> MoveTargetFromText(const QString& text, int tableCount
 // joining an equal line there (same dish, notes and modifier) unless merging is off. The moving
 // password is asked when its switch is on and a selected line was sent or the bill printed, else
 // the order rule. The target is asked on the keypad with touch control (mode "t", answered with the
-// number as typed, e.g. 5.2) or in an input box; a wrong one is reported (message 522). A delivery
-// check is no target. The target becomes the current table and check. Returns whether lines moved.
+// table number and check digit as one whole number, e.g. 52 for 5.2) or in an input box; a wrong one is
+// reported (message 522). A delivery check is no target. The target becomes the current table and check.
+// Returns whether lines moved.
 bool MoveLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
                const OrderCommandHooks& hooks = {}, QChar separator = SystemDecimalSeparator());
 

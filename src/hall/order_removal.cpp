@@ -90,24 +90,6 @@ std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal
     return terminal.prompts().AskRemovalReason(terminal);
 }
 
-RemovalReasonChoice AcceptRemovalReason(Terminal& terminal, const QString& typedReason, bool writtenOff) {
-    RemovalReasonChoice choice{CleanInputText(typedReason, !IsFileMode(terminal.settings)), writtenOff};
-    if (choice.reason.isEmpty()) {
-        return choice;
-    }
-    const bool known = std::any_of(
-        terminal.RemovalReasonList.begin(), terminal.RemovalReasonList.end(), [&](const auto& listed) {
-            return listed != nullptr && listed->Prim.compare(choice.reason, Qt::CaseInsensitive) == 0;
-        });
-    if (!known) {
-        auto reason = std::make_unique<AListPrimUdalBl>();
-        reason->Prim = choice.reason;
-        terminal.RemovalReasonList.push_back(std::move(reason));
-        terminal.MarkDataChanged();
-    }
-    return choice;
-}
-
 bool RemovalIsRecorded(const Settings& settings, const AListStol& order, const AListStolB& line,
                        Real quantityLeft) {
     if (!RemovalAccountedFor(settings, line.Otvets)) {

@@ -20,11 +20,6 @@ struct CheckTabStrip;
 // when the person cancelled: the removal does not happen.
 std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal);
 
-// "Ввести" of the removal window: the typed reason cleaned as every typed text is, with the
-// written-off mark. A reason not yet in `RemovalReasonList` (compared without case) is appended to
-// it (id 0) and the local data are to be saved.
-RemovalReasonChoice AcceptRemovalReason(Terminal& terminal, const QString& typedReason, bool writtenOff);
-
 // Whether removing `quantityLeft` of the line (the rest of it staying) is recorded: accounting is
 // on for the line's responsible and either every removal counts (`CheckBox_VnUdBlChek` off), the
 // bill was printed once, or the kitchen received more than stays.

@@ -114,7 +114,7 @@ TEST_F(MovingTest, KeypadAndMovingPassword) {
                  QStringLiteral("31"));
     PutLine(0, 0, kSoupId, 1, 1);
     prompts.passwordAnswers = {QStringLiteral("30"), QStringLiteral("31")};
-    prompts.keypadAnswers = {3.3};
+    prompts.keypadAnswers = {33};  // "3.3" on the table keypad
     EXPECT_FALSE(MoveLines(terminal, {0}, strip, hooks, kPoint));
     ASSERT_TRUE(MoveLines(terminal, {0}, strip, hooks, kPoint));
     EXPECT_EQ(Check(2, 2).PLStol.size(), 1u);

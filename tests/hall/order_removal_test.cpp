@@ -5,6 +5,7 @@
 #include "files/action_log_codes.h"
 #include "hall/order_editing_fixture.h"
 #include "hall/order_removal.h"
+#include "hall/removal_reasons.h"
 
 namespace qv {
 namespace {
