@@ -184,6 +184,28 @@ TEST_F(MenuPanelViewTest, PopupMarksTheKeysThatHoldADish) {
     EXPECT_TRUE(Find<QAction>("MM_F2")->isChecked());
 }
 
+TEST_F(MenuPanelViewTest, FunctionKeysAndBarCodesComeOutAsChosenDishes) {
+    FillLineFromDish(*terminal.HotKeyDishes[0], *tea);
+    terminal.settings.CheckBox_IspStrih = true;
+    Open();
+    view->AddHotDish(5);  // an empty slot
+    EXPECT_TRUE(chosen.empty());
+    view->AddHotDish(1);
+    view->ProcessBarCodeField(QStringLiteral("4600001"));
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[0].dish, tea);
+    EXPECT_EQ(chosen[1].dish, borsch);
+
+    QStringList cards;
+    view->setCardByBarCode([&](const QString& code) {
+        cards << code;
+        return true;
+    });
+    view->ProcessBarCodeField(QStringLiteral("55555"));
+    EXPECT_EQ(cards, QStringList({QStringLiteral("55555")}));
+    EXPECT_EQ(chosen.size(), 2u);
+}
+
 TEST_F(MenuPanelViewTest, CaptionsReachTheListsByTheirNames) {
     Open();
     auto* types = Find<QListWidget>("ListBox1");

@@ -412,6 +412,26 @@ void MenuPanelView::AddSelectedDish(bool askQuantity, bool ctrlHeld) {
     }
 }
 
+void MenuPanelView::AddHotDish(int slot) {
+    if (const std::optional<DishToAdd> chosen = qv::AddHotDish(terminal_, slot, orderListEnabled_)) {
+        emit dishChosen(*chosen);
+    }
+}
+
+void MenuPanelView::ProcessBarCodeField(const QString& fieldText) {
+    if (const std::optional<DishToAdd> chosen = qv::ProcessBarCodeField(terminal_, *barCodeField_, fieldText,
+                                                                        orderListEnabled_, cardByBarCode_)) {
+        emit dishChosen(*chosen);
+    }
+}
+
+void MenuPanelView::EnterBarCodeByHand() {
+    if (const std::optional<DishToAdd> chosen =
+            qv::EnterBarCodeByHand(terminal_, *barCodeField_, orderListEnabled_, cardByBarCode_)) {
+        emit dishChosen(*chosen);
+    }
+}
+
 void MenuPanelView::FocusDishes() {
     if (window() != nullptr && window()->isVisible()) {
         window()->activateWindow();

@@ -67,6 +67,14 @@ class MenuPanelView : public QWidget {
     // Adds the selected dish (`AddSelectedDish`): the guards and questions run, then `dishChosen`.
     void AddSelectedDish(bool askQuantity, bool ctrlHeld = false);
 
+    // The dish of function key `slot` 1..12 (`AddHotDish`); `dishChosen` when the guards let it through.
+    void AddHotDish(int slot);
+    // One processing of the bar-code field's text (`ProcessBarCodeField`); the caller empties the
+    // field afterwards.
+    void ProcessBarCodeField(const QString& fieldText);
+    // A bar code typed by hand (`EnterBarCodeByHand`).
+    void EnterBarCodeByHand();
+
     // What the window switches and lends: the order list's state, the bar-code field, the outlets of
     // the commands and the switch of the client check template.
     void setOrderListEnabled(bool enabled) { orderListEnabled_ = enabled; }
@@ -75,6 +83,8 @@ class MenuPanelView : public QWidget {
     void setClientCheckTemplateSwitch(ClientCheckTemplateSwitch change) {
         templateSwitch_ = std::move(change);
     }
+    // Where a bar code that names no dish is tried as a discount card's.
+    void setCardByBarCode(CardByBarCode tryCard) { cardByBarCode_ = std::move(tryCard); }
 
     const ShownDishList& shownDishes() const { return shown_; }
     // The dish selected in the strip (when it is shown) or in the list; null when none.
@@ -121,6 +131,7 @@ class MenuPanelView : public QWidget {
     Terminal& terminal_;
     OrderCommandHooks hooks_;
     ClientCheckTemplateSwitch templateSwitch_;
+    CardByBarCode cardByBarCode_;
     BarCodeFieldState ownBarCodeField_;
     BarCodeFieldState* barCodeField_ = &ownBarCodeField_;
     bool orderListEnabled_ = true;
