@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "hall/menu_panel.h"
 #include "hall/menu_test_fixture.h"
 #include "ui/hall/menu_panel_view.h"
 #include "ui/hall/picture_list.h"
@@ -51,6 +54,8 @@ class MenuPanelViewTest : public MenuTest {
         }
         return texts;
     }
+
+    ShownDishList TypeDishesOf(int item) const { return TypeDishes(terminal, item); }
 
     QPoint RowCentre(QListWidget* list, int row) const {
         return list->visualItemRect(list->item(row)).center();
@@ -204,6 +209,53 @@ TEST_F(MenuPanelViewTest, FunctionKeysAndBarCodesComeOutAsChosenDishes) {
     view->ProcessBarCodeField(QStringLiteral("55555"));
     EXPECT_EQ(cards, QStringList({QStringLiteral("55555")}));
     EXPECT_EQ(chosen.size(), 2u);
+}
+
+TEST_F(MenuPanelViewTest, TouchScreensPageThroughManyTypes) {
+    for (int i = 0; i < 30; ++i) {
+        AddDish(AddType("Раздел", true), 1000 + i, "Блюдо", 10, true);
+    }
+    terminal.settings.CheckBox_IspSensor = true;
+    Open();
+    auto* down = Find<QPushButton>("ButtonTipDown");
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_TRUE(Find<QPushButton>("ButtonTipUp")->isVisible());
+    auto* types = Find<QListWidget>("ListBox1");
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_GT(types->currentRow(), 1);
+    EXPECT_EQ(view->shownDishes(), TypeDishesOf(types->currentRow()));
+    QTest::mouseClick(Find<QPushButton>("ButtonTipUp"), Qt::LeftButton);
+    EXPECT_EQ(types->currentRow(), 0);
+    EXPECT_EQ(view->shownDishes(), ShownDishList({borsch, fishSoup}));
+}
+
+TEST_F(MenuPanelViewTest, PageButtonsStayHiddenWithoutTouchControl) {
+    for (int i = 0; i < 30; ++i) {
+        AddType("Раздел", true);
+    }
+    Open();
+    EXPECT_FALSE(Find<QPushButton>("ButtonTipDown")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>("ButtonBlDown")->isVisible());
+}
+
+TEST_F(MenuPanelViewTest, LanguageComboRenamesTheShownDishes) {
+    terminal.settings.Panel_IspMultiYzik = true;
+    auto english = std::make_unique<AListMYzik>();
+    english->ID = 5;
+    english->Name = QStringLiteral("English");
+    terminal.MenuLanguageList.push_back(std::move(english));
+    terminal.DishTranslationList.push_back(
+        std::make_unique<AListMYBl>(AListMYBl{5, QStringLiteral("Борщ"), QStringLiteral("Borscht")}));
+    Open();
+    auto* combo = Find<QComboBox>("OfficeComboBox_MultiYzik");
+    EXPECT_TRUE(combo->isVisible());
+    ASSERT_EQ(combo->count(), 2);
+    Click(Find<QListWidget>("ListBox1"), 1);
+    combo->activated(1);
+    EXPECT_EQ(Find<QListWidget>("ListBox1")->currentRow(), 0);
+    EXPECT_EQ(Texts(Find<QListWidget>("ListBox2")), QStringList({"Borscht", "уха"}));
+    combo->activated(0);
+    EXPECT_EQ(Texts(Find<QListWidget>("ListBox2")), QStringList({"Борщ", "уха"}));
 }
 
 TEST_F(MenuPanelViewTest, CaptionsReachTheListsByTheirNames) {
