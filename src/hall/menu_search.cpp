@@ -1,0 +1,69 @@
+#include "hall/menu_search.h"
+
+#include <algorithm>
+
+#include "hall/bar_codes.h"
+#include "hall/work_modes.h"
+#include "model/terminal.h"
+#include "model/text_cleaning.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMessageSearchCaption = 1019;  // "Поиск в меню"
+constexpr int kMessageSearch = 404;          // "Поиск"
+
+bool DishMatches(const AListBl& dish, const QString& upperText) {
+    return dish.Naim_Bl.toUpper().contains(upperText) || dish.Naim_nBl.toUpper().contains(upperText) ||
+           dish.Strih.toUpper().contains(upperText);
+}
+
+}  // namespace
+
+ShownDishList SearchDishes(const Terminal& terminal, const QString& upperText) {
+    ShownDishList found;
+    if (upperText.isEmpty()) {
+        return found;
+    }
+    for (const auto& type : terminal.DishTypeList) {
+        if (!type || !type->Tip_Isp) {
+            continue;
+        }
+        for (const auto& dish : type->Bludi) {
+            if (dish && dish->Blud_Isp && DishMatches(*dish, upperText)) {
+                found.push_back(dish.get());
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const AListBl* a, const AListBl* b) {
+        return QString::compare(a->Naim_Bl, b->Naim_Bl, Qt::CaseInsensitive) < 0;
+    });
+    return found;
+}
+
+std::optional<ShownDishList> SearchMenu(Terminal& terminal, BarCodeFieldState& barCodeField,
+                                        bool typeListEnabled) {
+    if (terminal.CurrentMode != kModeHall || !typeListEnabled) {
+        return std::nullopt;
+    }
+    barCodeField.suspended = true;
+    const std::optional<QString> typed =
+        terminal.prompts().AskText(terminal.Message(kMessageSearchCaption),
+                                   terminal.Message(kMessageSearch) + QStringLiteral(": "), QString());
+    if (!typed) {
+        return std::nullopt;
+    }
+    const QString text = CleanInputText(*typed, !IsFileMode(terminal.settings)).toUpper();
+    if (text.isEmpty()) {
+        barCodeField.suspended = false;
+        return std::nullopt;
+    }
+    ShownDishList found = SearchDishes(terminal, text);
+    if (terminal.settings.IspolZvuk) {
+        terminal.prompts().Beep(MessageKind::Information);
+    }
+    return found;
+}
+
+}  // namespace qv
