@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "app/hall_order_wiring.h"
 #include "app/settings_mode.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ namespace qv {
 
 namespace {
 constexpr int kStatusPanel3Line = 277;  // text before the vendor's web address
-constexpr int kPresentCardLine = 477;   // "Введите код или поднесите карту к считывателю"
+constexpr int kPresentCardLine = 477;  // "Введите код или поднесите карту к считывателю"
 constexpr char kVendorWebAddress[] = "quorvel.example";
 
 // Page of the main window for each work mode 0..4.
@@ -178,7 +179,8 @@ void MainController::ApplyLanguageToWindow() {
     choice.languageIndex = s.LanguageIndex;
     choice.languageFileName = s.LanguageFileName;
     choice.programFolder = terminal_.Paths.ProgramFolder;
-    const AppliedLanguage applied = ApplyLanguage(terminal_.texts, terminal_.fixedTexts, choice, captionTargets_);
+    const AppliedLanguage applied =
+        ApplyLanguage(terminal_.texts, terminal_.fixedTexts, choice, captionTargets_);
     if (applied.languageFileName != s.LanguageFileName) {
         s.LanguageFileName = applied.languageFileName;
         terminal_.MarkDataChanged();
@@ -200,9 +202,10 @@ void MainController::UpdateWindowTitle() {
 
 void MainController::ApplySettingsToScreens() {
     const Settings& s = terminal_.settings;
-    window_.welcomePage()->setPicture(PathInFolder(terminal_.Paths.PhotoFolder + QLatin1Char('/'), s.Edit_FotoPriv));
+    window_.welcomePage()->setPicture(
+        PathInFolder(terminal_.Paths.PhotoFolder + QLatin1Char('/'), s.Edit_FotoPriv));
     window_.welcomePage()->setTitle(s.Edit_Name_Zavd.trimmed().isEmpty() ? QStringLiteral("Quorvel")
-                                                                          : s.Edit_Name_Zavd);
+                                                                         : s.Edit_Name_Zavd);
     UpdateWindowTitle();
     emit terminal_.notifications.settingsApplied();
 }
@@ -415,7 +418,8 @@ void MainController::FormShow() {
     const QString inputLocale = QGuiApplication::inputMethod() != nullptr
                                     ? QGuiApplication::inputMethod()->locale().name()
                                     : QLocale::system().name();
-    t.NativeKeyboardLayout = NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
+    t.NativeKeyboardLayout =
+        NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
 
     if (t.DataChanged) {
         SaveLocalData(t);
@@ -521,7 +525,8 @@ void MainController::ShowOnCustomerDisplayLines(const QString& upper, const QStr
     const DeviceResult shown =
         ShowOnCustomerDisplay(devices_.atolDisplay.get(), devices_.shtrihDisplay.get(), upper, lower);
     if (!shown.Ok()) {
-        ShowWarning(terminal_, terminal_.Message(kDisplayErrorLine) + QStringLiteral(": ") + shown.description);
+        ShowWarning(terminal_,
+                    terminal_.Message(kDisplayErrorLine) + QStringLiteral(": ") + shown.description);
     }
 }
 
@@ -543,8 +548,8 @@ void MainController::EnterKioskState() {
     const QRect current = window_.geometry();
     if (!screenRect.isValid() || current != screenRect) {
         // Remember the normal window to come back to.
-        if (s.WindowLeft != current.left() || s.WindowTop != current.top() || s.WindowWidth != current.width() ||
-            s.WindowHeight != current.height()) {
+        if (s.WindowLeft != current.left() || s.WindowTop != current.top() ||
+            s.WindowWidth != current.width() || s.WindowHeight != current.height()) {
             s.WindowLeft = current.left();
             s.WindowTop = current.top();
             s.WindowWidth = current.width();
@@ -562,7 +567,8 @@ void MainController::EnterNormalState() {
 
 void MainController::OnTimer1() {
     ++clockTicks_;
-    window_.statusPanel(2)->setText(StatusClockText(terminal_.texts, terminal_.fixedTexts, CurrentTime(terminal_)));
+    window_.statusPanel(2)->setText(
+        StatusClockText(terminal_.texts, terminal_.fixedTexts, CurrentTime(terminal_)));
 }
 
 // Orders taken in the hall reach the disk within half a minute, not only after a payment or an
@@ -613,7 +619,9 @@ void MainController::CreateTablePages() {
     orderHooks.showOnCustomerDisplay = [this](const QString& upper, const QString& lower) {
         ShowOnCustomerDisplayLines(upper, lower);
     };
+    orderHooks.saveLocalData = [this] { SaveLocalData(terminal_); };
     hallPage_->setOrderCommandHooks(orderHooks);
+    hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_, orderHooks);
 }
 
 void MainController::ShowTableScheme() {

@@ -18,6 +18,7 @@ namespace qv {
 class CardReader;
 class CustomerDisplayWindow;
 class EmulatorDeviceFactory;
+class HallOrderWiring;
 class HallPage;
 class SettingsMode;
 class TableSchemePage;
@@ -28,7 +29,7 @@ class Terminal;
 // close and closed, the timers it runs, and the application of settings and texts to it.
 class MainController : public QObject {
     Q_OBJECT
-public:
+  public:
     MainController(Terminal& terminal, TAForm1& window, QObject* parent = nullptr);
     ~MainController() override;
 
@@ -50,6 +51,7 @@ public:
     CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
     HallPage* hallPage() const { return hallPage_; }
     SettingsMode* settingsMode() const { return settingsMode_; }
+    HallOrderWiring* hallOrders() const { return hallOrders_; }
     TableSchemePage* tableSchemePage() const { return schemePage_; }
 
     // The table scheme for choosing a table ("Столики", hall mode only) and for arranging it.
@@ -69,7 +71,7 @@ public:
     // The order list was rebuilt: the automatic sign-out counts from now.
     void NoteOrderActivity();
 
-signals:
+  signals:
     // A mode was entered: the pages take from the plan what is theirs (lists to rebuild, focus,
     // the kitchen gauge, the settings controls).
     void modeEntered(const qv::ModeEntryPlan& plan);
@@ -78,7 +80,7 @@ signals:
     // automatic sign-out timer are already set when this is sent.
     void hallAccessChanged(const qv::HallAccessPlan& plan);
 
-private:
+  private:
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
@@ -114,6 +116,7 @@ private:
     HallPage* hallPage_ = nullptr;
     TableSchemePage* schemePage_ = nullptr;
     SettingsMode* settingsMode_ = nullptr;
+    HallOrderWiring* hallOrders_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
     AccessHooks accessHooks_;
     std::unique_ptr<CardReader> staffCardReader_;  // when no device reader is loaded

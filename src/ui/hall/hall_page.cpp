@@ -155,7 +155,13 @@ void HallPage::BuildOrderPanel() {
     });
     layout->addWidget(orderList_, 1);
 
-    orderMenu_ = new OrderPopupMenu(orderList_, {OrderMenuItem::AddCheck});
+    orderMenu_ = new OrderPopupMenu(
+        orderList_,
+        {OrderMenuItem::AddSeparately, OrderMenuItem::EnterBarCode, OrderMenuItem::CorrectQuantity,
+         OrderMenuItem::Remove, OrderMenuItem::Split, OrderMenuItem::Search, OrderMenuItem::AddCheck,
+         OrderMenuItem::Discount, OrderMenuItem::Service, OrderMenuItem::MoveDish, OrderMenuItem::MoveOrder,
+         OrderMenuItem::RemoveOrder, OrderMenuItem::AddModifier, OrderMenuItem::CookLater,
+         OrderMenuItem::TakeAway, OrderMenuItem::Served, OrderMenuItem::CancelNotes});
     addCheckAction_ = orderMenu_->action(OrderMenuItem::AddCheck);
     connect(addCheckAction_, &QAction::triggered, this, &HallPage::AddCheckToCurrentTable);
 
@@ -369,6 +375,10 @@ bool HallPage::OpenTableFromButton(const QString& buttonName) {
         RebuildView();
     }
     return opened;
+}
+
+void HallPage::OpenTable(int tableIndex) {
+    SelectTable(terminal_, tableIndex, strip_);
 }
 
 void HallPage::setMenuPanel(QWidget* menu) {

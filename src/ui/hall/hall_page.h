@@ -78,6 +78,10 @@ class HallPage : public QWidget {
     // The board button of a table; null until the board has needed it.
     TableButton* tableButton(int tableIndex) const;
     const CheckTabStrip& checkTabStrip() const { return strip_; }
+    // The tabs the order commands keep up to date.
+    CheckTabStrip& tabStrip() { return strip_; }
+    // Opens a table of the board (a typed table number).
+    void OpenTable(int tableIndex);
 
   signals:
     // The order view was rebuilt after a change of the current order.

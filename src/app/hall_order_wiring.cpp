@@ -1,0 +1,279 @@
+#include "app/hall_order_wiring.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/main_timers.h"
+#include "hall/discount_service.h"
+#include "hall/hot_keys.h"
+#include "hall/order_adding.h"
+#include "hall/order_moving.h"
+#include "hall/order_notes.h"
+#include "hall/order_quantity.h"
+#include "hall/order_removal.h"
+#include "hall/order_sorting.h"
+#include "hall/order_splitting.h"
+#include "hall/work_modes.h"
+#include "model/terminal.h"
+#include "model/user_prompts.h"
+#include "ui/hall/hall_page.h"
+#include "ui/hall/menu_panel_view.h"
+#include "ui/hall/order_list_view.h"
+#include "ui/hall/order_popup_menu.h"
+#include "ui/hall/table_button.h"
+#include "ui/main/main_window.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFunctionKeyCount = 12;
+
+}  // namespace
+
+HallOrderWiring::HallOrderWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
+                                 const OrderCommandHooks& hooks)
+    : QObject(&hall), terminal_(terminal), window_(window), hall_(hall), timers_(timers), hooks_(hooks) {
+    clock_.start();
+    menu_ = new MenuPanelView(terminal_);
+    hall_.setMenuPanel(menu_);
+    menu_->setOrderCommandHooks(hooks_);
+    menu_->setBarCodeFieldState(&barCodeState_);
+
+    barCodeField_ = new QLineEdit(window_.statusBar());
+    barCodeField_->setObjectName(QStringLiteral("Edit_Strih"));
+    barCodeField_->setMaximumWidth(160);
+    window_.statusBar()->addPermanentWidget(barCodeField_);
+    connect(barCodeField_, &QLineEdit::returnPressed, this, &HallOrderWiring::ProcessBarCodeField);
+    connect(timers_.Timer_Strih, &QTimer::timeout, this, &HallOrderWiring::ProcessBarCodeField);
+    connect(timers_.Timer2, &QTimer::timeout, this, [this] {
+        timers_.Timer2->stop();
+        FinishNumber(numberEntry_.TimePassed(clock_.elapsed()));
+    });
+
+    ConnectMenuPanel();
+    ConnectOrderMenu();
+    ConnectOrderList();
+    CreateFunctionKeys();
+    // Typed table and modifier numbers are read from every key of the window.
+    qApp->installEventFilter(this);
+    connect(&terminal_.notifications, &TerminalNotifications::settingsApplied, this,
+            &HallOrderWiring::ApplySettings);
+    ApplySettings();
+}
+
+void HallOrderWiring::ApplySettings() {
+    const bool barCodes = terminal_.settings.CheckBox_IspStrih;
+    barCodeField_->setVisible(barCodes);
+    if (barCodes) {
+        timers_.Timer_Strih->start();
+    } else {
+        timers_.Timer_Strih->stop();
+    }
+}
+
+void HallOrderWiring::ConnectMenuPanel() {
+    connect(menu_, &MenuPanelView::dishChosen, this, &HallOrderWiring::AddDish);
+    connect(menu_, &MenuPanelView::statusTextChanged, this, [this](const QString& text) {
+        if (terminal_.CurrentMode == kModeHall) {
+            window_.statusPanel(1)->setText(text);
+        }
+    });
+}
+
+void HallOrderWiring::AddDish(const DishToAdd& choice) {
+    if (choice.dish == nullptr) {
+        return;
+    }
+    // The menu hands out dishes of this terminal's own catalogue, which the order changes (stock).
+    auto& dish = const_cast<AListBl&>(*choice.dish);
+    AddDishToOrder(terminal_, dish, choice.merge, nullptr, true, choice.quantity, hooks_);
+    terminal_.prompts().Beep(MessageKind::Information);
+    FocusInput();
+}
+
+void HallOrderWiring::ProcessBarCodeField() {
+    const QString text = barCodeField_->text();
+    if (text.isEmpty() && !barCodeState_.suspended) {
+        return;
+    }
+    barCodeField_->clear();
+    menu_->ProcessBarCodeField(text);
+}
+
+void HallOrderWiring::ConnectOrderMenu() {
+    OrderPopupMenu* menu = hall_.orderMenu();
+    const auto on = [this, menu](OrderMenuItem item, auto&& command) {
+        if (QAction* action = menu->action(item)) {
+            connect(action, &QAction::triggered, this, command);
+        }
+    };
+    const auto ctrlHeld = [] { return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier); };
+    on(OrderMenuItem::AddSeparately, [this] { AddOneOffDish(terminal_, hooks_); });
+    on(OrderMenuItem::EnterBarCode, [this] { menu_->EnterBarCodeByHand(); });
+    on(OrderMenuItem::CorrectQuantity,
+       [this] { ChangeFocusedRow(terminal_, FocusedRow(), hall_.tabStrip(), hooks_); });
+    on(OrderMenuItem::Remove,
+       [this] { RemoveSelectedLines(terminal_, SelectedRows(), hall_.tabStrip(), hooks_); });
+    on(OrderMenuItem::Split, [this] { SplitLines(terminal_, SelectedRows(), hooks_); });
+    on(OrderMenuItem::Search, [this] { menu_->SearchMenu(); });
+    on(OrderMenuItem::Discount, [this] { SetDiscountByHand(terminal_, hooks_); });
+    on(OrderMenuItem::Service, [this] { SetServiceByHand(terminal_, hooks_); });
+    on(OrderMenuItem::MoveDish, [this] { MoveLines(terminal_, SelectedRows(), hall_.tabStrip(), hooks_); });
+    on(OrderMenuItem::MoveOrder, [this] { MoveOrder(terminal_, hall_.tabStrip(), hooks_); });
+    on(OrderMenuItem::RemoveOrder, [this] { RemoveWholeOrder(terminal_, hall_.tabStrip(), hooks_); });
+    on(OrderMenuItem::AddModifier, [this] { AddModifierToLines(terminal_, SelectedRows(), hooks_); });
+    const std::pair<OrderMenuItem, LineNoteCommand> notes[] = {
+        {OrderMenuItem::CookLater, LineNoteCommand::CookLater},
+        {OrderMenuItem::TakeAway, LineNoteCommand::TakeAway},
+        {OrderMenuItem::Served, LineNoteCommand::Served},
+        {OrderMenuItem::CancelNotes, LineNoteCommand::Cancel}};
+    for (const auto& [item, command] : notes) {
+        on(item, [this, command, ctrlHeld] {
+            SetLineNote(terminal_, command, SelectedRows(), ctrlHeld(), hooks_);
+        });
+    }
+    const auto update = [this, menu] {
+        menu->UpdateItems(terminal_.settings, static_cast<int>(SelectedRows().size()));
+    };
+    connect(menu, &OrderPopupMenu::aboutToShow, this, update);
+    connect(hall_.orderList()->selectionModel(), &QItemSelectionModel::selectionChanged, this, update);
+    connect(&terminal_.notifications, &TerminalNotifications::settingsApplied, this, update);
+    update();
+}
+
+void HallOrderWiring::ConnectOrderList() {
+    OrderListView* list = hall_.orderList();
+    connect(list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        ChangeFocusedRow(terminal_, index.row(), hall_.tabStrip(), hooks_);
+    });
+    // Columns 1..5 sort the check's own lines; the view follows the rebuilt order.
+    connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { SortOrderLines(terminal_, column, hooks_); });
+    // The menu adds only while the order list takes changes.
+    list->installEventFilter(this);
+    menu_->setOrderListEnabled(list->isEnabled());
+}
+
+void HallOrderWiring::CreateFunctionKeys() {
+    for (int slot = 1; slot <= kFunctionKeyCount; ++slot) {
+        auto* action = new QAction(&window_);
+        action->setObjectName(QStringLiteral("BAction%1").arg(slot));
+        action->setShortcut(QKeySequence(Qt::Key_F1 + (slot - 1)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, slot] {
+            if (InHall()) {
+                menu_->AddHotDish(slot);
+            }
+        });
+        window_.addAction(action);
+    }
+}
+
+bool HallOrderWiring::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == hall_.orderList() && event->type() == QEvent::EnabledChange) {
+        menu_->setOrderListEnabled(hall_.orderList()->isEnabled());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // One key reaches the filter once per widget it passes; only the window's own copy counts.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const QWidget* focus = QApplication::focusWidget();
+        const bool target = focus != nullptr ? watched == focus : watched == &window_;
+        if (widget != nullptr && target && widget->window() == &window_ && !key->isAutoRepeat() &&
+            HandleNumberKey(key->key(), key->modifiers())) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool HallOrderWiring::HandleNumberKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!InHall()) {
+        return false;
+    }
+    const long long now = clock_.elapsed();
+    std::optional<NumberEntryKey> entryKey;
+    int digit = 0;
+    if (key == Qt::Key_Control || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+        (key == Qt::Key_Plus && modifiers.testFlag(Qt::KeypadModifier))) {
+        entryKey = NumberEntryKey::StartTable;
+    } else if (key == Qt::Key_Shift) {
+        entryKey = NumberEntryKey::StartModifier;
+    } else if (numberEntry_.Running() && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        entryKey = NumberEntryKey::Digit;
+        digit = key - Qt::Key_0;
+    } else if (numberEntry_.Running() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        entryKey = NumberEntryKey::Enter;
+    }
+    if (!entryKey) {
+        return false;
+    }
+    const bool wasRunning = numberEntry_.Running();
+    const std::optional<FinishedNumber> finished = numberEntry_.KeyPressed(*entryKey, digit, now);
+    if (numberEntry_.Running()) {
+        timers_.Timer2->start(static_cast<int>(std::max<long long>(1, numberEntry_.DeadlineMs() - now)));
+    } else {
+        timers_.Timer2->stop();
+    }
+    FinishNumber(finished);
+    // A started entry lets its key through (Ctrl and Shift still work as such); digits and Enter of a
+    // running entry are the entry's.
+    return wasRunning && (*entryKey == NumberEntryKey::Digit || *entryKey == NumberEntryKey::Enter);
+}
+
+void HallOrderWiring::FinishNumber(const std::optional<FinishedNumber>& finished) {
+    if (!finished) {
+        return;
+    }
+    const std::optional<NumberEntryAction> action = ResolveFinishedNumber(terminal_, *finished);
+    if (!action) {
+        return;
+    }
+    if (action->kind == NumberEntryKind::Table) {
+        // A typed number opens only a table the person may open by its button.
+        const TableButton* button = hall_.tableButton(action->index);
+        if (button != nullptr && button->isEnabled()) {
+            hall_.OpenTable(action->index);
+        }
+    } else {
+        ApplyModifierNumber(terminal_, action->index + 1, SelectedRows(), hooks_);
+    }
+}
+
+bool HallOrderWiring::InHall() const {
+    return terminal_.CurrentMode == kModeHall && window_.currentPage() == MainPage::Hall;
+}
+
+std::vector<int> HallOrderWiring::SelectedRows() const {
+    std::vector<int> rows;
+    const QItemSelectionModel* selection = hall_.orderList()->selectionModel();
+    if (selection == nullptr) {
+        return rows;
+    }
+    for (const QModelIndex& index : selection->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int HallOrderWiring::FocusedRow() const {
+    return hall_.orderList()->currentIndex().row();
+}
+
+void HallOrderWiring::FocusInput() {
+    if (terminal_.settings.CheckBox_IspStrih && barCodeField_->isVisible()) {
+        barCodeField_->setFocus();
+    }
+}
+
+}  // namespace qv

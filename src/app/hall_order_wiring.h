@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <vector>
+
+#include "hall/bar_codes.h"
+#include "hall/menu_dish_to_add.h"
+#include "hall/number_entry.h"
+#include "hall/order_command_hooks.h"
+
+class QLineEdit;
+class QTimer;
+
+namespace qv {
+
+class HallPage;
+class MainTimers;
+class MenuPanelView;
+class TAForm1;
+class Terminal;
+
+// Where the person's hands meet the order on the hall page: the menu panel and what it adds, the
+// function keys, typed table and modifier numbers, the bar-code field, and the order list's pop-up
+// commands, double click and column clicks. Each path gathers what the person selected and calls
+// the order rules; the views redraw on the terminal's notifications.
+class HallOrderWiring : public QObject {
+    Q_OBJECT
+  public:
+    HallOrderWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
+                    const OrderCommandHooks& hooks);
+
+    MenuPanelView* menuPanel() const { return menu_; }
+    QLineEdit* barCodeField() const { return barCodeField_; }
+    // Shows, starts or stops what follows the settings: the bar-code field and its timer.
+    void ApplySettings();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ConnectMenuPanel();
+    void ConnectOrderMenu();
+    void ConnectOrderList();
+    void CreateFunctionKeys();
+    void AddDish(const DishToAdd& choice);
+    void ProcessBarCodeField();
+    bool HandleNumberKey(int key, Qt::KeyboardModifiers modifiers);
+    void FinishNumber(const std::optional<FinishedNumber>& finished);
+    bool InHall() const;
+    std::vector<int> SelectedRows() const;
+    int FocusedRow() const;
+    void FocusInput();
+
+    Terminal& terminal_;
+    TAForm1& window_;
+    HallPage& hall_;
+    MainTimers& timers_;
+    OrderCommandHooks hooks_;
+    MenuPanelView* menu_ = nullptr;
+    QLineEdit* barCodeField_ = nullptr;
+    BarCodeFieldState barCodeState_;
+    KeyboardNumberEntry numberEntry_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace qv
