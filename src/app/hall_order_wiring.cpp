@@ -182,6 +182,16 @@ bool HallOrderWiring::eventFilter(QObject* watched, QEvent* event) {
     if (watched == hall_.orderList() && event->type() == QEvent::EnabledChange) {
         menu_->setOrderListEnabled(hall_.orderList()->isEnabled());
     }
+    if (event->type() == QEvent::ShortcutOverride && numberEntry_.Running() && InHall()) {
+        // Digits and Enter of a running entry are the entry's, not a shortcut's (Enter corrects a
+        // quantity in the order list).
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        if ((code >= Qt::Key_0 && code <= Qt::Key_9) || code == Qt::Key_Return || code == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // One key reaches the filter once per widget it passes; only the window's own copy counts.

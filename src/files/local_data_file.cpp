@@ -597,6 +597,29 @@ LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions
     return result;
 }
 
+// The file keeps the function keys as dish ids. A key given a dish that had no id yet takes the id
+// the dish has now, found by its base name.
+void StoreHotKeyDishIds(Terminal& terminal) {
+    auto& ids = terminal.settings.HotKeyDishes;
+    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+        AListStolB* line = slot < terminal.HotKeyDishes.size() ? terminal.HotKeyDishes[slot].get() : nullptr;
+        if (line == nullptr) {
+            ids[slot] = 0;
+            continue;
+        }
+        if (line->ID == 0 && !line->Naim_nBl.isEmpty()) {
+            for (const auto& type : terminal.DishTypeList) {
+                for (const auto& dish : type->Bludi) {
+                    if (line->ID == 0 && dish->Naim_nBl == line->Naim_nBl) {
+                        line->ID = dish->ID;
+                    }
+                }
+            }
+        }
+        ids[slot] = line->ID;
+    }
+}
+
 void PrepareLocalDataForSave(Terminal& terminal) {
     CutStringsToLimits(terminal.settings);
     CutCatalogueStrings(terminal);
@@ -604,6 +627,7 @@ void PrepareLocalDataForSave(Terminal& terminal) {
     if (IsFileMode(terminal.settings)) {
         GiveLocalDishIds(terminal);
     }
+    StoreHotKeyDishIds(terminal);
 }
 
 LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry,

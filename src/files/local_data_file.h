@@ -169,7 +169,8 @@ LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry = fals
                                    const ActionLogEntryWriter& logEntry = {});
 
 // Brings the terminal's values to what a save stores: strings cut to their limits, tables beyond
-// `TableCount` reset, local ids given to new dishes in file mode. SaveLocalData calls it first.
+// `TableCount` reset, local ids given to new dishes in file mode, the function keys' dish ids taken
+// from their slots. SaveLocalData calls it first.
 void PrepareLocalDataForSave(Terminal& terminal);
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "files/local_data_layout.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
+#include "model/record_operations.h"
 #include "model/settings_table.h"
 #include "model/terminal.h"
 #include "support/scripted_prompts.h"
@@ -199,6 +200,12 @@ class LocalDataFixture : public ::testing::Test {
         t.DishTypeList.push_back(std::move(drinks));
         t.DishTypeList.push_back(std::move(empty));
         AddPhoto(QStringLiteral("caesar.jpg"));
+        // The function keys hold the dishes their stored ids name, as in a running terminal.
+        for (std::size_t slot = 0; slot < t.settings.HotKeyDishes.size(); ++slot) {
+            if (const AListBl* held = FindDish(t, t.settings.HotKeyDishes[slot])) {
+                FillLineFromDish(*t.HotKeyDishes[slot], *held);
+            }
+        }
 
         t.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("Без лука")}));
         t.ModifierList.push_back(std::make_unique<AListModif>(AListModif{2, QStringLiteral("No ice")}));
