@@ -80,6 +80,15 @@ void HallOrderWiring::ApplySettings() {
     }
 }
 
+void HallOrderWiring::OnHallEntered(bool focusBarCodeField) {
+    menu_->FillTypeList(std::max(0, menu_->selectedType()));
+    menu_->ShowTypeDishes();
+    window_.statusPanel(1)->setText(menu_->statusText());
+    if (focusBarCodeField) {
+        FocusInput();
+    }
+}
+
 void HallOrderWiring::ConnectMenuPanel() {
     connect(menu_, &MenuPanelView::dishChosen, this, &HallOrderWiring::AddDish);
     connect(menu_, &MenuPanelView::statusTextChanged, this, [this](const QString& text) {

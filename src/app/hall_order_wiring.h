@@ -34,6 +34,8 @@ class HallOrderWiring : public QObject {
     QLineEdit* barCodeField() const { return barCodeField_; }
     // Shows, starts or stops what follows the settings: the bar-code field and its timer.
     void ApplySettings();
+    // The hall mode was entered: the menu lists are built again and the status tells the type.
+    void OnHallEntered(bool focusBarCodeField);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -277,6 +277,9 @@ void MainController::ApplyModeEntryPlan(const ModeEntryPlan& plan) {
     if (plan.refreshTimerRuns) {
         timers_.TimerAnalizDB->start();
     }
+    if (plan.rebuildMenu && hallOrders_ != nullptr) {
+        hallOrders_->OnHallEntered(plan.focusBarCodeField);
+    }
     emit modeEntered(plan);
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "hall/access.h"
+#include "hall/stop_list.h"
 #include "hall/work_modes.h"
+#include "model/colour.h"
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kMessageEnterQuantity = 17;  // "Введите количество"
 constexpr int kMessageDishType = 266;      // "Тип блюда"
 constexpr int kMessageOf = 959;            // "из"
+constexpr int kMessageStockLeft = 1210;    // "Остаток блюда"
 const QString kQuantityKeypadMode = QStringLiteral("k");
 
 // The quantity the person typed or chose; nothing when the person cancelled.
@@ -92,6 +95,29 @@ QStringList DishItemTexts(const Settings& settings, const ShownDishList& dishes)
         texts << DishItemText(settings, *dish);
     }
     return texts;
+}
+
+std::optional<Real> DishStockShown(const Settings& settings, const AListBl& dish) {
+    if (!StockCounted(settings, dish)) {
+        return std::nullopt;
+    }
+    return dish.KolSL;
+}
+
+QString DishStockHint(const Terminal& terminal, const AListBl& dish) {
+    const std::optional<Real> stock = DishStockShown(terminal.settings, dish);
+    if (!stock) {
+        return {};
+    }
+    return terminal.Message(kMessageStockLeft) + QStringLiteral(": ") + QuantityText(*stock);
+}
+
+QColor DishItemBackground(const Settings& settings, const AListBl& dish) {
+    const std::optional<Real> stock = DishStockShown(settings, dish);
+    if (!settings.CheckBox_CvtNulBl || !stock || *stock > 0) {
+        return {};
+    }
+    return ToQColor(settings.ColorButton_CvtNulBlC);
 }
 
 QString DishPictureCaption(const Settings& settings, const AListBl& dish) {

@@ -4,6 +4,7 @@
 // status text, where a dish's picture lies and adding the selected dish. The widgets show what
 // these functions say and pass the person's clicks in.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +32,14 @@ ShownDishList TypeDishes(const Terminal& terminal, int typeItem);
 // when prices are shown in the list (`CheckBox_DobCenaLB`).
 QString DishItemText(const Settings& settings, const AListBl& dish);
 QStringList DishItemTexts(const Settings& settings, const ShownDishList& dishes);
+
+// The stock a dish shows in the menu: its stop-list quantity while the stop list counts dishes and
+// the dish is not unlimited; nothing otherwise.
+std::optional<Real> DishStockShown(const Settings& settings, const AListBl& dish);
+// The hint of a dish in the menu: its stock ("Остаток блюда: 3") when it shows one, else empty.
+QString DishStockHint(const Terminal& terminal, const AListBl& dish);
+// The background of a sold-out dish still on the menu (`CheckBox_CvtNulBl`); invalid for none.
+QColor DishItemBackground(const Settings& settings, const AListBl& dish);
 
 // The caption under a dish's picture: the item text while names are shown under pictures
 // (`CheckBox_IspFotoBl_Naim`), else empty.

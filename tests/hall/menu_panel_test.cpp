@@ -3,6 +3,7 @@
 
 #include "hall/menu_panel.h"
 #include "menu_test_fixture.h"
+#include "model/colour.h"
 #include "model/money.h"
 
 namespace qv::test {
@@ -42,6 +43,25 @@ TEST_F(MenuPanelTest, ItemTextsCarryThePriceOnlyWhenAsked) {
 
     terminal.settings.CheckBox_DobCenaLB = false;
     EXPECT_EQ(DishItemText(terminal.settings, *borsch), QStringLiteral("Борщ"));
+}
+
+TEST_F(MenuPanelTest, StockShowsWhileTheStopListCountsDishesAndSoldOutDishesAreColoured) {
+    Settings& s = terminal.settings;
+    borsch->KolSL = 3;
+    tea->KolSL = 0;
+    tea->Beskon = true;
+    EXPECT_TRUE(DishStockHint(terminal, *borsch).isEmpty());  // no stop list
+    s.CheckBox_IspStopList = true;
+    s.RadioBox_StopListBl = 1;
+    EXPECT_EQ(DishStockHint(terminal, *borsch), QStringLiteral("Остаток блюда: 3"));
+    EXPECT_TRUE(DishStockHint(terminal, *tea).isEmpty());  // unlimited
+    EXPECT_FALSE(DishItemBackground(s, *borsch).isValid());
+    borsch->KolSL = 0;
+    s.CheckBox_CvtNulBl = true;
+    EXPECT_EQ(DishItemBackground(s, *borsch), ToQColor(s.ColorButton_CvtNulBlC));
+    EXPECT_FALSE(DishItemBackground(s, *tea).isValid());
+    s.CheckBox_CvtNulBl = false;
+    EXPECT_FALSE(DishItemBackground(s, *borsch).isValid());
 }
 
 TEST_F(MenuPanelTest, StatusTextCountsSwitchedOnTypesExceptForTheAdministrator) {

@@ -279,7 +279,13 @@ void MenuPanelView::ShowDishes() {
         dishList_->addItems(DishItemTexts(settings, shown_));
         const int height = rowHeight(dishList_);
         for (int row = 0; row < dishList_->count(); ++row) {
-            dishList_->item(row)->setSizeHint(QSize(0, height));
+            QListWidgetItem* item = dishList_->item(row);
+            item->setSizeHint(QSize(0, height));
+            const AListBl& dish = *shown_[static_cast<std::size_t>(row)];
+            item->setToolTip(DishStockHint(terminal_, dish));
+            if (const QColor soldOut = DishItemBackground(settings, dish); soldOut.isValid()) {
+                item->setBackground(soldOut);
+            }
         }
         if (dishList_->count() > 0) {
             dishList_->setCurrentRow(0);
