@@ -13,6 +13,7 @@
 #include "app/main_controller.h"
 #include "files/table_state.h"
 #include "model/terminal.h"
+#include "support/running_window.h"
 #include "support/scripted_prompts.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/order_list_view.h"
@@ -33,15 +34,8 @@ void AddLine(AListStol& check, Integer dish, const QString& name) {
 }
 
 // One run of the program on a folder: a waiter with a personal password signs in.
-struct ProgramRun {
-    Terminal terminal;
-    ScriptedPrompts script;
-    TAForm1 window;
-    std::unique_ptr<MainController> controller;
-
-    explicit ProgramRun(const QString& folder) {
-        terminal.SetPrompts(&script);
-        terminal.Paths = ProgramPaths::FromFolder(folder);
+struct ProgramRun : test::RunningWindow {
+    explicit ProgramRun(const QString& folder) : RunningWindow(folder) {
         Settings& s = terminal.settings;
         s.CheckBox_PokPriv = false;
         s.Panel_IspDanBO = true;
@@ -52,20 +46,6 @@ struct ProgramRun {
         waiter->Otvets = 2;
         waiter->Parol = QStringLiteral("111");
         terminal.StaffList.push_back(std::move(waiter));
-    }
-    ~ProgramRun() { terminal.SetPrompts(nullptr); }
-
-    void start() {
-        controller = std::make_unique<MainController>(terminal, window);
-        ASSERT_TRUE(controller->FormCreate());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <class W>
-    W* find(const QString& name) {
-        W* widget = window.findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
     }
     void signIn() {
         script.passwordAnswers.push_back(QStringLiteral("111"));

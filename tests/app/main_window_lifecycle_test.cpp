@@ -10,8 +10,8 @@
 
 #include "app/main_controller.h"
 #include "model/terminal.h"
-#include "ui/main/main_window.h"
 #include "ui/devices/customer_display_window.h"
+#include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
 
 namespace qv {
@@ -49,12 +49,14 @@ TEST(MainWindowLifecycle, StartsOnTheWelcomePageInRussianAndTouchEntersTheHall) 
     EXPECT_EQ(program.toolTip("ToolButton_Hall"), QStringLiteral("Режим Бармена / Официанта"));
     EXPECT_FALSE(program.terminal.StartupFlag);
     EXPECT_TRUE(program.controller->timers().Timer1->isActive());
-    EXPECT_TRUE(program.window.findChild<QLabel*>("StatusPanel2")->text().contains(QStringLiteral("Сегодня")));
+    EXPECT_TRUE(
+        program.window.findChild<QLabel*>("StatusPanel2")->text().contains(QStringLiteral("Сегодня")));
 
     QTest::mouseClick(program.window.findChild<WelcomePage*>("TabSheet_Privestv"), Qt::LeftButton);
     EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
     EXPECT_EQ(program.terminal.CurrentMode, 1);
-    EXPECT_TRUE(program.controller->timers().Timer3->isActive()) << "the table state is saved while in the hall";
+    EXPECT_TRUE(program.controller->timers().Timer3->isActive())
+        << "the table state is saved while in the hall";
 }
 
 TEST(MainWindowLifecycle, LanguageIndexFileSelectsEnglishAndBadValuesKeepRussian) {
@@ -62,13 +64,16 @@ TEST(MainWindowLifecycle, LanguageIndexFileSelectsEnglishAndBadValuesKeepRussian
         qint32 index;
         const char* hallHint;
     };
-    const Case cases[] = {{1, "Barman / waiter mode"}, {16, "Режим Бармена / Официанта"},
-                          {-1, "Режим Бармена / Официанта"}, {0, "Режим Бармена / Официанта"}};
+    const Case cases[] = {{1, "Barman / waiter mode"},
+                          {16, "Режим Бармена / Официанта"},
+                          {-1, "Режим Бармена / Официанта"},
+                          {0, "Режим Бармена / Официанта"}};
     for (const Case& c : cases) {
         Program program;
         WriteLanguageIndex(program.home.path(), c.index);
         program.start();
-        EXPECT_EQ(program.toolTip("ToolButton_Hall"), QString::fromUtf8(c.hallHint)) << "yazik.txt = " << c.index;
+        EXPECT_EQ(program.toolTip("ToolButton_Hall"), QString::fromUtf8(c.hallHint))
+            << "yazik.txt = " << c.index;
     }
 }
 
@@ -98,7 +103,8 @@ TEST(MainWindowLifecycle, FixedKitchenWorkplaceOpensTheKitchenWithOnlyItsItem) {
                            "ToolButton_Settings"};
     const bool enabled[] = {false, false, true, false, true};
     for (int item = 0; item < 5; ++item) {
-        EXPECT_EQ(program.window.findChild<QToolButton*>(names[item])->isEnabled(), enabled[item]) << names[item];
+        EXPECT_EQ(program.window.findChild<QToolButton*>(names[item])->isEnabled(), enabled[item])
+            << names[item];
     }
 }
 

@@ -18,6 +18,7 @@
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
 #include "model/terminal.h"
+#include "support/running_window.h"
 #include "support/scripted_prompts.h"
 #include "ui/main/main_window.h"
 
@@ -26,33 +27,15 @@ namespace {
 
 using test::ScriptedPrompts;
 
-struct Program {
+struct Program : test::RunningWindow {
     QTemporaryDir home;
-    Terminal terminal;
-    ScriptedPrompts script;
-    TAForm1 window;
-    std::unique_ptr<MainController> controller;
-
-    Program() { terminal.SetPrompts(&script); }
-    ~Program() { terminal.SetPrompts(nullptr); }
 
     void start() {
-        terminal.Paths = ProgramPaths::FromFolder(home.path());
         terminal.settings.CheckBox_PokPriv = false;
         terminal.settings.WorkMode = 4;  // start on the settings page
-        controller = std::make_unique<MainController>(terminal, window);
-        ASSERT_TRUE(controller->FormCreate());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        RunningWindow::start(home.path());
         ASSERT_EQ(window.currentPage(), MainPage::Settings);
     }
-    template <class W>
-    W* find(const char* name) {
-        W* widget = window.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void click(const char* item) { QTest::mouseClick(find<QToolButton>(item), Qt::LeftButton); }
     void type(const char* edit, const QString& text) {
         QLineEdit* field = find<QLineEdit>(edit);
         field->clear();

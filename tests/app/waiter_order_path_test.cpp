@@ -19,6 +19,7 @@
 #include "hall/order_view.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
+#include "support/running_window.h"
 #include "support/scripted_prompts.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/order_list_view.h"
@@ -86,31 +87,8 @@ void PrepareFolder(const QString& folder) {
     ASSERT_EQ(SaveLocalData(t), LocalDataSaveOutcome::Saved);
 }
 
-struct ProgramRun {
-    Terminal terminal;
-    ScriptedPrompts script;
-    TAForm1 window;
-    std::unique_ptr<MainController> controller;
-
-    explicit ProgramRun(const QString& folder) {
-        terminal.SetPrompts(&script);
-        terminal.Paths = ProgramPaths::FromFolder(folder);
-    }
-    ~ProgramRun() { terminal.SetPrompts(nullptr); }
-
-    void start() {
-        controller = std::make_unique<MainController>(terminal, window);
-        ASSERT_TRUE(controller->FormCreate());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <class W>
-    W* find(const QString& name) {
-        W* widget = window.findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void trigger(const char* action) { find<QAction>(QString::fromLatin1(action))->trigger(); }
+struct ProgramRun : test::RunningWindow {
+    explicit ProgramRun(const QString& folder) : RunningWindow(folder) {}
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), key, modifiers);

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QFile>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -19,6 +19,7 @@
 #include "app/main_controller.h"
 #include "hall/work_modes.h"
 #include "model/terminal.h"
+#include "support/running_window.h"
 #include "support/scripted_prompts.h"
 #include "ui/common/widget_prompts.h"
 #include "ui/dialogs/password_keypad_dialog.h"
@@ -30,26 +31,9 @@ namespace {
 
 using test::ScriptedPrompts;
 
-struct Program {
+struct Program : test::RunningWindow {
     QTemporaryDir home;
-    Terminal terminal;
-    ScriptedPrompts script;
-    TAForm1 window;
-    std::unique_ptr<MainController> controller;
-
-    Program() { terminal.SetPrompts(&script); }
-    ~Program() { terminal.SetPrompts(nullptr); }
-
-    void start() {
-        terminal.Paths = ProgramPaths::FromFolder(home.path());
-        controller = std::make_unique<MainController>(terminal, window);
-        ASSERT_TRUE(controller->FormCreate());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void click(const char* item) { QTest::mouseClick(window.findChild<QToolButton*>(item), Qt::LeftButton); }
-    bool enabled(const char* item) { return window.findChild<QToolButton*>(item)->isEnabled(); }
-    void answer(std::optional<QString> code) { script.passwordAnswers.push_back(std::move(code)); }
+    void start() { RunningWindow::start(home.path()); }
 };
 
 void SwitchModePasswordsOn(Settings& s) {
@@ -229,7 +213,8 @@ TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     s.CheckBox_PokPriv = false;
     s.CheckBox_IspPaswPK = true;
     // The library setting holds a short name; the reader lies in the program folder.
-    ASSERT_TRUE(QFile::link(QStringLiteral(QV_FAKE_CARD_READER), program.home.filePath(QStringLiteral("reader.so"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(QV_FAKE_CARD_READER), program.home.filePath(QStringLiteral("reader.so"))));
     s.CardReaderLibrary = QStringLiteral("reader.so");
     s.CheckBox_ParolA = true;
     s.PasEdit_ParolA = QStringLiteral("04023112538075");  // the card of the stand-in reader

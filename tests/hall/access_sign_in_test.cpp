@@ -3,6 +3,8 @@
 // staff combo of identification without passwords.
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <memory>
 #include <optional>
@@ -37,11 +39,7 @@ struct Logged {
 class SignInTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&script);
         terminal.SetClock(std::make_unique<FixedClock>(kNow));
 
@@ -482,8 +480,9 @@ TEST_F(StaffComboTest, PickingAWaiterAssignsOrChangesTheChecksWaiter) {
     logged.clear();
     PickStaffMember(terminal, 1, true, hooks);
     EXPECT_EQ(Check(2, 1).Naim_OB, QStringLiteral("Борис"));
-    EXPECT_EQ(logged,
-              (std::vector<Logged>{{kLogWaiterChanged, kLogObjectStaffMember, 2, QStringLiteral("Анна (3.2)")}}));
+    EXPECT_EQ(
+        logged,
+        (std::vector<Logged>{{kLogWaiterChanged, kLogObjectStaffMember, 2, QStringLiteral("Анна (3.2)")}}));
 
     // The same one again changes nothing to write and logs nothing.
     logged.clear();

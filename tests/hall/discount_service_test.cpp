@@ -2,6 +2,8 @@
 // the amount and percent rules, refusals and passwords, and what a change marks and announces.
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <QSignalSpy>
 #include <cmath>
@@ -103,11 +105,7 @@ struct OrderState {
 class HandCommandTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&recorder);
         terminal.SetClock(std::make_unique<FixedClock>(kNow));
         terminal.CurrentTableIndex = kTable;

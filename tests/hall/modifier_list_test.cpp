@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <QStringList>
 #include <memory>
@@ -21,11 +23,7 @@ using test::ScriptedPrompts;
 class ModifierListTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.settings.IspolZvuk = false;
         terminal.SetPrompts(&script);
     }

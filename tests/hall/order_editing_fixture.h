@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <QSignalSpy>
 #include <memory>
@@ -37,12 +39,7 @@ struct LoggedAction {
 class OrderEditingTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
-        terminal.fixedTexts = FixedTexts::FromCatalogue(terminal.texts);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&prompts);
         terminal.SetClock(std::make_unique<FixedClock>(kEditNow));
         Settings& s = terminal.settings;

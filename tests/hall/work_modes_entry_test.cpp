@@ -2,6 +2,8 @@
 // window, the refresh of shared data, the hall's sign-out on entry, and the welcome page's choice.
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <memory>
 #include <optional>
@@ -22,11 +24,7 @@ const QString kServiceCode = QStringLiteral("4815162342108");
 class WorkModeTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&script);
         hooks.runRefreshCycle = [this] { ++refreshes; };
         hooks.logAction = [this](int code, int, Integer, const QString&) { loggedCodes.push_back(code); };

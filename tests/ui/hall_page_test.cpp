@@ -3,6 +3,8 @@
 // adding a check, and arranging the scheme.
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -41,12 +43,7 @@ namespace {
 class HallPageTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
-        terminal.fixedTexts = FixedTexts::FromCatalogue(terminal.texts);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&prompts);
         terminal.SetClock(std::make_unique<FixedClock>(45001.5));
         terminal.settings.TableCount = 12;

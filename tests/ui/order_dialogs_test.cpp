@@ -3,6 +3,8 @@
 // open them.
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -63,12 +65,7 @@ void ClickRow(QTreeWidget* list, int row) {
 class OrderDialogsTest : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<QStringList> lines =
-            ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                     .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        ASSERT_TRUE(lines.has_value());
-        terminal.texts.SetLines(*lines);
-        terminal.fixedTexts = FixedTexts::FromCatalogue(terminal.texts);
+        ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.settings.IspolZvuk = false;
         terminal.SetPrompts(&script);
     }
