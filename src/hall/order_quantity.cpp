@@ -108,12 +108,9 @@ bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, c
         return false;
     }
     const bool recorded = reducing && RemovalIsRecorded(s, order, line, left);
-    std::optional<RemovalReasonChoice> reason = RemovalReasonChoice{};
-    if (recorded) {
-        reason = AskRemovalReasonWhenWanted(terminal);
-        if (!reason) {
-            return false;
-        }
+    const std::optional<RemovalReasonChoice> reason = AskRemovalReasonWhenWanted(terminal, recorded);
+    if (!reason) {
+        return false;
     }
 
     const int tableIndex = terminal.CurrentTableIndex;

@@ -44,12 +44,9 @@ bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<
         return false;
     }
     const bool recorded = RemovalIsRecorded(s, order, line, 0);
-    std::optional<RemovalReasonChoice> reason = RemovalReasonChoice{};
-    if (recorded) {
-        reason = AskRemovalReasonWhenWanted(terminal);
-        if (!reason) {
-            return false;
-        }
+    const std::optional<RemovalReasonChoice> reason = AskRemovalReasonWhenWanted(terminal, recorded);
+    if (!reason) {
+        return false;
     }
     const int tableIndex = terminal.CurrentTableIndex;
     const int checkIndex = terminal.CurrentCheckIndex;
@@ -83,8 +80,8 @@ void PrintRefusals(const OrderCommandHooks& hooks, const std::vector<RefusalItem
 
 }  // namespace
 
-std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal) {
-    if (!terminal.settings.CheckBox_VUchetUdalPS) {
+std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal, bool recorded) {
+    if (!recorded || !terminal.settings.CheckBox_VUchetUdalPS) {
         return RemovalReasonChoice{};
     }
     return terminal.prompts().AskRemovalReason(terminal);

@@ -18,7 +18,8 @@ struct CheckTabStrip;
 
 // The removal window when it is wanted (`CheckBox_VUchetUdalPS`), else an empty choice. Nothing
 // when the person cancelled: the removal does not happen.
-std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal);
+// With `recorded` false no removal is recorded and nothing is asked: an empty choice.
+std::optional<RemovalReasonChoice> AskRemovalReasonWhenWanted(Terminal& terminal, bool recorded = true);
 
 // Whether removing `quantityLeft` of the line (the rest of it staying) is recorded: accounting is
 // on for the line's responsible and either every removal counts (`CheckBox_VnUdBlChek` off), the

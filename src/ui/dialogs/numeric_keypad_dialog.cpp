@@ -7,15 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/keypad_button.h"
 #include "ui/dialogs/password_keypad_dialog.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kButtonWidth = 88;  // big enough for a finger
-constexpr int kButtonHeight = 64;
-constexpr int kKeyFontPoints = 20;
 
 QString KeyObjectName(KeypadKey key) {
     switch (key) {
@@ -57,16 +54,7 @@ constexpr KeyPlace kKeyPlaces[] = {
 };
 
 QPushButton* MakeKey(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setMinimumSize(kButtonWidth, kButtonHeight);
-    button->setFocusPolicy(Qt::NoFocus);  // the window keeps the keyboard
-    button->setAutoDefault(false);
-    QFont font = button->font();
-    font.setPointSize(kKeyFontPoints);
-    font.setBold(true);
-    button->setFont(font);
-    return button;
+    return MakeKeypadButton(text, name, parent);
 }
 
 // The key a press of the keyboard stands for.
@@ -109,9 +97,9 @@ NumericKeypadDialog::NumericKeypadDialog(const Options& options, const Settings&
     field_->setReadOnly(true);
     field_->setFocusPolicy(Qt::NoFocus);
     field_->setAlignment(Qt::AlignRight);
-    field_->setMinimumHeight(kButtonHeight);
+    field_->setMinimumHeight(kKeypadKeyHeight);
     QFont fieldFont = field_->font();
-    fieldFont.setPointSize(kKeyFontPoints);
+    fieldFont.setPointSize(kKeypadFontPoints);
     field_->setFont(fieldFont);
     layout->addWidget(field_);
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "hall/access.h"
+#include "ui/dialogs/keypad_button.h"
 
 namespace qv {
 
@@ -20,21 +21,9 @@ namespace {
 
 constexpr int kMinOpacityPercent = 20;
 constexpr int kMaxOpacityPercent = 100;
-constexpr int kButtonWidth = 88;  // big enough for a finger
-constexpr int kButtonHeight = 64;
-constexpr int kKeyFontPoints = 20;
 
 QPushButton* MakeKey(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumSize(kButtonWidth, kButtonHeight);
-    button->setFocusPolicy(Qt::NoFocus);  // the field keeps the keyboard
-    button->setAutoDefault(false);
-    QFont font = button->font();
-    font.setPointSize(kKeyFontPoints);
-    font.setBold(true);
-    button->setFont(font);
-    return button;
+    return MakeKeypadButton(text, QString::fromLatin1(name), parent);
 }
 
 }  // namespace
@@ -64,9 +53,9 @@ PasswordKeypadDialog::PasswordKeypadDialog(Options options, QWidget* parent)
     field_->setEchoMode(QLineEdit::Password);
     field_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field_));
-    field_->setMinimumHeight(kButtonHeight);
+    field_->setMinimumHeight(kKeypadKeyHeight);
     QFont fieldFont = field_->font();
-    fieldFont.setPointSize(kKeyFontPoints);
+    fieldFont.setPointSize(kKeypadFontPoints);
     field_->setFont(fieldFont);
     layout->addWidget(field_);
 
