@@ -5,6 +5,10 @@ set -euo pipefail
 SOURCE_DIR="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="${1:-$SOURCE_DIR/build}"
 shift || true
+# Clones in different folders share the compiler cache: paths inside the source folder are hashed
+# as relative ones, and the working folder is left out of the hash.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$SOURCE_DIR}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 GENERATOR=()
 if command -v ninja >/dev/null 2>&1; then GENERATOR=(-G Ninja); fi
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
