@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -81,6 +82,9 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
 
 MainController::~MainController() {
     ReleaseDevices();
+    if (cursorHidden_) {
+        QGuiApplication::restoreOverrideCursor();
+    }
     window_.closeQuery = nullptr;
     window_.formClose = nullptr;
     terminal_.texts.SetErrorReporter(nullptr);
@@ -202,6 +206,16 @@ void MainController::UpdateWindowTitle() {
 
 void MainController::ApplySettingsToScreens() {
     const Settings& s = terminal_.settings;
+    // A touch screen may work without the mouse cursor.
+    const bool hideCursor = s.CheckBox_IspSensor && !s.CheckBox_Kursor;
+    if (hideCursor != cursorHidden_) {
+        if (hideCursor) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+        } else {
+            QGuiApplication::restoreOverrideCursor();
+        }
+        cursorHidden_ = hideCursor;
+    }
     window_.welcomePage()->setPicture(
         PathInFolder(terminal_.Paths.PhotoFolder + QLatin1Char('/'), s.Edit_FotoPriv));
     window_.welcomePage()->setTitle(s.Edit_Name_Zavd.trimmed().isEmpty() ? QStringLiteral("Quorvel")

@@ -122,6 +122,7 @@ class MainController : public QObject {
     std::unique_ptr<CardReader> staffCardReader_;  // when no device reader is loaded
     int clockTicks_ = 0;
     bool closedBySignal_ = false;
+    bool cursorHidden_ = false;
 };
 
 }  // namespace qv

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -127,6 +129,14 @@ TEST(SettingsPage, TouchControlGovernsCursorAndKeyboardAndTheTableCountAsksBefor
     EXPECT_FALSE(cursor->isEnabled());
     EXPECT_TRUE(cursor->isChecked());
 
+    touch->setChecked(true);
+    cursor->setChecked(false);
+    program.click("ToolButton_Hall");
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);  // a touch screen without the cursor
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    program.click("ToolButton_Settings");
+    program.find<QCheckBox>("CheckBox_IspSensor")->setChecked(false);
+
     program.find<QSpinBox>("SpinEdit_KolStolik")->setValue(40);
     program.script.yesNoAnswers.push_back(false);  // keep the orders: nothing is applied
     program.click("ToolButton_Hall");
@@ -137,6 +147,7 @@ TEST(SettingsPage, TouchControlGovernsCursorAndKeyboardAndTheTableCountAsksBefor
     program.script.yesNoAnswers.push_back(true);
     program.click("ToolButton_Hall");
     EXPECT_EQ(program.terminal.settings.TableCount, 40);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(program.window.findChild<QWidget*>(QStringLiteral("SpeedButtonN39")), nullptr);
 }
 
