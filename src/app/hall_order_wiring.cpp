@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include "ui/hall/menu_panel_view.h"
 #include "ui/hall/order_list_view.h"
 #include "ui/hall/order_popup_menu.h"
+#include "ui/hall/picture_list.h"
 #include "ui/hall/table_button.h"
 #include "ui/main/main_window.h"
 
@@ -169,6 +171,14 @@ void HallOrderWiring::ConnectOrderList() {
             [this](int column) { SortOrderLines(terminal_, column, hooks_); });
     // The menu adds only while the order list takes changes.
     list->installEventFilter(this);
+    // A dish dragged from the menu onto the order is added as by a click.
+    for (QAbstractItemView* source : {static_cast<QAbstractItemView*>(menu_->dishList()),
+                                      static_cast<QAbstractItemView*>(menu_->pictureList())}) {
+        source->setDragEnabled(true);
+        source->setDragDropMode(QAbstractItemView::DragOnly);
+    }
+    list->viewport()->setAcceptDrops(true);
+    list->viewport()->installEventFilter(this);
     menu_->setOrderListEnabled(list->isEnabled());
 }
 
@@ -190,6 +200,14 @@ void HallOrderWiring::CreateFunctionKeys() {
 bool HallOrderWiring::eventFilter(QObject* watched, QEvent* event) {
     if (watched == hall_.orderList() && event->type() == QEvent::EnabledChange) {
         menu_->setOrderListEnabled(hall_.orderList()->isEnabled());
+    }
+    if (watched == hall_.orderList()->viewport() && IsDishDrag(event)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop && InHall() && menu_->selectedDish() != nullptr) {
+            menu_->AddSelectedDish(false);
+        }
+        return true;
     }
     if (event->type() == QEvent::ShortcutOverride && numberEntry_.Running() && InHall()) {
         // Digits and Enter of a running entry are the entry's, not a shortcut's (Enter corrects a
@@ -213,6 +231,15 @@ bool HallOrderWiring::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool HallOrderWiring::IsDishDrag(QEvent* event) const {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    const QObject* source = static_cast<QDropEvent*>(event)->source();
+    return source == menu_->dishList() || source == menu_->pictureList();
 }
 
 bool HallOrderWiring::HandleNumberKey(int key, Qt::KeyboardModifiers modifiers) {

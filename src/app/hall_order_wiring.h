@@ -48,6 +48,7 @@ class HallOrderWiring : public QObject {
     void AddDish(const DishToAdd& choice);
     void ProcessBarCodeField();
     bool HandleNumberKey(int key, Qt::KeyboardModifiers modifiers);
+    bool IsDishDrag(QEvent* event) const;
     void FinishNumber(const std::optional<FinishedNumber>& finished);
     bool InHall() const;
     std::vector<int> SelectedRows() const;
