@@ -59,10 +59,16 @@ bool SettingsMode::Leave(bool closingBySignal) {
         CheckTabStrip strip;
         return ChangeTableCount(terminal_, count, strip) != TableCountChange::Cancelled;
     };
+    const int languageBefore = terminal_.settings.LanguageIndex;
+    const QString languageFileBefore = terminal_.settings.LanguageFileName;
     const SettingsApplyResult result =
         ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings), hooks);
     if (!result.accepted) {
         return closingBySignal;
+    }
+    if (terminal_.settings.LanguageIndex != languageBefore ||
+        terminal_.settings.LanguageFileName != languageFileBefore) {
+        controller_.ApplyLanguageToWindow();
     }
     ApplyToWindow();
     return true;

@@ -1,5 +1,8 @@
 #include "i18n/languages.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -106,6 +109,15 @@ std::optional<int> ReadLanguageIndexFile(const QString& path) {
         return std::nullopt;
     }
     return value;
+}
+
+QString LanguageFileEntry(const QString& chosenPath, const QString& programFolder) {
+    const QFileInfo chosen(chosenPath);
+    const QString folder = QDir::cleanPath(QDir(programFolder).absolutePath());
+    if (QDir::cleanPath(chosen.absolutePath()).compare(folder, Qt::CaseInsensitive) == 0) {
+        return chosen.fileName();
+    }
+    return QDir::cleanPath(chosen.absoluteFilePath());
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -149,6 +150,18 @@ TEST(SettingsPage, TouchControlGovernsCursorAndKeyboardAndTheTableCountAsksBefor
     EXPECT_EQ(program.terminal.settings.TableCount, 40);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(program.window.findChild<QWidget*>(QStringLiteral("SpeedButtonN39")), nullptr);
+}
+
+TEST(SettingsPage, AnotherLanguageChosenOnThePageTakesOverTheWindow) {
+    Program program;
+    program.start();
+    QComboBox* languages = program.find<QComboBox>("OfficeComboBox_lang");
+    ASSERT_EQ(languages->currentData().toInt(), 0);
+    languages->setCurrentIndex(languages->findData(1));  // English
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.terminal.settings.LanguageIndex, 1);
+    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text(), QStringLiteral("Passwords"));
+    EXPECT_EQ(program.terminal.Message(657), QStringLiteral("Passwords"));
 }
 
 }  // namespace

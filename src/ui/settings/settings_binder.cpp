@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -45,6 +46,17 @@ void SettingsBinder::Bind(QLineEdit* edit, const QString& setting) {
     bindings_.push_back(
         {[edit, setting](const Settings& s) { edit->setText(ValueOf(s, setting).toString()); },
          [edit, setting](Settings& s) { SetSettingValue(s, setting, edit->text()); }});
+}
+
+void SettingsBinder::Bind(QComboBox* combo, const QString& setting) {
+    bindings_.push_back({[combo, setting](const Settings& s) {
+                             combo->setCurrentIndex(combo->findData(ValueOf(s, setting).toInt()));
+                         },
+                         [combo, setting](Settings& s) {
+                             if (combo->currentIndex() >= 0) {
+                                 SetSettingValue(s, setting, combo->currentData());
+                             }
+                         }});
 }
 
 void SettingsBinder::Bind(QButtonGroup* group, const QString& setting) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QComboBox;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -23,6 +24,8 @@ class SettingsBinder {
     void Bind(QGroupBox* checkableGroup, const QString& setting);
     void Bind(QSpinBox* spin, const QString& setting);
     void Bind(QLineEdit* edit, const QString& setting);
+    // The chosen entry's data is the setting's value.
+    void Bind(QComboBox* combo, const QString& setting);
     // The checked button's id is the setting's value.
     void Bind(QButtonGroup* group, const QString& setting);
     // A rule that enables controls from the state of others; run after every fill and on demand.

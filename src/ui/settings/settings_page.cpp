@@ -2,6 +2,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "hall/access.h"
+#include "i18n/languages.h"
 #include "model/font_choice.h"
 #include "model/settings.h"
 #include "model/terminal.h"
@@ -149,6 +154,7 @@ QWidget* SettingsPage::BuildMainSection() {
     AddEdit(layout, "Label_Name_Zavd", "Edit_Name_Zavd", 149);
     AddEdit(layout, "Label_INN_Zavd", "Edit_INN_Zavd", 149);
     AddEdit(layout, "Label_Adr_Zavd", "Edit_Adr_Zavd", 149);
+    BuildLanguageControls(layout);
     AddSpin(layout, "Label_KolStolik", "SpinEdit_KolStolik", 1, kTableCount - 1,
             QStringLiteral("TableCount"));
     AddCheck(layout, "IspolZvuk");
@@ -185,6 +191,46 @@ QWidget* SettingsPage::BuildMainSection() {
     AddCheck(layout, "CheckBox_PanelUprvl");
     layout->addStretch(1);
     return section;
+}
+
+// The program's language: a built-in one from the selector, or a language file.
+void SettingsPage::BuildLanguageControls(QVBoxLayout* layout) {
+    QHBoxLayout* row = Row(layout);
+    auto* label = new QLabel(QStringLiteral("Label_lang"));
+    label->setObjectName(QStringLiteral("Label_lang"));
+    row->addWidget(label);
+    auto* languages = new QComboBox;
+    languages->setObjectName(QStringLiteral("OfficeComboBox_lang"));
+    for (const LanguageSelectorEntry& entry : LanguageSelectorEntries()) {
+        languages->addItem(QString::fromUtf8(entry.text).trimmed(), entry.languageIndex);
+    }
+    row->addWidget(languages);
+    row->addStretch(1);
+    binder_.Bind(languages, QStringLiteral("LanguageIndex"));
+
+    QHBoxLayout* fileRow = Row(layout);
+    auto* fileLabel = new QLabel(QStringLiteral("Label_Edit_lang"));
+    fileLabel->setObjectName(QStringLiteral("Label_Edit_lang"));
+    fileRow->addWidget(fileLabel);
+    auto* file = new QLineEdit;
+    file->setObjectName(QStringLiteral("Edit_lang"));
+    file->setMaxLength(299);
+    fileRow->addWidget(file, 1);
+    binder_.Bind(file, QStringLiteral("LanguageFileName"));
+    auto* choose = new QPushButton(QStringLiteral("Button_lang"));
+    choose->setObjectName(QStringLiteral("Button_lang"));
+    fileRow->addWidget(choose);
+    connect(choose, &QPushButton::clicked, this, [this, file] {
+        constexpr int kTitleLine = 280;  // "Открыть файл языка"
+        const QString folder = terminal_.Paths.ProgramFolder;
+        const QString current = file->text().trimmed();
+        const QString start = current.isEmpty() ? folder : QDir(folder).absoluteFilePath(current);
+        const QString chosen = QFileDialog::getOpenFileName(
+            this, terminal_.Message(kTitleLine), start, QStringLiteral("Language (*.lng);;All files (*)"));
+        if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
+            file->setText(LanguageFileEntry(chosen, folder));
+        }
+    });
 }
 
 QWidget* SettingsPage::BuildHallSection() {

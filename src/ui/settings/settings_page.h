@@ -50,6 +50,7 @@ class SettingsPage : public QWidget {
     QWidget* BuildHallSection();
     QWidget* BuildPasswordSection();
     void BuildMenuAndOrderControls(QVBoxLayout* layout);
+    void BuildLanguageControls(QVBoxLayout* layout);
 
     QCheckBox* AddCheck(QBoxLayout* layout, const char* name, const QString& setting = {});
     QSpinBox* AddSpin(QBoxLayout* layout, const char* labelName, const char* name, int minimum, int maximum,
