@@ -90,12 +90,13 @@ HallPage::HallPage(Terminal& terminal, QWidget* parent)
 
 void HallPage::BuildOrderPanel() {
     // The order on the left, the menu on the right.
-    topPanel_ = Panel("Panel_ZakMenu", splitter_);
-    topLayout_ = new QHBoxLayout(topPanel_);
-    topLayout_->setContentsMargins(0, 0, 0, 0);
-    topLayout_->setSpacing(0);
-    orderPanel_ = Panel("Panel_ZakOB", topPanel_);
-    topLayout_->addWidget(orderPanel_, 1);
+    // The person may move the border between them.
+    menuSplitter_ = new QSplitter(Qt::Horizontal, splitter_);
+    menuSplitter_->setObjectName(QStringLiteral("Panel_ZakMenu"));
+    menuSplitter_->setChildrenCollapsible(false);
+    orderPanel_ = Panel("Panel_ZakOB", menuSplitter_);
+    menuSplitter_->addWidget(orderPanel_);
+    menuSplitter_->setStretchFactor(0, 1);
     auto* layout = new QVBoxLayout(orderPanel_);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -353,6 +354,20 @@ bool HallPage::eventFilter(QObject* watched, QEvent* event) {
 void HallPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     LayOutHallPage();
+    SizeMenuPanel();
+}
+
+// The menu starts as wide as its two lists are set to be, but never wider than half the page, so
+// the order keeps its columns on a small screen.
+void HallPage::SizeMenuPanel() {
+    if (menuPanelSized_ || menuSplitter_->count() < 2 || width() <= 0) {
+        return;
+    }
+    const Settings& s = terminal_.settings;
+    const int whole = menuSplitter_->width() > 0 ? menuSplitter_->width() : width();
+    const int menuWidth = std::min(std::max(0, s.TypeListWidth) + std::max(0, s.DishListWidth), whole / 2);
+    menuSplitter_->setSizes({whole - menuWidth, menuWidth});
+    menuPanelSized_ = true;
 }
 
 void HallPage::resizeEvent(QResizeEvent* event) {
@@ -382,8 +397,9 @@ void HallPage::OpenTable(int tableIndex) {
 }
 
 void HallPage::setMenuPanel(QWidget* menu) {
-    menu->setParent(topPanel_);
-    topLayout_->addWidget(menu, 0);
+    menuSplitter_->addWidget(menu);
+    menuSplitter_->setStretchFactor(1, 0);
+    menuPanelSized_ = false;
 }
 
 bool HallPage::ChangeTableCountTo(int count) {

@@ -14,7 +14,6 @@
 class QAction;
 class QComboBox;
 class QGroupBox;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -107,6 +106,7 @@ class HallPage : public QWidget {
     void OnTabClicked(int position);
     void OnGuestsChosen(int item);
     void OnSplitterMoved();
+    void SizeMenuPanel();
 
     Terminal& terminal_;
     OrderCommandHooks hooks_;
@@ -114,8 +114,8 @@ class HallPage : public QWidget {
     QIcon printedIcon_;
 
     QSplitter* splitter_ = nullptr;
-    QWidget* topPanel_ = nullptr;
-    QHBoxLayout* topLayout_ = nullptr;
+    QSplitter* menuSplitter_ = nullptr;
+    bool menuPanelSized_ = false;
     QWidget* orderPanel_ = nullptr;
     QWidget* boardPanel_ = nullptr;
     QLabel* tableLabel_ = nullptr;
