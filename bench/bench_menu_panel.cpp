@@ -10,6 +10,7 @@
 
 #include "hall/menu_panel.h"
 #include "hall/menu_search.h"
+#include "i18n/apply_language.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/terminal.h"
@@ -24,11 +25,7 @@ constexpr int kDishes = 5000;
 // every fifteenth type is switched off.
 std::unique_ptr<qv::Terminal> TerminalWithMenu() {
     auto terminal = std::make_unique<qv::Terminal>();
-    if (const auto catalogue = qv::ReadBuiltInCatalogue(
-            QDir(QString::fromLatin1(qv::kBuiltInCatalogueFolder)).filePath(qv::BuiltInCatalogueFile(0)))) {
-        terminal->texts.SetLines(*catalogue);
-        terminal->fixedTexts = qv::FixedTexts::FromCatalogue(terminal->texts);
-    }
+    qv::UseBuiltInLanguage(terminal->texts, terminal->fixedTexts, qv::kRussianLanguage);
     terminal->CurrentMode = 1;
     terminal->settings.CheckBox_DobCenaLB = true;
     for (int t = 0; t < kTypes; ++t) {

@@ -8,6 +8,7 @@
 
 #include "hall/order_adding.h"
 #include "hall/order_view.h"
+#include "i18n/apply_language.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
@@ -26,11 +27,7 @@ const QChar kSeparator = QLatin1Char('.');
 // discount, a percent service charge and the stop list counting dishes.
 std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
     auto terminal = std::make_unique<qv::Terminal>();
-    if (const auto catalogue = qv::ReadBuiltInCatalogue(
-            QDir(QString::fromLatin1(qv::kBuiltInCatalogueFolder)).filePath(qv::BuiltInCatalogueFile(0)))) {
-        terminal->texts.SetLines(*catalogue);
-        terminal->fixedTexts = qv::FixedTexts::FromCatalogue(terminal->texts);
-    }
+    qv::UseBuiltInLanguage(terminal->texts, terminal->fixedTexts, qv::kRussianLanguage);
     terminal->SetClock(std::make_unique<qv::FixedClock>(45001.5));
     qv::Settings& s = terminal->settings;
     s.IspolZvuk = false;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "hall/order_view.h"
+#include "i18n/apply_language.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/money.h"
@@ -24,11 +25,7 @@ const QChar kSeparator = QLatin1Char('.');
 // discounts, with a 7 % order discount and a 10 % service charge.
 std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
     auto terminal = std::make_unique<qv::Terminal>();
-    if (const auto catalogue = qv::ReadBuiltInCatalogue(
-            QDir(QString::fromLatin1(qv::kBuiltInCatalogueFolder)).filePath(qv::BuiltInCatalogueFile(0)))) {
-        terminal->texts.SetLines(*catalogue);
-        terminal->fixedTexts = qv::FixedTexts::FromCatalogue(terminal->texts);
-    }
+    qv::UseBuiltInLanguage(terminal->texts, terminal->fixedTexts, qv::kRussianLanguage);
     qv::Settings& s = terminal->settings;
     s.CheckBox_NadbObsluz = true;
     s.ServiceChargeKind = qv::kServicePercent;

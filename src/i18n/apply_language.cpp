@@ -72,4 +72,15 @@ AppliedLanguage ApplyLanguage(MessageCatalogue& catalogue, FixedTexts& fixedText
     return applied;
 }
 
+bool UseBuiltInLanguage(MessageCatalogue& catalogue, FixedTexts& fixedTexts, int languageIndex) {
+    const std::optional<QStringList> lines = ReadBuiltInCatalogue(
+        QDir(QString::fromLatin1(kBuiltInCatalogueFolder)).filePath(BuiltInCatalogueFile(languageIndex)));
+    if (!lines) {
+        return false;
+    }
+    catalogue.SetLines(*lines);
+    fixedTexts = FixedTexts::FromCatalogue(catalogue);
+    return true;
+}
+
 }  // namespace qv

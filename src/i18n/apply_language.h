@@ -20,6 +20,11 @@ struct LanguageChoice {
     QString builtInFolder = QString::fromLatin1(kBuiltInCatalogueFolder);
 };
 
+// Fills the catalogue and the fixed tables from the built-in catalogue of `languageIndex` (tools,
+// benchmarks and tests that need the program's own words without a language choice). Returns false,
+// changing nothing, when that catalogue cannot be read.
+bool UseBuiltInLanguage(MessageCatalogue& catalogue, FixedTexts& fixedTexts, int languageIndex);
+
 // Clears the catalogue-error flag and fills the catalogue: from the language file when one is named
 // and acceptable, else from the built-in catalogue of the language index. A missing file is dropped
 // silently; a rejected one is reported as a catalogue error for its first bad line and dropped.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,11 +89,7 @@ class LocalDataFixture : public ::testing::Test {
         terminal->SetPrompts(&prompts_);
         terminal->SetClock(std::make_unique<FixedClock>(kFixtureNow));
         // The Russian catalogue, so that the messages the tests expect are real texts.
-        const auto lines = ReadBuiltInCatalogue(QStringLiteral(":/languages/") + BuiltInCatalogueFile(0));
-        EXPECT_TRUE(lines.has_value()) << "built-in catalogue unreadable";
-        if (lines) {
-            terminal->texts.SetLines(*lines);
-        }
+        EXPECT_TRUE(UseRussianTexts(*terminal));
         return terminal;
     }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,13 +115,7 @@ class TableStateFixture : public ::testing::Test {
         terminal->Paths = ProgramPaths::FromFolder(dir_.path());
         terminal->SetPrompts(&prompts_);
         terminal->SetClock(std::make_unique<FixedClock>(kTableStateNow));
-        const auto lines = ReadBuiltInCatalogue(QDir(QString::fromLatin1(kBuiltInCatalogueFolder))
-                                                    .filePath(BuiltInCatalogueFile(kRussianLanguage)));
-        if (lines) {
-            terminal->texts.SetLines(*lines);
-        } else {
-            ADD_FAILURE() << "the Russian catalogue cannot be read";
-        }
+        EXPECT_TRUE(test::UseRussianTexts(*terminal));
         return terminal;
     }
 

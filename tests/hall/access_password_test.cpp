@@ -3,6 +3,8 @@
 // page, and the close-program password.
 #include <gtest/gtest.h>
 
+#include "support/russian_texts.h"
+
 #include <QDir>
 #include <QStringList>
 #include <optional>
@@ -24,10 +26,7 @@ using test::ScriptedPrompts;
 using QuestionKind = ScriptedPrompts::QuestionKind;
 
 void LoadRussian(Terminal& terminal) {
-    const std::optional<QStringList> lines = ReadBuiltInCatalogue(
-        QDir(QString::fromLatin1(kBuiltInCatalogueFolder)).filePath(BuiltInCatalogueFile(kRussianLanguage)));
-    ASSERT_TRUE(lines.has_value());
-    terminal.texts.SetLines(*lines);
+    ASSERT_TRUE(test::UseRussianTexts(terminal));
 }
 
 // Sets the setting called `name`, as the settings page and the data file name it.

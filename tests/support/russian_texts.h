@@ -5,24 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QStringList>
-#include <optional>
-
-#include "i18n/fixed_texts.h"
+#include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/terminal.h"
 
 namespace qv::test {
 
 inline ::testing::AssertionResult UseRussianTexts(Terminal& terminal) {
-    const std::optional<QStringList> lines = ReadBuiltInCatalogue(
-        QDir(QString::fromLatin1(kBuiltInCatalogueFolder)).filePath(BuiltInCatalogueFile(kRussianLanguage)));
-    if (!lines) {
+    if (!UseBuiltInLanguage(terminal.texts, terminal.fixedTexts, kRussianLanguage)) {
         return ::testing::AssertionFailure() << "the built-in Russian catalogue cannot be read";
     }
-    terminal.texts.SetLines(*lines);
-    terminal.fixedTexts = FixedTexts::FromCatalogue(terminal.texts);
     return ::testing::AssertionSuccess();
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "files/local_data_file.h"
+#include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
 #include "model/records.h"
@@ -268,9 +269,8 @@ int RunDemoCommand(const QStringList& arguments) {
         std::fprintf(stderr, "qvtool demo: %s exists; give --force to replace it\n", qPrintable(path));
         return kExitFailed;
     }
-    if (const auto lines = ReadBuiltInCatalogue(BuiltInCatalogueFile(0))) {
-        terminal.texts.SetLines(*lines);  // so that a failure is reported in the program's words
-    }
+    // So that a failure is reported in the program's words.
+    UseBuiltInLanguage(terminal.texts, terminal.fixedTexts, kRussianLanguage);
     FillDemoEstablishment(terminal);
     if (SaveLocalData(terminal) != LocalDataSaveOutcome::Saved) {
         std::fprintf(stderr, "qvtool demo: cannot write %s\n", qPrintable(path));
