@@ -75,19 +75,14 @@ bool SettingsMode::Leave(bool closingBySignal) {
 }
 
 // What follows the settings on the window: the screens, the title, the tool bar of a dedicated
-// workplace, the table buttons.
+// workplace.
 void SettingsMode::ApplyToWindow() {
     const StartupModeChoice choice = ChooseStartupMode(terminal_.settings);
     for (int item = 0; item < kToolBarItemCount; ++item) {
         window_.setToolBarItemEnabled(item, choice.toolBarItemsEnabled[item]);
     }
     window_.setToolBarRolledUp(choice.rollUpToolBar);
-    if (HallPage* hall = controller_.hallPage()) {
-        hall->CreateTableButtons();
-    }
-    if (TableSchemePage* scheme = controller_.tableSchemePage()) {
-        scheme->CreateTableButtons();
-    }
+    // The pages follow the settings (their table buttons included) on the screens' notification.
     controller_.ApplySettingsToScreens();
     Fill();
 }

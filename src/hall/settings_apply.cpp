@@ -48,7 +48,6 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
     }
     terminal.TableStateDirty = true;
     SaveTableState(terminal);
-    terminal.notifications.settingsApplied();
     return result;
 }
 

@@ -31,7 +31,7 @@ struct SettingsApplyResult {
 // cursor is on; a changed table count is confirmed through the hook (no cancels); the settings are stored and
 // the data marked changed when they differ; the log gets the logging switch and "settings
 // applied" entries; the data file is saved (with its log entry) when it changed, and the table
-// state is saved.
+// state is saved. Putting the settings on the screens is the window's step that follows.
 SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
                                         const SettingsApplyHooks& hooks = {});
 
