@@ -15,7 +15,6 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
     const PasswordApplyResult passwords = ValidatePasswordsOnApply(edited, terminal.texts);
     if (!passwords.accepted) {
         result.accepted = false;
-        result.messages = passwords.messages;
         for (const QString& message : passwords.messages) {
             ShowWarning(terminal, message);
         }

@@ -4,7 +4,6 @@
 // checked and reduced to their digits, the dependent switches follow their masters, the table count
 // change is confirmed, and the new settings are stored, logged and saved.
 
-#include <QStringList>
 #include <functional>
 
 #include "model/settings.h"
@@ -22,7 +21,6 @@ struct SettingsApplyHooks {
 struct SettingsApplyResult {
     bool accepted = true;  // false: a password was refused, nothing changed, the page stays
     bool changed = false;  // the stored settings differ from before
-    QStringList messages;  // shown to the person when refused
 };
 
 // Applies `edited` to the terminal. A password without a digit refuses the whole application
