@@ -45,12 +45,12 @@ std::unique_ptr<qv::Terminal> LargeTerminal(const QString& folder) {
     s.Edit_Name_Zavd = QStringLiteral("Ресторан «Большое меню»");
     s.TableCount = 120;
     for (int i = 0; i < 120; ++i) {
-        terminal->TableList[i]->NameStol = QStringLiteral("Стол %1").arg(i + 1);
-        terminal->TableList[i]->Left = 60 * (i % 12);
-        terminal->TableList[i]->Top = 60 * (i / 12);
+        terminal->hall.TableList[i]->NameStol = QStringLiteral("Стол %1").arg(i + 1);
+        terminal->hall.TableList[i]->Left = 60 * (i % 12);
+        terminal->hall.TableList[i]->Top = 60 * (i / 12);
     }
     for (int unit = 1; unit <= 6; ++unit) {
-        terminal->UnitList.push_back(std::make_unique<qv::AListEdIzm>(
+        terminal->catalogue.UnitList.push_back(std::make_unique<qv::AListEdIzm>(
             qv::AListEdIzm{unit, QStringList{"г", "мл", "шт", "порц.", "кг", "л"}.at(unit - 1)}));
     }
     int dish = 0;
@@ -73,7 +73,7 @@ std::unique_ptr<qv::Terminal> LargeTerminal(const QString& folder) {
             d->Strih = QStringLiteral("4600%1").arg(dish, 9, 10, QLatin1Char('0'));
             d->Porciy = 100 + dish % 300;
             d->ID_ED = 1 + dish % 6;
-            d->Naim_ED = terminal->UnitList[d->ID_ED - 1]->Naim_ED;
+            d->Naim_ED = terminal->catalogue.UnitList[d->ID_ED - 1]->Naim_ED;
             d->Cena = 90 + (dish * 37) % 1500;
             d->CenaKalk = d->Cena / 3;
             d->KolSL = dish % 50;
@@ -87,7 +87,7 @@ std::unique_ptr<qv::Terminal> LargeTerminal(const QString& folder) {
             d->PostSkid = static_cast<qv::Byte>(dish % 20);
             type->Bludi.push_back(std::move(d));
         }
-        terminal->DishTypeList.push_back(std::move(type));
+        terminal->catalogue.DishTypeList.push_back(std::move(type));
     }
     for (int c = 0; c < kClients; ++c) {
         auto client = std::make_unique<qv::AListKlSkid>();
@@ -106,10 +106,10 @@ std::unique_ptr<qv::Terminal> LargeTerminal(const QString& folder) {
         client->DR = 30000 + c * 3;
         client->Summa = c * 123.45;
         client->UtogSm = c * 987.65;
-        terminal->CardClientList.push_back(std::move(client));
+        terminal->customers.CardClientList.push_back(std::move(client));
     }
     for (int k = 0; k < 30; ++k) {
-        terminal->StaffList.push_back(
+        terminal->catalogue.StaffList.push_back(
             std::make_unique<qv::AListOB>(qv::AListOB{k + 1,
                                                       QStringLiteral("Сотрудник %1").arg(k + 1),
                                                       static_cast<qv::Byte>(k % 4),

@@ -26,14 +26,14 @@ constexpr int kDishes = 5000;
 std::unique_ptr<qv::Terminal> TerminalWithMenu() {
     auto terminal = std::make_unique<qv::Terminal>();
     qv::UseBuiltInLanguage(terminal->texts, terminal->fixedTexts, qv::kRussianLanguage);
-    terminal->CurrentMode = 1;
+    terminal->run.CurrentMode = 1;
     terminal->settings.CheckBox_DobCenaLB = true;
     for (int t = 0; t < kTypes; ++t) {
         auto type = std::make_unique<qv::AListTip>();
         type->ID = t + 1;
         type->Naim_Tip = QStringLiteral("Раздел меню %1").arg(t + 1);
         type->Tip_Isp = t % 15 != 14;
-        terminal->DishTypeList.push_back(std::move(type));
+        terminal->catalogue.DishTypeList.push_back(std::move(type));
     }
     for (int d = 0; d < kDishes; ++d) {
         auto dish = std::make_unique<qv::AListBl>();
@@ -43,7 +43,7 @@ std::unique_ptr<qv::Terminal> TerminalWithMenu() {
         dish->Strih = QStringLiteral("46%1").arg(d + 1, 8, 10, QLatin1Char('0'));
         dish->Cena = 50 + (d % 97) * 7.5;
         dish->Blud_Isp = d % 10 != 9;
-        terminal->DishTypeList[d % kTypes]->Bludi.push_back(std::move(dish));
+        terminal->catalogue.DishTypeList[d % kTypes]->Bludi.push_back(std::move(dish));
     }
     return terminal;
 }
@@ -52,7 +52,7 @@ void BM_DishNamesBaseline(benchmark::State& state) {
     const auto terminal = TerminalWithMenu();
     for (auto _ : state) {
         QStringList names;
-        for (const auto& type : terminal->DishTypeList) {
+        for (const auto& type : terminal->catalogue.DishTypeList) {
             for (const auto& dish : type->Bludi) {
                 names << dish->Naim_Bl;
             }

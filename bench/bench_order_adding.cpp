@@ -48,14 +48,14 @@ std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
         dish->KolSL = 1e9;
         type->Bludi.push_back(std::move(dish));
     }
-    terminal->DishTypeList.push_back(std::move(type));
-    terminal->CurrentTableIndex = kTable;
-    terminal->CurrentCheckIndex = kCheck;
+    terminal->catalogue.DishTypeList.push_back(std::move(type));
+    terminal->hall.CurrentTableIndex = kTable;
+    terminal->hall.CurrentCheckIndex = kCheck;
     const qv::OrderRef ref = qv::GetOrder(*terminal, kTable, kCheck);
     ref.order->Skidka = 7;
     for (int i = 0; i < lines; ++i) {
         auto line = std::make_unique<qv::AListStolB>();
-        qv::FillLineFromDish(*line, *terminal->DishTypeList[0]->Bludi[i % kDishes]);
+        qv::FillLineFromDish(*line, *terminal->catalogue.DishTypeList[0]->Bludi[i % kDishes]);
         line->Kol = 1 + (i % 4) * 0.5;
         // Notes keep every line apart, so that the addition searches the whole check.
         line->Prim = qv::kNoteCookLater;
@@ -76,7 +76,7 @@ BENCHMARK(BM_RebuildOrderViewBaseline)->Arg(200)->Unit(benchmark::kMicrosecond);
 // One dish added (merged into the line the previous round added) and the view rebuilt.
 void BM_AddDishAndRebuild(benchmark::State& state) {
     auto terminal = TerminalWithCheck(static_cast<int>(state.range(0)));
-    qv::AListBl& dish = *terminal->DishTypeList[0]->Bludi[3];
+    qv::AListBl& dish = *terminal->catalogue.DishTypeList[0]->Bludi[3];
     for (auto _ : state) {
         qv::AListStolB* line = qv::AddDishToOrder(*terminal, dish, true, nullptr, true, 1);
         const qv::OrderView view = qv::RebuildOrderView(*terminal, true, kSeparator);
@@ -90,7 +90,7 @@ BENCHMARK(BM_AddDishAndRebuild)->Arg(200)->Unit(benchmark::kMicrosecond);
 void BM_AddNewLineAndRebuild(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     auto terminal = TerminalWithCheck(lines);
-    qv::AListBl& dish = *terminal->DishTypeList[0]->Bludi[5];
+    qv::AListBl& dish = *terminal->catalogue.DishTypeList[0]->Bludi[5];
     qv::AListStol& check = *qv::GetOrder(*terminal, kTable, kCheck).order;
     for (auto _ : state) {
         qv::AListStolB* line = qv::AddDishToOrder(*terminal, dish, false, nullptr, true, 1);

@@ -30,8 +30,8 @@ std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
     s.CheckBox_NadbObsluz = true;
     s.ServiceChargeKind = qv::kServicePercent;
     s.ServiceChargeValue = 10;
-    terminal->CurrentTableIndex = kTable;
-    terminal->CurrentCheckIndex = kCheck;
+    terminal->hall.CurrentTableIndex = kTable;
+    terminal->hall.CurrentCheckIndex = kCheck;
     const qv::OrderRef ref = qv::GetOrder(*terminal, kTable, kCheck);
     ref.order->Skidka = 7;
     for (int i = 0; i < lines; ++i) {

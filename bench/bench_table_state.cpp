@@ -61,9 +61,9 @@ std::unique_ptr<qv::Terminal> FullHall(const QString& folder) {
     terminal->settings.CheckBox_IstorZakz = false;
     int n = 0;
     for (int t = 0; t < kTables; ++t) {
-        terminal->TableList[t]->Prim = t % 10 == 0 ? QStringLiteral("У окна") : QString();
+        terminal->hall.TableList[t]->Prim = t % 10 == 0 ? QStringLiteral("У окна") : QString();
         for (int c = 0; c < kChecksPerTable; ++c) {
-            qv::AListStol& check = *terminal->TableList[t]->PLStol[c];
+            qv::AListStol& check = *terminal->hall.TableList[t]->PLStol[c];
             check.Naim_OB = QStringLiteral("Официант %1").arg(t % 12 + 1);
             check.Otvets = qv::kResponsibleWaiter;
             check.NChek = t * kChecksPerTable + c + 1;
@@ -88,7 +88,7 @@ std::unique_ptr<qv::Terminal> FullHall(const QString& folder) {
         for (int k = 0; k < 4; ++k) {
             entry->PLStol->push_back(Line(n++));
         }
-        terminal->CashList.push_back(std::move(entry));
+        terminal->cash.CashList.push_back(std::move(entry));
     }
     return terminal;
 }
@@ -101,7 +101,7 @@ struct Fixture {
     QByteArray packed;
 
     Fixture() : terminal(FullHall(folder.path())) {
-        terminal->TableStateDirty = true;
+        terminal->run.TableStateDirty = true;
         qv::SaveTableState(*terminal);
         image = qv::BuildTableStateImage(*terminal);
         packed = qv::LzssCompress(image, qv::kLzssFileLevel).stream;
@@ -123,7 +123,7 @@ void BM_SaveTableState(benchmark::State& state) {
     Fixture& fixture = Fixture::Get();
     for (auto _ : state) {
         ++fixture.terminal->settings.CurrentCheckNumber;
-        fixture.terminal->TableStateDirty = true;
+        fixture.terminal->run.TableStateDirty = true;
         if (qv::SaveTableState(*fixture.terminal) != qv::TableStateSaveOutcome::Saved) {
             state.SkipWithError("the table state was not saved");
         }
@@ -134,10 +134,10 @@ void BM_SaveTableState(benchmark::State& state) {
 // The half-minute tick of a hall where nothing changed: built, packed, compared, not written.
 void BM_SaveUnchangedTableState(benchmark::State& state) {
     Fixture& fixture = Fixture::Get();
-    fixture.terminal->TableStateDirty = true;
+    fixture.terminal->run.TableStateDirty = true;
     qv::SaveTableState(*fixture.terminal);
     for (auto _ : state) {
-        fixture.terminal->TableStateDirty = true;
+        fixture.terminal->run.TableStateDirty = true;
         if (qv::SaveTableState(*fixture.terminal) != qv::TableStateSaveOutcome::Unchanged) {
             state.SkipWithError("an unchanged hall was written");
         }

@@ -94,7 +94,7 @@ void HallOrderWiring::OnHallEntered(bool focusBarCodeField) {
 void HallOrderWiring::ConnectMenuPanel() {
     connect(menu_, &MenuPanelView::dishChosen, this, &HallOrderWiring::AddDish);
     connect(menu_, &MenuPanelView::statusTextChanged, this, [this](const QString& text) {
-        if (terminal_.CurrentMode == kModeHall) {
+        if (terminal_.run.CurrentMode == kModeHall) {
             window_.statusPanel(1)->setText(text);
         }
     });
@@ -296,7 +296,7 @@ void HallOrderWiring::FinishNumber(const std::optional<FinishedNumber>& finished
 }
 
 bool HallOrderWiring::InHall() const {
-    return terminal_.CurrentMode == kModeHall && window_.currentPage() == MainPage::Hall;
+    return terminal_.run.CurrentMode == kModeHall && window_.currentPage() == MainPage::Hall;
 }
 
 std::vector<int> HallOrderWiring::SelectedRows() const {

@@ -25,6 +25,7 @@
 #include "files/local_data_file.h"
 #include "files/table_state.h"
 #include "hall/access.h"
+#include "hall/card_code_reader.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/record_operations.h"
@@ -44,7 +45,6 @@ namespace qv {
 
 namespace {
 constexpr int kStatusPanel3Line = 277;  // text before the vendor's web address
-constexpr int kPresentCardLine = 477;  // "Введите код или поднесите карту к считывателю"
 constexpr char kVendorWebAddress[] = "quorvel.example";
 
 // Page of the main window for each work mode 0..4.
@@ -72,7 +72,11 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
     connect(timers_.Timer_AutVihStolsI, &QTimer::timeout, this, &MainController::OnAutoSignOutTimer);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
-    SetStaffCardReading(terminal_, [this](const QString& caption) { return ReadStaffCard(caption); });
+    // The terminal's own action log and card reader.
+    actionLog_ = std::make_unique<ActionLogFile>(terminal_);
+    terminal_.services.Connect(static_cast<ActionLog*>(actionLog_.get()));
+    cardCodes_ = std::make_unique<ReaderCardCodes>(terminal_.settings, terminal_.Paths.ProgramFolder);
+    terminal_.services.Connect(static_cast<CardCodeReader*>(cardCodes_.get()));
     accessHooks_.logAction = [this](int code, int objectKind, Integer objectId, const QString& text) {
         LogAction(terminal_, code, objectKind, objectId, text);
     };
@@ -88,7 +92,8 @@ MainController::~MainController() {
     window_.closeQuery = nullptr;
     window_.formClose = nullptr;
     terminal_.texts.SetErrorReporter(nullptr);
-    SetStaffCardReading(terminal_, {});
+    terminal_.services.Connect(static_cast<CardCodeReader*>(nullptr));
+    terminal_.services.Connect(static_cast<ActionLog*>(nullptr));
 }
 
 bool MainController::FormCreate() {
@@ -141,27 +146,27 @@ bool MainController::FormCreate() {
         ApplyLanguageToWindow();
     }
 
-    t.NextLocalDishId = NextLocalDishIdFromCatalogue(t);
-    if (!t.StaffList.empty()) {
-        const AListOB& first = *t.StaffList.front();
-        t.CurrentUser.ID = first.ID;
-        t.CurrentUser.Naim_OB = first.Naim_OB;
-        t.CurrentUser.Otvets = first.Otvets;
+    t.catalogue.NextLocalDishId = NextLocalDishIdFromCatalogue(t);
+    if (!t.catalogue.StaffList.empty()) {
+        const AListOB& first = *t.catalogue.StaffList.front();
+        t.hall.CurrentUser.ID = first.ID;
+        t.hall.CurrentUser.Naim_OB = first.Naim_OB;
+        t.hall.CurrentUser.Otvets = first.Otvets;
     }
 
     const ReportPeriod period = StartupReportPeriod(CurrentTime(t), s.WorkDayStart);
-    t.ReportPeriodFrom = period.from;
-    t.ReportPeriodTo = period.to;
+    t.cash.ReportPeriodFrom = period.from;
+    t.cash.ReportPeriodTo = period.to;
 
     // The open orders and the cash drawer of the last run.
     LoadTableState(t);
     FinishListsAfterLoad(t);
-    t.CurrentTableIndex = 0;
-    t.CurrentCheckIndex = t.TableList[0]->PozZak <= 9 ? t.TableList[0]->PozZak : 0;
+    t.hall.CurrentTableIndex = 0;
+    t.hall.CurrentCheckIndex = t.hall.TableList[0]->PozZak <= 9 ? t.hall.TableList[0]->PozZak : 0;
     hallPage_->SelectCurrentTable();
 
     timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(s));
-    t.KitchenScreenRoleFlags = KitchenScreenRoles(s.KitchenScreenRoles);
+    t.kitchen.KitchenScreenRoleFlags = KitchenScreenRoles(s.KitchenScreenRoles);
     if (s.AutoCheckNumber) {
         SetCheckCounterFromOrders(t);
     }
@@ -352,7 +357,7 @@ void MainController::OnToolBarItemClicked(int item) {
     if (!EnterMode(item, true)) {
         // The click marked the item; the mode did not change, so the mark goes back.
         const bool onWelcomePage = window_.currentPage() == MainPage::Welcome;
-        window_.setCurrentToolBarItem(onWelcomePage ? -1 : terminal_.CurrentMode);
+        window_.setCurrentToolBarItem(onWelcomePage ? -1 : terminal_.run.CurrentMode);
     }
 }
 
@@ -386,40 +391,6 @@ void MainController::RunHallAccessStep(const std::function<HallAccessPlan()>& st
     }
 }
 
-std::optional<QString> MainController::ReadStaffCard(const QString& caption) {
-    const Settings& s = terminal_.settings;
-    PasswordKeypadDialog::Options options;
-    options.caption = caption;
-    options.hint = terminal_.Message(kPresentCardLine);
-    options.opacityPercent = s.SpinEdit_ProzKl;
-    options.beep = s.IspolZvuk;
-    if (const CardReader* reader = StaffCardReader()) {
-        options.readCard = [reader]() -> std::optional<QString> {
-            const std::optional<CardReader::Buffer> buffer = reader->Request(0);
-            if (!buffer) {
-                return std::nullopt;
-            }
-            return CardCodeFromReader(*buffer);
-        };
-    }
-    return PasswordKeypadDialog::Ask(std::move(options), &window_);
-}
-
-CardReader* MainController::StaffCardReader() {
-    if (devices_.cardReader && devices_.cardReader->IsReady()) {
-        return devices_.cardReader.get();
-    }
-    if (!staffCardReader_) {
-        staffCardReader_ =
-            std::make_unique<CardReader>(terminal_.settings.CardReaderLibrary, terminal_.Paths.ProgramFolder);
-        if (!staffCardReader_->IsReady()) {
-            // Cards can still be typed in; the reason goes to the log once.
-            qWarning("Staff cards are typed in: %s", qPrintable(staffCardReader_->Reason()));
-        }
-    }
-    return staffCardReader_->IsReady() ? staffCardReader_.get() : nullptr;
-}
-
 void MainController::FormShow() {
     Terminal& t = terminal_;
     timers_.Timer1->start();
@@ -435,16 +406,16 @@ void MainController::FormShow() {
     const QString inputLocale = QGuiApplication::inputMethod() != nullptr
                                     ? QGuiApplication::inputMethod()->locale().name()
                                     : QLocale::system().name();
-    t.NativeKeyboardLayout =
+    t.run.NativeKeyboardLayout =
         NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
 
-    if (t.DataChanged) {
+    if (t.run.DataChanged) {
         SaveLocalData(t);
     }
-    if (t.StartupFlag) {
+    if (t.run.StartupFlag) {
         CreateDevicesOnFirstShow();
     }
-    t.StartupFlag = false;
+    t.run.StartupFlag = false;
     timers_.TimerObnovlen->stop();
     ReportReady();
 }
@@ -473,10 +444,10 @@ void MainController::FormClose() {
     for (QTimer* timer : timers_.all()) {
         timer->stop();
     }
-    t.ClosingFlag = true;
+    t.run.ClosingFlag = true;
     // The open orders are saved on the way out in either mode: in database mode the last refresh
     // cycle that follows stands for the running timer.
-    t.TableStateDirty = true;
+    t.run.TableStateDirty = true;
     SaveTableState(t, true);
     ReleaseDevices();
     // However the steps above went, the program ends here.
@@ -508,19 +479,20 @@ void MainController::CreateDevicesOnFirstShow() {
         qWarning("Device emulator settings: %s", qPrintable(problem));
     }
     devices_ = CreateDevices(options, *deviceFactory_);
+    cardCodes_->UseDeviceReader(devices_.cardReader.get());
     if (!devices_.cardReaderNote.isEmpty()) {
         qWarning("Card reader is off: %s", qPrintable(devices_.cardReaderNote));
     }
     for (const DeviceFailure& failure : devices_.failures) {
         switch (failure.switchOff) {
             case DeviceOption::FiscalRegistrar:
-                t.DevicesOff.fiscalRegistrar = true;
+                t.run.DevicesOff.fiscalRegistrar = true;
                 break;
             case DeviceOption::PaymentSystemDriver:
-                t.DevicesOff.paymentSystemDriver = true;
+                t.run.DevicesOff.paymentSystemDriver = true;
                 break;
             case DeviceOption::CustomerDisplay:
-                t.DevicesOff.customerDisplay = true;
+                t.run.DevicesOff.customerDisplay = true;
                 break;
         }
         qWarning("Device not created: %s", qPrintable(failure.detail));
@@ -536,7 +508,7 @@ void MainController::CreateDevicesOnFirstShow() {
 
 void MainController::ShowOnCustomerDisplayLines(const QString& upper, const QString& lower) {
     constexpr int kDisplayErrorLine = 1443;
-    if (terminal_.DevicesOff.customerDisplay || !terminal_.settings.Check_IspDispPok) {
+    if (terminal_.run.DevicesOff.customerDisplay || !terminal_.settings.Check_IspDispPok) {
         return;
     }
     const DeviceResult shown =
@@ -548,7 +520,9 @@ void MainController::ShowOnCustomerDisplayLines(const QString& upper, const QStr
 }
 
 void MainController::ReleaseDevices() {
-    staffCardReader_.reset();
+    if (cardCodes_) {
+        cardCodes_->UseDeviceReader(nullptr);
+    }
     if (displayWindow_ != nullptr) {
         displayWindow_->close();
         delete displayWindow_;
@@ -591,7 +565,7 @@ void MainController::OnTimer1() {
 // Orders taken in the hall reach the disk within half a minute, not only after a payment or an
 // explicit save; a state that has not changed is not rewritten.
 void MainController::OnTimer3() {
-    terminal_.TableStateDirty = true;
+    terminal_.run.TableStateDirty = true;
     SaveTableState(terminal_, timers_.TimerAnalizDB->isActive());
 }
 
@@ -642,7 +616,7 @@ void MainController::CreateTablePages() {
 }
 
 void MainController::ShowTableScheme() {
-    if (terminal_.CurrentMode != 1 || !terminal_.settings.Check_PokStoli) {
+    if (terminal_.run.CurrentMode != 1 || !terminal_.settings.Check_PokStoli) {
         return;
     }
     schemePage_->setArranging(false);

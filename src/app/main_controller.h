@@ -15,7 +15,9 @@
 
 namespace qv {
 
+class ActionLogFile;
 class CardReader;
+class ReaderCardCodes;
 class CustomerDisplayWindow;
 class EmulatorDeviceFactory;
 class HallOrderWiring;
@@ -94,8 +96,6 @@ class MainController : public QObject {
     void OnWelcomeTouched();
     void OnAutoSignOutTimer();
     void RunHallAccessStep(const std::function<HallAccessPlan()>& step);
-    std::optional<QString> ReadStaffCard(const QString& caption);
-    CardReader* StaffCardReader();
     void OnTimer1();
     void OnTimer3();
     void OnTimer5();
@@ -119,7 +119,8 @@ class MainController : public QObject {
     HallOrderWiring* hallOrders_ = nullptr;
     QString dialogFolder_;  // initial folder of the picture, sound and file dialogs
     AccessHooks accessHooks_;
-    std::unique_ptr<CardReader> staffCardReader_;  // when no device reader is loaded
+    std::unique_ptr<ActionLogFile> actionLog_;
+    std::unique_ptr<ReaderCardCodes> cardCodes_;
     int clockTicks_ = 0;
     bool closedBySignal_ = false;
     bool cursorHidden_ = false;

@@ -47,7 +47,7 @@ void SettingsMode::Fill() {
 }
 
 bool SettingsMode::Leave(bool closingBySignal) {
-    if (terminal_.CurrentMode != kModeSettings || window_.currentPage() == MainPage::Welcome) {
+    if (terminal_.run.CurrentMode != kModeSettings || window_.currentPage() == MainPage::Welcome) {
         return true;
     }
     SettingsApplyHooks hooks;

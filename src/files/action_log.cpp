@@ -170,8 +170,9 @@ QString MaskCardCode(const QString& code) {
     return QString(code.size() - shown, QLatin1Char('*')) + code.right(shown);
 }
 
-void LogAction(Terminal& terminal, int code, int objectKind, Integer /*objectId*/, const QString& text,
-               const QString& text2) {
+void ActionLogFile::Write(int code, int objectKind, Integer /*objectId*/, const QString& text,
+                          const QString& text2) {
+    Terminal& terminal = terminal_;
     if (!terminal.settings.CheckBox_VestiLog && code != kLogLoggingSwitchedOff) {
         return;
     }
@@ -189,10 +190,6 @@ void LogAction(Terminal& terminal, int code, int objectKind, Integer /*objectId*
     if (const QString error = AppendWholeRecord(path, record); !error.isEmpty()) {
         qWarning().noquote() << "action log entry" << code << "not written:" << error;
     }
-}
-
-void LogActionCode(Terminal& terminal, int code) {
-    LogAction(terminal, code);
 }
 
 void LogSettingsApplied(Terminal& terminal, bool loggingWasOn) {

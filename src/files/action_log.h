@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "files/atomic_file.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
@@ -75,16 +76,19 @@ QString ActionLogEntryText(int objectKind, const QString& text, const QString& t
 // other character as '*'.
 QString MaskCardCode(const QString& code);
 
-// Appends one entry for action `code` to the terminal's log, at the terminal's current time.
-// Written only in file mode (the database keeps its own log), and only while logging is on,
-// except the entry that logging was switched off. `objectKind` and `objectId` name the object of
-// the entry for the database log; the file keeps only the text. Never fails visibly: an error is
-// written to the warning log and the action goes on.
-void LogAction(Terminal& terminal, int code, int objectKind = 0, Integer objectId = 0,
-               const QString& text = {}, const QString& text2 = {});
+// The action log "log.qv9" of a terminal: appends one entry for action `code`, at the terminal's
+// current time. Written only in file mode (the database keeps its own log), and only while logging
+// is on, except the entry that logging was switched off. `objectKind` and `objectId` name the
+// object of the entry for the database log; the file keeps only the text. Never fails visibly: an
+// error is written to the warning log and the action goes on.
+class ActionLogFile final : public ActionLog {
+  public:
+    explicit ActionLogFile(Terminal& terminal) : terminal_(terminal) {}
+    void Write(int code, int objectKind, Integer objectId, const QString& text, const QString& text2) override;
 
-// LogAction with the code alone, for hooks that pass a terminal and a code (the data-file save).
-void LogActionCode(Terminal& terminal, int code);
+  private:
+    Terminal& terminal_;
+};
 
 // The entries of applying the settings: logging switched off (written although it is now off) or
 // on, when `CheckBox_VestiLog` changed from `loggingWasOn`, then the settings applied.

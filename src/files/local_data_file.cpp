@@ -86,9 +86,9 @@ bool TableIsShown(const Settings& settings, int index) {
 void WriteTables(BinaryImageWriter& writer, const Terminal& terminal) {
     const AListStolK hidden;
     for (int index = 0; index < kTableCount; ++index) {
-        const bool present = index < static_cast<int>(terminal.TableList.size()) && terminal.TableList[index];
+        const bool present = index < static_cast<int>(terminal.hall.TableList.size()) && terminal.hall.TableList[index];
         const AListStolK& table =
-            present && TableIsShown(terminal.settings, index) ? *terminal.TableList[index] : hidden;
+            present && TableIsShown(terminal.settings, index) ? *terminal.hall.TableList[index] : hidden;
         WriteFields(writer, table);
     }
 }
@@ -96,11 +96,11 @@ void WriteTables(BinaryImageWriter& writer, const Terminal& terminal) {
 // Room for the image, after the sizes the records usually take.
 qsizetype ExpectedImageSize(const Terminal& terminal) {
     qsizetype size = 100000 + kTableCount * 800;
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         size += 400 + (type ? type->Bludi.size() * 600 : 0);
     }
-    size += terminal.CardClientList.size() * 1200 + terminal.StaffList.size() * 800 +
-            terminal.StationList.size() * 1500 + terminal.DishTranslationList.size() * 600;
+    size += terminal.customers.CardClientList.size() * 1200 + terminal.catalogue.StaffList.size() * 800 +
+            terminal.catalogue.StationList.size() * 1500 + terminal.catalogue.DishTranslationList.size() * 600;
     return size;
 }
 
@@ -188,10 +188,10 @@ void ClearIfMissing(const QString& photoFolder, QString& name) {
 
 void CorrectDishes(LocalDataContents& contents, const QString& photoFolder) {
     std::unordered_map<QString, Integer> unitIds;
-    for (const auto& unit : contents.UnitList) {
+    for (const auto& unit : contents.catalogue.UnitList) {
         unitIds.emplace(unit->Naim_ED, unit->ID_ED);
     }
-    for (const auto& type : contents.DishTypeList) {
+    for (const auto& type : contents.catalogue.DishTypeList) {
         for (const auto& dish : type->Bludi) {
             dish->PostSkid = std::min(dish->PostSkid, kMaximumDishDiscount);
             ClearIfMissing(photoFolder, dish->Foto);
@@ -206,31 +206,31 @@ void CorrectDishes(LocalDataContents& contents, const QString& photoFolder) {
 
 void CorrectCatalogue(LocalDataContents& contents, const QString& photoFolder) {
     CorrectDishes(contents, photoFolder);
-    for (std::size_t position = 0; position < contents.StaffList.size(); ++position) {
-        AListOB& member = *contents.StaffList[position];
+    for (std::size_t position = 0; position < contents.catalogue.StaffList.size(); ++position) {
+        AListOB& member = *contents.catalogue.StaffList[position];
         if (member.ID < 1) {
             member.ID = static_cast<Integer>(position + 1);
         }
         ClearIfMissing(photoFolder, member.Foto);
     }
-    for (const auto& station : contents.StationList) {
+    for (const auto& station : contents.catalogue.StationList) {
         ClearIfMissing(photoFolder, station->FilChk);
     }
-    for (const auto& client : contents.CardClientList) {
+    for (const auto& client : contents.customers.CardClientList) {
         ClearIfMissing(photoFolder, client->Foto);
     }
-    std::erase_if(contents.RemovalReasonList, [](const auto& reason) { return reason->Prim.isEmpty(); });
-    std::erase_if(contents.MenuLanguageList, [&photoFolder](const auto& language) {
+    std::erase_if(contents.catalogue.RemovalReasonList, [](const auto& reason) { return reason->Prim.isEmpty(); });
+    std::erase_if(contents.catalogue.MenuLanguageList, [&photoFolder](const auto& language) {
         return language->Name.isEmpty() || !PhotoFileExists(photoFolder, language->Flag);
     });
-    for (const auto& language : contents.MenuLanguageList) {
+    for (const auto& language : contents.catalogue.MenuLanguageList) {
         ClearIfMissing(photoFolder, language->Chek);
     }
 }
 
 void TakeOverTables(Terminal& terminal, const LocalDataContents& contents) {
-    for (int index = 0; index < kTableCount && index < static_cast<int>(terminal.TableList.size()); ++index) {
-        AListStolK* table = terminal.TableList[index].get();
+    for (int index = 0; index < kTableCount && index < static_cast<int>(terminal.hall.TableList.size()); ++index) {
+        AListStolK* table = terminal.hall.TableList[index].get();
         if (table == nullptr) {
             continue;
         }
@@ -247,26 +247,18 @@ void TakeOverTables(Terminal& terminal, const LocalDataContents& contents) {
 }
 
 void TakeOverCatalogue(Terminal& terminal, LocalDataContents& contents) {
-    terminal.DishTypeList = std::move(contents.DishTypeList);
-    terminal.UnitList = std::move(contents.UnitList);
-    terminal.ModifierList = std::move(contents.ModifierList);
-    terminal.StaffList = std::move(contents.StaffList);
-    terminal.StationList = std::move(contents.StationList);
-    terminal.DiscountStepList = std::move(contents.DiscountStepList);
-    terminal.CardClientList = std::move(contents.CardClientList);
-    terminal.RemovalReasonList = std::move(contents.RemovalReasonList);
-    terminal.DeliveryList = std::move(contents.DeliveryList);
-    terminal.DeliveryClientList = std::move(contents.DeliveryClientList);
-    terminal.BookingList = std::move(contents.BookingList);
-    terminal.MenuLanguageList = std::move(contents.MenuLanguageList);
-    terminal.DishTranslationList = std::move(contents.DishTranslationList);
+    // The file stores neither the establishments nor the next local dish id: they stay.
+    contents.catalogue.EstablishmentList = std::move(terminal.catalogue.EstablishmentList);
+    contents.catalogue.NextLocalDishId = terminal.catalogue.NextLocalDishId;
+    terminal.catalogue = std::move(contents.catalogue);
+    terminal.customers = std::move(contents.customers);
 }
 
 // Each function key takes the dish of its stored id; an id the menu does not hold empties it.
 void ResolveHotKeyDishes(Terminal& terminal) {
     const auto& ids = terminal.settings.HotKeyDishes;
-    for (std::size_t slot = 0; slot < ids.size() && slot < terminal.HotKeyDishes.size(); ++slot) {
-        AListStolB* line = terminal.HotKeyDishes[slot].get();
+    for (std::size_t slot = 0; slot < ids.size() && slot < terminal.hall.HotKeyDishes.size(); ++slot) {
+        AListStolB* line = terminal.hall.HotKeyDishes[slot].get();
         if (line == nullptr) {
             continue;
         }
@@ -312,8 +304,8 @@ void CutCatalogueStrings(Terminal& terminal) {
 }
 
 void ResetHiddenTables(Terminal& terminal) {
-    for (int index = 0; index < static_cast<int>(terminal.TableList.size()); ++index) {
-        AListStolK* table = terminal.TableList[index].get();
+    for (int index = 0; index < static_cast<int>(terminal.hall.TableList.size()); ++index) {
+        AListStolK* table = terminal.hall.TableList[index].get();
         if (table == nullptr) {
             continue;
         }
@@ -335,7 +327,7 @@ void ResetHiddenTables(Terminal& terminal) {
 
 void GiveLocalDishIds(Terminal& terminal) {
     Integer next = NextLocalDishIdFromCatalogue(terminal);
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (!type) {
             continue;
         }
@@ -346,12 +338,12 @@ void GiveLocalDishIds(Terminal& terminal) {
             }
         }
     }
-    terminal.NextLocalDishId = next;
+    terminal.catalogue.NextLocalDishId = next;
 }
 
 // In file mode the data file is where changes are kept, so once it is written nothing is pending.
 void ClearChangedMarks(Terminal& terminal) {
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (!type) {
             continue;
         }
@@ -370,10 +362,10 @@ void ClearChangedMarks(Terminal& terminal) {
             }
         }
     };
-    clear(terminal.StaffList);
-    clear(terminal.StationList);
-    clear(terminal.CardClientList);
-    clear(terminal.MenuLanguageList);
+    clear(terminal.catalogue.StaffList);
+    clear(terminal.catalogue.StationList);
+    clear(terminal.customers.CardClientList);
+    clear(terminal.catalogue.MenuLanguageList);
 }
 
 // ---- the file ----
@@ -509,7 +501,7 @@ LocalDataApplyResult ApplyLocalDataImage(Terminal& terminal, const QByteArray& i
     }
 
     Settings& s = terminal.settings;
-    if (s.DiscountKind == 1 && terminal.DiscountStepList.empty()) {
+    if (s.DiscountKind == 1 && terminal.customers.DiscountStepList.empty()) {
         s.DiscountKind = 0;  // a growing discount needs its steps
     }
     if (IsFileMode(s)) {
@@ -602,13 +594,13 @@ LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions
 void StoreHotKeyDishIds(Terminal& terminal) {
     auto& ids = terminal.settings.HotKeyDishes;
     for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        AListStolB* line = slot < terminal.HotKeyDishes.size() ? terminal.HotKeyDishes[slot].get() : nullptr;
+        AListStolB* line = slot < terminal.hall.HotKeyDishes.size() ? terminal.hall.HotKeyDishes[slot].get() : nullptr;
         if (line == nullptr) {
             ids[slot] = 0;
             continue;
         }
         if (line->ID == 0 && !line->Naim_nBl.isEmpty()) {
-            for (const auto& type : terminal.DishTypeList) {
+            for (const auto& type : terminal.catalogue.DishTypeList) {
                 for (const auto& dish : type->Bludi) {
                     if (line->ID == 0 && dish->Naim_nBl == line->Naim_nBl) {
                         line->ID = dish->ID;
@@ -630,8 +622,7 @@ void PrepareLocalDataForSave(Terminal& terminal) {
     StoreHotKeyDishIds(terminal);
 }
 
-LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry,
-                                   const ActionLogEntryWriter& logEntry) {
+LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry) {
     PrepareLocalDataForSave(terminal);
     const QByteArray image = BuildLocalDataImage(terminal);
 
@@ -653,12 +644,12 @@ LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry,
         return LocalDataSaveOutcome::Failed;
     }
 
-    terminal.DataChanged = false;
+    terminal.run.DataChanged = false;
     if (IsFileMode(terminal.settings)) {
         ClearChangedMarks(terminal);
     }
-    if (writeLogEntry && logEntry) {
-        logEntry(terminal, kLocalDataSavedLogCode);
+    if (writeLogEntry) {
+        LogAction(terminal, kLocalDataSavedLogCode);
     }
     return LocalDataSaveOutcome::Saved;
 }

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+#include "model/catalogue.h"
+#include "model/customers.h"
 #include "model/records.h"
 #include "model/settings.h"
 
@@ -38,27 +40,15 @@ inline constexpr int kCannotOpenDataMessage = 68;  // "Не могу откры�
 
 QString LocalDataFilePath(const Terminal& terminal);
 
-// Everything one image holds, read into fresh records. The catalogue lists carry the names of the
-// terminal's lists.
+// Everything one image holds, read into fresh records, in the parts of a terminal.
 struct LocalDataContents {
     QByteArray versionText;
     Settings settings;
     std::array<AListStolK, kTableCount> tables;  // only the stored table fields are filled
     bool hasCatalogue = false;                   // the image carries the catalogue sections
 
-    OwnedList<AListTip> DishTypeList;
-    OwnedList<AListEdIzm> UnitList;
-    OwnedList<AListModif> ModifierList;
-    OwnedList<AListOB> StaffList;
-    OwnedList<AListKuh> StationList;
-    OwnedList<DiscountStep> DiscountStepList;
-    OwnedList<AListKlSkid> CardClientList;
-    OwnedList<AListPrimUdalBl> RemovalReasonList;
-    OwnedList<AListDost> DeliveryList;
-    OwnedList<AListDostKl> DeliveryClientList;
-    OwnedList<AListBron> BookingList;
-    OwnedList<AListMYzik> MenuLanguageList;
-    OwnedList<AListMYBl> DishTranslationList;
+    Catalogue catalogue;  // the establishments are not stored in the file
+    Customers customers;
 };
 
 enum class LocalDataImageStatus {
@@ -151,9 +141,6 @@ struct LocalDataUnpack {
 // The image held by a file's content. A damaged content yields an error, never a read past it.
 LocalDataUnpack UnpackLocalDataFile(const QByteArray& content);
 
-// Writes action-log entry `code` for the terminal.
-using ActionLogEntryWriter = std::function<void(Terminal&, int code)>;
-
 enum class LocalDataSaveOutcome {
     Saved,
     CodecRefused,  // message 67, nothing written
@@ -164,9 +151,8 @@ enum class LocalDataSaveOutcome {
 // limits in memory, tables beyond `TableCount` are reset, and in file mode each dish without an id
 // (ID below 1) gets the next local id. The file is replaced atomically with mode 0600. On success
 // the data-changed flag is cleared, in file mode the records' changed marks too, and with
-// `writeLogEntry` entry 19 goes to `logEntry`.
-LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry = false,
-                                   const ActionLogEntryWriter& logEntry = {});
+// `writeLogEntry` entry 19 goes to the action log.
+LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry = false);
 
 // Brings the terminal's values to what a save stores: strings cut to their limits, tables beyond
 // `TableCount` reset, local ids given to new dishes in file mode, the function keys' dish ids taken

@@ -155,23 +155,23 @@ void VisitStoredFields(Record& r, Visitor&& visit) {
 }
 
 // Calls visit(sectionName, list) for each catalogue section in file order. `Lists` is anything
-// holding the catalogue lists under their usual names (the terminal, or a freshly read file).
+// holding a `catalogue` and `customers` (the terminal, or a freshly read file).
 // The dish types come first; each carries its dishes as a nested list.
 template <class Lists, class Visitor>
 void VisitCatalogueSections(Lists& lists, Visitor&& visit) {
-    visit("dishTypes", lists.DishTypeList);
-    visit("units", lists.UnitList);
-    visit("modifiers", lists.ModifierList);
-    visit("staff", lists.StaffList);
-    visit("stations", lists.StationList);
-    visit("discountSteps", lists.DiscountStepList);
-    visit("cardClients", lists.CardClientList);
-    visit("removalReasons", lists.RemovalReasonList);
-    visit("deliveries", lists.DeliveryList);
-    visit("deliveryClients", lists.DeliveryClientList);
-    visit("bookings", lists.BookingList);
-    visit("menuLanguages", lists.MenuLanguageList);
-    visit("dishTranslations", lists.DishTranslationList);
+    visit("dishTypes", lists.catalogue.DishTypeList);
+    visit("units", lists.catalogue.UnitList);
+    visit("modifiers", lists.catalogue.ModifierList);
+    visit("staff", lists.catalogue.StaffList);
+    visit("stations", lists.catalogue.StationList);
+    visit("discountSteps", lists.customers.DiscountStepList);
+    visit("cardClients", lists.customers.CardClientList);
+    visit("removalReasons", lists.catalogue.RemovalReasonList);
+    visit("deliveries", lists.customers.DeliveryList);
+    visit("deliveryClients", lists.customers.DeliveryClientList);
+    visit("bookings", lists.customers.BookingList);
+    visit("menuLanguages", lists.catalogue.MenuLanguageList);
+    visit("dishTranslations", lists.catalogue.DishTranslationList);
 }
 
 }  // namespace qv

@@ -122,7 +122,7 @@ void WriteCashEntry(BinaryImageWriter& writer, const AListKas& entry) {
 // Room for the image: what the records usually take, so that it grows at most once or twice.
 qsizetype ExpectedImageSize(const Terminal& terminal) {
     qsizetype size = 1000 + kTableCount * (16 + kChecksPerTable * 80);
-    for (const auto& table : terminal.TableList) {
+    for (const auto& table : terminal.hall.TableList) {
         if (!table) {
             continue;
         }
@@ -131,7 +131,7 @@ qsizetype ExpectedImageSize(const Terminal& terminal) {
         }
     }
     if (terminal.settings.CheckBox_HranKas) {
-        for (const auto& entry : terminal.CashList) {
+        for (const auto& entry : terminal.cash.CashList) {
             size += 200 + (entry && entry->PLStol ? static_cast<qsizetype>(entry->PLStol->size()) * 130 : 0);
         }
     }
@@ -255,7 +255,7 @@ bool PrepareCheck(AListStol& check) {
 }
 
 void PrepareCashEntries(Terminal& terminal) {
-    for (const auto& entry : terminal.CashList) {
+    for (const auto& entry : terminal.cash.CashList) {
         if (!entry) {
             continue;
         }
@@ -297,10 +297,10 @@ void ClampCheckCounter(Settings& settings) {
 int DropOldCashEntries(Terminal& terminal, TDateTime now) {
     const int days = std::clamp(static_cast<int>(terminal.settings.SpinEdit_IstorZakz), kFewestHistoryDays,
                                 kMostHistoryDays);
-    const auto before = terminal.CashList.size();
-    std::erase_if(terminal.CashList,
+    const auto before = terminal.cash.CashList.size();
+    std::erase_if(terminal.cash.CashList,
                   [&](const auto& entry) { return entry == nullptr || entry->Dat + days < now; });
-    return static_cast<int>(before - terminal.CashList.size());
+    return static_cast<int>(before - terminal.cash.CashList.size());
 }
 
 void KeepCashHistory(Terminal& terminal, TDateTime now, bool refreshCycleRunning,
@@ -309,7 +309,7 @@ void KeepCashHistory(Terminal& terminal, TDateTime now, bool refreshCycleRunning
     if (s.CheckBox_IstorZakz) {
         result.cashEntriesDropped = DropOldCashEntries(terminal, now);
         if (result.cashEntriesDropped > 0) {
-            terminal.TableStateDirty = true;
+            terminal.run.TableStateDirty = true;
         }
         SaveTableState(terminal, refreshCycleRunning);
     } else if (!s.CheckBox_HranKas) {
@@ -358,8 +358,8 @@ TableStateParse ParseTableStateImage(const QByteArray& image) {
 
 std::vector<int> PrepareTableStateForSave(Terminal& terminal) {
     std::vector<int> changed;
-    for (int t = 0; t < static_cast<int>(terminal.TableList.size()); ++t) {
-        AListStolK* table = terminal.TableList[t].get();
+    for (int t = 0; t < static_cast<int>(terminal.hall.TableList.size()); ++t) {
+        AListStolK* table = terminal.hall.TableList[t].get();
         if (table == nullptr) {
             continue;
         }
@@ -387,8 +387,8 @@ QByteArray BuildTableStateImage(const Terminal& terminal) {
     writer.WriteI(kHighestTableIndex);
     const AListStolK emptyTable;
     for (int t = 0; t <= kHighestTableIndex; ++t) {
-        const bool present = t < static_cast<int>(terminal.TableList.size()) && terminal.TableList[t];
-        const AListStolK& table = present ? *terminal.TableList[t] : emptyTable;
+        const bool present = t < static_cast<int>(terminal.hall.TableList.size()) && terminal.hall.TableList[t];
+        const AListStolK& table = present ? *terminal.hall.TableList[t] : emptyTable;
         writer.WriteS(table.Prim, kTableNoteLimit);
         writer.WriteI(static_cast<Integer>(CountRecords(table.PLStol)));
         for (const auto& check : table.PLStol) {
@@ -399,8 +399,8 @@ QByteArray BuildTableStateImage(const Terminal& terminal) {
     }
     writer.WriteI(0);  // reserved
     if (terminal.settings.CheckBox_HranKas) {
-        writer.WriteI(static_cast<Integer>(CountRecords(terminal.CashList)));
-        for (const auto& entry : terminal.CashList) {
+        writer.WriteI(static_cast<Integer>(CountRecords(terminal.cash.CashList)));
+        for (const auto& entry : terminal.cash.CashList) {
             if (entry) {
                 WriteCashEntry(writer, *entry);
             }
@@ -414,10 +414,10 @@ QByteArray BuildTableStateImage(const Terminal& terminal) {
 
 TableStateSaveOutcome SaveTableState(Terminal& terminal, bool refreshCycleRunning,
                                      const AtomicWriteOptions& writeOptions) {
-    if (!terminal.TableStateDirty || (!IsFileMode(terminal.settings) && !refreshCycleRunning)) {
+    if (!terminal.run.TableStateDirty || (!IsFileMode(terminal.settings) && !refreshCycleRunning)) {
         return TableStateSaveOutcome::NotDue;
     }
-    terminal.TableStateDirty = false;
+    terminal.run.TableStateDirty = false;
     const std::vector<int> changed = PrepareTableStateForSave(terminal);
     const QByteArray image = BuildTableStateImage(terminal);
     AnnounceTables(terminal, changed);
@@ -434,13 +434,13 @@ TableStateSaveOutcome SaveTableState(Terminal& terminal, bool refreshCycleRunnin
     const LzssCompressResult packed = LzssCompress(image, kLzssFileLevel);
     if (!packed.ok()) {
         qWarning().noquote() << "the table state was not saved:" << LzssRefusalText(packed.refusal);
-        terminal.TableStateDirty = true;
+        terminal.run.TableStateDirty = true;
         return TableStateSaveOutcome::Failed;
     }
     const AtomicWriteResult written = WriteFileAtomically(path, packed.stream, writeOptions);
     if (!written.ok()) {
         qWarning().noquote() << "the table state was not saved:" << written.error;
-        terminal.TableStateDirty = true;
+        terminal.run.TableStateDirty = true;
         return TableStateSaveOutcome::Failed;
     }
     return TableStateSaveOutcome::Saved;
@@ -451,9 +451,9 @@ void ApplyTableStateContents(Terminal& terminal, TableStateContents& contents) {
     if (!s.AutoCheckNumber && contents.CurrentCheckNumber > s.CurrentCheckNumber) {
         s.CurrentCheckNumber = contents.CurrentCheckNumber;
     }
-    const auto tables = std::min(contents.tables.size(), terminal.TableList.size());
+    const auto tables = std::min(contents.tables.size(), terminal.hall.TableList.size());
     for (std::size_t t = 0; t < tables; ++t) {
-        AListStolK* table = terminal.TableList[t].get();
+        AListStolK* table = terminal.hall.TableList[t].get();
         if (table == nullptr) {
             continue;
         }
@@ -487,7 +487,7 @@ void ApplyTableStateContents(Terminal& terminal, TableStateContents& contents) {
         }
     }
     if (!contents.CashList.empty()) {
-        terminal.CashList = std::move(contents.CashList);
+        terminal.cash.CashList = std::move(contents.CashList);
     }
 }
 

@@ -19,28 +19,6 @@ constexpr int kMessageDigitsLimit = 673;          // "Не более 20 циф�
 
 constexpr int kCardBytesUsed = 7;
 
-const char kStaffCardReadingName[] = "qv_staff_card_reading";
-
-// Holds the staff-card reading of one terminal. It hangs under the terminal's notifications, so
-// it lives and dies with the terminal and every terminal has its own.
-class StaffCardReadingHolder final : public QObject {
-  public:
-    StaffCardReadingHolder(StaffCardReading reading, QObject* parent)
-        : QObject(parent), reading_(std::move(reading)) {
-        setObjectName(QString::fromLatin1(kStaffCardReadingName));
-    }
-    const StaffCardReading& reading() const { return reading_; }
-
-  private:
-    StaffCardReading reading_;
-};
-
-const StaffCardReadingHolder* FindStaffCardReading(const Terminal& terminal) {
-    QObject* const found = terminal.notifications.findChild<QObject*>(
-        QString::fromLatin1(kStaffCardReadingName), Qt::FindDirectChildrenOnly);
-    return dynamic_cast<const StaffCardReadingHolder*>(found);
-}
-
 // clang-format off
 const std::array<PasswordSwitchEntry, kPasswordSwitches.size()> kSwitchTable = {{
     {PasswordSwitch::Administrator, &Settings::CheckBox_ParolA, &Settings::PasEdit_ParolA,
@@ -84,11 +62,8 @@ std::optional<QString> AskForCode(Terminal& terminal) {
     // With touch control the password keypad wins: the prompts show it for a typed password.
     if (!settings.CheckBox_IspSensor && settings.CheckBox_IspPaswPK) {
         const QString caption = terminal.Message(kMessageStaffIdentification);
-        if (const StaffCardReadingHolder* holder = FindStaffCardReading(terminal);
-            holder && holder->reading()) {
-            return holder->reading()(caption);
-        }
-        return terminal.prompts().AskPassword(caption);
+        TerminalServices& services = terminal.services;
+        return terminal.prompts().AskStaffCard(caption, services.HasCardReader() ? &services.cardReader() : nullptr);
     }
     return terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
 }
@@ -156,23 +131,14 @@ bool CodeMatchesGuard(const QString& code, const PasswordGuard& guard) {
     return CodeMatchesPassword(code, guard.first) || CodeMatchesPassword(code, guard.second);
 }
 
-void SetStaffCardReading(Terminal& terminal, StaffCardReading reading) {
-    // Replace any earlier reading; the holder goes at once, not at the next event loop turn.
-    const StaffCardReadingHolder* old = FindStaffCardReading(terminal);
-    delete old;
-    if (reading) {
-        new StaffCardReadingHolder(std::move(reading), &terminal.notifications);
-    }
-}
-
 bool CheckPassword(Terminal& terminal, bool enabled, const QString& first, const QString& second) {
     if (!enabled) {
         return false;
     }
-    terminal.LastEnteredCode.clear();
+    terminal.hall.LastEnteredCode.clear();
     const std::optional<QString> entered = AskForCode(terminal);
-    terminal.LastEnteredCode = entered ? DigitsOnly(*entered) : QString();
-    return !CodeMatchesGuard(terminal.LastEnteredCode, PasswordGuard{true, first, second});
+    terminal.hall.LastEnteredCode = entered ? DigitsOnly(*entered) : QString();
+    return !CodeMatchesGuard(terminal.hall.LastEnteredCode, PasswordGuard{true, first, second});
 }
 
 bool CheckPassword(Terminal& terminal, const PasswordGuard& guard) {
@@ -185,7 +151,7 @@ bool CheckPassword(Terminal& terminal, PasswordSwitch which) {
 
 QString AskCode(Terminal& terminal) {
     CheckPassword(terminal, true, QString(), QString());
-    return terminal.LastEnteredCode;
+    return terminal.hall.LastEnteredCode;
 }
 
 bool PersonalSignInInForce(const Settings& settings) {

@@ -89,18 +89,10 @@ PasswordGuard GuardFor(const Settings& settings, PasswordSwitch which);
 bool CodeMatchesPassword(const QString& code, const QString& password);
 bool CodeMatchesGuard(const QString& code, const PasswordGuard& guard);
 
-// Reads a staff member's card for a password prompt: asks the person to present the card and
-// gives what was read (or typed in its place), or nothing when the person cancels.
-using StaffCardReading = std::function<std::optional<QString>(const QString& caption)>;
-
-// Sets how `terminal` reads staff cards while passwords come from cards (CheckBox_IspPaswPK);
-// an empty function leaves the code to be typed in the password box.
-void SetStaffCardReading(Terminal& terminal, StaffCardReading reading);
-
 // The password prompt of the program. Returns true when access is DENIED.
 // With the switch off nothing is asked and access is given. Otherwise the last entered code is
 // cleared and a code is asked: typed (on the keypad with touch control, else in the password box)
-// or, with cards for staff identification, read from a card. The code's digits become the last
+// or, with cards for staff identification, read from a card (the prompts' staff card). The code's digits become the last
 // entered code (empty on cancel). Either password opens; an empty entry never does. A refusal
 // shows no message: the caller simply does not go on.
 bool CheckPassword(Terminal& terminal, bool enabled, const QString& first, const QString& second);

@@ -21,7 +21,7 @@ constexpr int kMessageWrongBarCode = 1055;  // "Штрих-код неверен
 
 // The first switched-on dish of a switched-on type whose code is `code`.
 const AListBl* DishWithCode(const Terminal& terminal, const QString& code) {
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (!type || !type->Tip_Isp) {
             continue;
         }
@@ -90,8 +90,8 @@ BarCodeMatch FindDishByBarCode(const Terminal& terminal, const QString& code) {
 }
 
 bool BarCodeFieldReady(const Terminal& terminal, const BarCodeFieldState& state) {
-    return terminal.CurrentMode == kModeHall && terminal.settings.CheckBox_IspStrih && !state.suspended &&
-           !terminal.OrderEditLocked;
+    return terminal.run.CurrentMode == kModeHall && terminal.settings.CheckBox_IspStrih && !state.suspended &&
+           !terminal.hall.OrderEditLocked;
 }
 
 void ReportWrongBarCode(Terminal& terminal, const QString& code) {

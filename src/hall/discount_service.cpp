@@ -30,10 +30,10 @@ constexpr Real kMaxPercent = 100;
 // The current order when a hand command may change it: editing not locked, not a delivery check,
 // and the password given.
 AListStol* GuardedCurrentOrder(Terminal& terminal) {
-    if (terminal.OrderEditLocked) {
+    if (terminal.hall.OrderEditLocked) {
         return nullptr;
     }
-    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     if (!ref || ref.order->ID_Dost != 0) {
         return nullptr;
     }
@@ -119,7 +119,7 @@ void MarkOrderChanged(Terminal& terminal, AListStol& order) {
 void FinishOrderCommand(Terminal& terminal, AListStol& order, QChar separator) {
     OrderTotals(terminal.settings, order, separator);
     emit terminal.notifications.orderViewChanged();
-    emit terminal.notifications.tableChanged(terminal.CurrentTableIndex);
+    emit terminal.notifications.tableChanged(terminal.hall.CurrentTableIndex);
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }

@@ -20,7 +20,7 @@ constexpr int kAutoSignOutMaxSeconds = 600;
 // The tables on the board: the configured count, within the list.
 int BoardTableCount(const Terminal& terminal) {
     const int configured = terminal.settings.TableCount;
-    return std::clamp(configured, 0, static_cast<int>(terminal.TableList.size()));
+    return std::clamp(configured, 0, static_cast<int>(terminal.hall.TableList.size()));
 }
 
 bool FixedTableAssignment(const Settings& settings) {
@@ -36,13 +36,13 @@ bool CashierRestricted(const Settings& settings, const QString& code) {
 
 // The pop-up menu and the lock of order editing after a sign-in or sign-out.
 void ApplyCashierRestriction(Terminal& terminal, HallAccessPlan& plan) {
-    if (CashierRestricted(terminal.settings, terminal.LastEnteredCode)) {
+    if (CashierRestricted(terminal.settings, terminal.hall.LastEnteredCode)) {
         plan.dishListsEnabled = false;
         plan.orderListPopupMenu = false;
-        terminal.OrderEditLocked = true;
+        terminal.hall.OrderEditLocked = true;
     } else {
         plan.orderListPopupMenu = true;
-        terminal.OrderEditLocked = false;
+        terminal.hall.OrderEditLocked = false;
     }
 }
 
@@ -72,7 +72,7 @@ QString SelectedStaffName(Terminal& terminal, const AccessHooks& hooks) {
     if (hooks.selectedStaffName) {
         return hooks.selectedStaffName().trimmed();
     }
-    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     return ref ? ref.order->Naim_OB.trimmed() : QString();
 }
 
@@ -89,7 +89,7 @@ void Log(const AccessHooks& hooks, int code, Integer staffId, const QString& tex
 }
 
 const AListOB* FindStaff(const Terminal& terminal, const std::function<bool(const AListOB&)>& wanted) {
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (wanted(*member)) {
             return member.get();
         }
@@ -102,14 +102,14 @@ const AListOB* FindStaff(const Terminal& terminal, const std::function<bool(cons
 bool OpenTablesToUser(Terminal& terminal, HallAccessPlan& plan) {
     const Settings& settings = terminal.settings;
     const bool fixed = FixedTableAssignment(settings);
-    const AListOB& user = terminal.CurrentUser;
+    const AListOB& user = terminal.hall.CurrentUser;
     const int count = BoardTableCount(terminal);
     plan.tableButtonsEnabled.assign(count, false);
     plan.repaintTableButtons = true;
     std::optional<int> ownTable;
     std::optional<int> freeTable;
     for (int index = 0; index < count; ++index) {
-        AListStolK& table = *terminal.TableList[index];
+        AListStolK& table = *terminal.hall.TableList[index];
         const QString owner = TableOwner(table);
         const bool open = fixed ? table.Naim_OB == user.Naim_OB : (owner.isEmpty() || owner == user.Naim_OB);
         if (!open || table.PLStol.empty()) {
@@ -138,9 +138,9 @@ bool OpenTablesToUser(Terminal& terminal, HallAccessPlan& plan) {
         plan.tableButtonsEnabled.assign(count, false);
         return false;
     }
-    terminal.CurrentTableIndex = *current;
-    const int shown = terminal.TableList[*current]->PozZak;
-    terminal.CurrentCheckIndex = shown <= 9 ? shown : 0;
+    terminal.hall.CurrentTableIndex = *current;
+    const int shown = terminal.hall.TableList[*current]->PozZak;
+    terminal.hall.CurrentCheckIndex = shown <= 9 ? shown : 0;
     plan.redrawBookingMarks = true;
     return true;
 }
@@ -153,25 +153,25 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
     }
     plan.changed = true;
     plan.staffComboEnabled = false;
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
 
     QString code = AskCode(terminal);
     if (code.isEmpty()) {
         return plan;
     }
     RunRefreshCycle(hooks);
-    terminal.CurrentUser.ID = 0;
-    terminal.CurrentUser.Naim_OB.clear();
-    terminal.CurrentUser.Otvets = 0;
+    terminal.hall.CurrentUser.ID = 0;
+    terminal.hall.CurrentUser.Naim_OB.clear();
+    terminal.hall.CurrentUser.Otvets = 0;
 
     // A cashier's own password stands for the first payment password from here on, so that the
     // payment does not ask it again.
     if (const AListOB* cashier = FindStaff(terminal, [&code](const AListOB& member) {
             return member.Otvets == kRoleCashier && CodeMatchesPassword(code, member.Parol);
         })) {
-        terminal.CurrentUser = *cashier;
+        terminal.hall.CurrentUser = *cashier;
         code = settings.Password_ParolOpZak;
-        terminal.LastEnteredCode = code;
+        terminal.hall.LastEnteredCode = code;
     }
 
     const int count = BoardTableCount(terminal);
@@ -180,8 +180,8 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
         plan.repaintTableButtons = true;
         plan.staffComboEnabled =
             settings.CheckBox_ParolZakaz && CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Order));
-        terminal.CurrentTableIndex = 0;
-        terminal.CurrentCheckIndex = 0;
+        terminal.hall.CurrentTableIndex = 0;
+        terminal.hall.CurrentCheckIndex = 0;
     } else {
         const AListOB* member = FindStaff(terminal, [&code](const AListOB& candidate) {
             return (candidate.Otvets == kRoleBarman || candidate.Otvets == kRoleWaiter) &&
@@ -190,21 +190,21 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
         if (member == nullptr || member->Naim_OB.isEmpty()) {
             return plan;
         }
-        terminal.CurrentUser = *member;
+        terminal.hall.CurrentUser = *member;
         plan.staffComboSelection = StaffComboIndexOf(terminal, member->Naim_OB);
         if (!OpenTablesToUser(terminal, plan)) {
             return plan;
         }
     }
 
-    Log(hooks, kLogModeEntered, terminal.CurrentUser.ID);
+    Log(hooks, kLogModeEntered, terminal.hall.CurrentUser.ID);
     plan.accessButtonCaption = terminal.Message(kMessageSignOut);
     plan.orderListEnabled = true;
     plan.autoSignOutTimer = settings.CheckBox_AutVihStols ? TimerAction::Start : TimerAction::Keep;
     plan.hallControlsEnabled = true;
     plan.dishListsEnabled = true;
-    plan.selectTable = terminal.CurrentTableIndex;
-    terminal.HallSignedOut = false;
+    plan.selectTable = terminal.hall.CurrentTableIndex;
+    terminal.hall.HallSignedOut = false;
     ApplyCashierRestriction(terminal, plan);
     return plan;
 }
@@ -217,7 +217,7 @@ void SendWaiterOrders(Terminal& terminal, const QString& waiter, const AccessHoo
         waiter.isEmpty() || !hooks.sendOrderToKitchen) {
         return;
     }
-    const QString& code = terminal.LastEnteredCode;
+    const QString& code = terminal.hall.LastEnteredCode;
     if ((settings.CheckBox_ParolZakaz && CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Order))) ||
         (settings.CheckBox_ParolOpZak &&
          CodeMatchesGuard(code, GuardFor(settings, PasswordSwitch::Payment)))) {
@@ -225,11 +225,11 @@ void SendWaiterOrders(Terminal& terminal, const QString& waiter, const AccessHoo
     }
     const int count = BoardTableCount(terminal);
     for (int table = 0; table < count; ++table) {
-        const auto& checks = terminal.TableList[table]->PLStol;
+        const auto& checks = terminal.hall.TableList[table]->PLStol;
         for (int check = 0; check < static_cast<int>(checks.size()); ++check) {
             if (checks[check]->Naim_OB.trimmed() == waiter && !checks[check]->PLStol.empty()) {
-                terminal.CurrentTableIndex = table;
-                terminal.CurrentCheckIndex = check;
+                terminal.hall.CurrentTableIndex = table;
+                terminal.hall.CurrentCheckIndex = check;
                 hooks.sendOrderToKitchen(table, check);
             }
         }
@@ -242,12 +242,12 @@ void TidyCheckWaiters(Terminal& terminal) {
     if (FixedTableAssignment(terminal.settings)) {
         return;
     }
-    for (const auto& table : terminal.TableList) {
+    for (const auto& table : terminal.hall.TableList) {
         for (const auto& check : table->PLStol) {
             if (check->PLStol.empty()) {
                 ClearWaiter(*check);
             } else if (check->Naim_OB.trimmed().isEmpty()) {
-                SetWaiter(*check, terminal.CurrentUser);
+                SetWaiter(*check, terminal.hall.CurrentUser);
             }
         }
     }
@@ -258,7 +258,7 @@ HallAccessPlan SignOut(Terminal& terminal, bool logSignOut, const AccessHooks& h
     plan.changed = true;
     plan.autoSignOutTimer = TimerAction::Stop;
     if (logSignOut) {
-        Log(hooks, kLogModeLeft, terminal.CurrentUser.ID);
+        Log(hooks, kLogModeLeft, terminal.hall.CurrentUser.ID);
     }
     RunRefreshCycle(hooks);
 
@@ -279,11 +279,11 @@ HallAccessPlan SignOut(Terminal& terminal, bool logSignOut, const AccessHooks& h
     TidyCheckWaiters(terminal);
 
     plan.hallControlsEnabled = false;
-    terminal.HallSignedOut = true;
+    terminal.hall.HallSignedOut = true;
     ApplyCashierRestriction(terminal, plan);
     // Nobody is signed in: orders stay locked until the next sign-in, whatever the cashier rule
     // left, so that a scanned bar code or a hot key cannot change an order meanwhile.
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
     return plan;
 }
 
@@ -297,11 +297,11 @@ HallAccessPlan SetHallControlsEnabled(bool enabled) {
 }
 
 HallAccessPlan ToggleHallAccess(Terminal& terminal, bool logSignOut, const AccessHooks& hooks) {
-    return terminal.HallSignedOut ? SignIn(terminal, hooks) : SignOut(terminal, logSignOut, hooks);
+    return terminal.hall.HallSignedOut ? SignIn(terminal, hooks) : SignOut(terminal, logSignOut, hooks);
 }
 
 HallAccessPlan AutoSignOutTimerFired(Terminal& terminal, const AccessHooks& hooks) {
-    if (terminal.HallSignedOut) {
+    if (terminal.hall.HallSignedOut) {
         HallAccessPlan plan;
         plan.autoSignOutTimer = TimerAction::Stop;
         return plan;
@@ -322,8 +322,8 @@ TimerAction AutoSignOutAfterOrderActivity(const Settings& settings) {
 
 std::vector<StaffComboItem> StaffComboItems(const Terminal& terminal) {
     std::vector<StaffComboItem> items;
-    items.reserve(terminal.StaffList.size());
-    for (const auto& member : terminal.StaffList) {
+    items.reserve(terminal.catalogue.StaffList.size());
+    for (const auto& member : terminal.catalogue.StaffList) {
         items.push_back({QStringLiteral("  ") + member->Naim_OB, member->Otvets});
     }
     return items;
@@ -346,7 +346,7 @@ int StaffComboIndexOf(const Terminal& terminal, const QString& name) {
 HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled, const AccessHooks& hooks) {
     HallAccessPlan plan;
     const std::vector<StaffComboItem> items = StaffComboItems(terminal);
-    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     if (item < 0 || item >= static_cast<int>(items.size()) || !ref) {
         return plan;
     }
@@ -370,13 +370,13 @@ HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled, 
         const bool lock = items[item].role == kRoleCashier && terminal.settings.CheckBox_ZaprKasZakz;
         plan.orderListPopupMenu = !lock;
         plan.dishListsEnabled = !lock;
-        terminal.OrderEditLocked = lock;
+        terminal.hall.OrderEditLocked = lock;
     }
 
     QString text;
     if (!previousName.isEmpty()) {
-        text = previousName + QStringLiteral(" (") + QString::number(terminal.CurrentTableIndex + 1) +
-               QLatin1Char('.') + QString::number(terminal.CurrentCheckIndex + 1) + QLatin1Char(')');
+        text = previousName + QStringLiteral(" (") + QString::number(terminal.hall.CurrentTableIndex + 1) +
+               QLatin1Char('.') + QString::number(terminal.hall.CurrentCheckIndex + 1) + QLatin1Char(')');
     }
     if (previousId == 0 && memberId >= 1) {
         Log(hooks, kLogWaiterAssigned, memberId, text);

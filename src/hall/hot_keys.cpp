@@ -16,10 +16,10 @@ constexpr int kMessageReplace = 110;   // "Заменить?"
 
 // The line of slot 1..12; null for another number or a slot the list does not have.
 AListStolB* Slot(Terminal& terminal, int slot) {
-    if (slot < 1 || slot > kHotKeyDishCount || slot > static_cast<int>(terminal.HotKeyDishes.size())) {
+    if (slot < 1 || slot > kHotKeyDishCount || slot > static_cast<int>(terminal.hall.HotKeyDishes.size())) {
         return nullptr;
     }
-    return terminal.HotKeyDishes[slot - 1].get();
+    return terminal.hall.HotKeyDishes[slot - 1].get();
 }
 
 bool HoldsDishName(const AListStolB* line) {
@@ -39,7 +39,7 @@ QString KeyTakenQuestion(const Terminal& terminal, const AListStolB& line) {
 }  // namespace
 
 std::optional<DishToAdd> AddHotDish(Terminal& terminal, int slot, bool orderListEnabled) {
-    if (terminal.CurrentMode != kModeHall || terminal.OrderEditLocked || !orderListEnabled ||
+    if (terminal.run.CurrentMode != kModeHall || terminal.hall.OrderEditLocked || !orderListEnabled ||
         CurrentCheckIsDelivery(terminal)) {
         return std::nullopt;
     }
@@ -59,15 +59,15 @@ std::optional<DishToAdd> AddHotDish(Terminal& terminal, int slot, bool orderList
 
 std::array<bool, kHotKeyDishCount> HotKeyMarks(const Terminal& terminal) {
     std::array<bool, kHotKeyDishCount> marks{};
-    for (int i = 0; i < kHotKeyDishCount && i < static_cast<int>(terminal.HotKeyDishes.size()); ++i) {
-        marks[i] = HoldsDishName(terminal.HotKeyDishes[i].get());
+    for (int i = 0; i < kHotKeyDishCount && i < static_cast<int>(terminal.hall.HotKeyDishes.size()); ++i) {
+        marks[i] = HoldsDishName(terminal.hall.HotKeyDishes[i].get());
     }
     return marks;
 }
 
 bool AssignHotDish(Terminal& terminal, int slot, const AListBl* selectedDish) {
     AListStolB* line = Slot(terminal, slot);
-    if (terminal.CurrentMode != kModeHall || selectedDish == nullptr || line == nullptr ||
+    if (terminal.run.CurrentMode != kModeHall || selectedDish == nullptr || line == nullptr ||
         CurrentCheckIsDelivery(terminal)) {
         return false;
     }

@@ -16,10 +16,10 @@ constexpr int kMessageLanguageName = 0;  // the name of the program's own langua
 
 // The language of combo item `index`; null for the base menu or an index naming no language.
 const AListMYzik* LanguageAt(const Terminal& terminal, int index) {
-    if (index < 1 || index > static_cast<int>(terminal.MenuLanguageList.size())) {
+    if (index < 1 || index > static_cast<int>(terminal.catalogue.MenuLanguageList.size())) {
         return nullptr;
     }
-    return terminal.MenuLanguageList[index - 1].get();
+    return terminal.catalogue.MenuLanguageList[index - 1].get();
 }
 
 // Translations of one language by base name; the first entry of a name wins.
@@ -28,7 +28,7 @@ QHash<QString, QString> TranslationsOf(const Terminal& terminal, Integer languag
     if (languageId == 0) {
         return names;
     }
-    for (const auto& entry : terminal.DishTranslationList) {
+    for (const auto& entry : terminal.catalogue.DishTranslationList) {
         if (entry && entry->ID == languageId && !names.contains(entry->Name_Bl)) {
             names.insert(entry->Name_Bl, entry->Name_MY);
         }
@@ -42,7 +42,7 @@ QString Translated(const QHash<QString, QString>& names, const QString& baseName
 }
 
 void RenameCatalogue(Terminal& terminal, const QHash<QString, QString>& names) {
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         for (const auto& dish : type->Bludi) {
             // A dish or line without a base name keeps the name it has rather than losing it.
             if (!dish->Naim_nBl.isEmpty()) {
@@ -53,7 +53,7 @@ void RenameCatalogue(Terminal& terminal, const QHash<QString, QString>& names) {
 }
 
 void RenameOrderLines(Terminal& terminal, const QHash<QString, QString>& names) {
-    for (const auto& table : terminal.TableList) {
+    for (const auto& table : terminal.hall.TableList) {
         for (const auto& check : table->PLStol) {
             for (const auto& line : check->PLStol) {
                 if (!line->Naim_nBl.isEmpty()) {
@@ -77,14 +77,14 @@ QString FlagPath(const Terminal& terminal, const QString& flag) {
 std::vector<MenuLanguageItem> MenuLanguageItems(const Terminal& terminal) {
     std::vector<MenuLanguageItem> items;
     items.push_back({terminal.Message(kMessageLanguageName), QString()});
-    for (const auto& language : terminal.MenuLanguageList) {
+    for (const auto& language : terminal.catalogue.MenuLanguageList) {
         items.push_back({language->Name, FlagPath(terminal, language->Flag)});
     }
     return items;
 }
 
 bool MenuLanguageComboVisible(const Terminal& terminal) {
-    return terminal.settings.Panel_IspMultiYzik && !terminal.MenuLanguageList.empty();
+    return terminal.settings.Panel_IspMultiYzik && !terminal.catalogue.MenuLanguageList.empty();
 }
 
 Integer MenuLanguageId(const Terminal& terminal) {

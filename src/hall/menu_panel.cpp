@@ -43,8 +43,8 @@ std::optional<Real> AskQuantity(Terminal& terminal, const AListBl& dish) {
 
 std::vector<const AListTip*> SwitchedOnTypes(const Terminal& terminal) {
     std::vector<const AListTip*> types;
-    types.reserve(terminal.DishTypeList.size());
-    for (const auto& type : terminal.DishTypeList) {
+    types.reserve(terminal.catalogue.DishTypeList.size());
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (type && type->Tip_Isp) {
             types.push_back(type.get());
         }
@@ -66,7 +66,7 @@ ShownDishList TypeDishes(const Terminal& terminal, int typeItem) {
         return dishes;
     }
     int item = -1;
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (!type || !type->Tip_Isp || ++item != typeItem) {
             continue;
         }
@@ -139,19 +139,19 @@ QString DishPicturePath(const Terminal& terminal, const AListBl& dish) {
 
 QString MenuStatusText(const Terminal& terminal, int typeItem) {
     const int typeCount =
-        terminal.CurrentMode == kModeAdministrator ? 0 : static_cast<int>(SwitchedOnTypes(terminal).size());
+        terminal.run.CurrentMode == kModeAdministrator ? 0 : static_cast<int>(SwitchedOnTypes(terminal).size());
     return terminal.Message(kMessageDishType) + QLatin1Char(' ') + QString::number(typeItem + 1) +
            QLatin1Char(' ') + terminal.Message(kMessageOf) + QLatin1Char(' ') + QString::number(typeCount);
 }
 
 bool CurrentCheckIsDelivery(Terminal& terminal) {
-    const OrderRef current = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    const OrderRef current = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     return current && current.order->ID_Dost >= 1;
 }
 
 std::optional<DishToAdd> AddSelectedDish(Terminal& terminal, const ShownDishList& dishes,
                                          const DishRequest& request) {
-    if (terminal.OrderEditLocked || !request.orderListEnabled || CurrentCheckIsDelivery(terminal)) {
+    if (terminal.hall.OrderEditLocked || !request.orderListEnabled || CurrentCheckIsDelivery(terminal)) {
         return std::nullopt;
     }
     if (OrderRuleDenied(terminal)) {

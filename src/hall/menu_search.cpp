@@ -26,7 +26,7 @@ ShownDishList SearchDishes(const Terminal& terminal, const QString& upperText) {
     if (upperText.isEmpty()) {
         return found;
     }
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (!type || !type->Tip_Isp) {
             continue;
         }
@@ -44,7 +44,7 @@ ShownDishList SearchDishes(const Terminal& terminal, const QString& upperText) {
 
 std::optional<ShownDishList> SearchMenu(Terminal& terminal, BarCodeFieldState& barCodeField,
                                         bool typeListEnabled) {
-    if (terminal.CurrentMode != kModeHall || !typeListEnabled) {
+    if (terminal.run.CurrentMode != kModeHall || !typeListEnabled) {
         return std::nullopt;
     }
     barCodeField.suspended = true;

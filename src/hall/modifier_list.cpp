@@ -18,7 +18,7 @@ constexpr int kMessageDeleteModifier = 839;  // "Удалить модифика
 constexpr int kMessageFromTheList = 460;     // "из списка?"
 
 bool ValidRow(const Terminal& terminal, int row) {
-    return row >= 0 && row < static_cast<int>(terminal.ModifierList.size());
+    return row >= 0 && row < static_cast<int>(terminal.catalogue.ModifierList.size());
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ std::optional<int> AddModifier(Terminal& terminal, const QString& typed) {
     if (text.isEmpty()) {
         return std::nullopt;
     }
-    for (const auto& modifier : terminal.ModifierList) {
+    for (const auto& modifier : terminal.catalogue.ModifierList) {
         if (modifier->Modif.compare(text, Qt::CaseInsensitive) == 0) {
             ShowWarning(terminal, terminal.Message(kMessageModifierExists));
             return std::nullopt;
@@ -37,9 +37,9 @@ std::optional<int> AddModifier(Terminal& terminal, const QString& typed) {
     auto modifier = std::make_unique<AListModif>();
     modifier->ID = 0;
     modifier->Modif = text;
-    terminal.ModifierList.push_back(std::move(modifier));
+    terminal.catalogue.ModifierList.push_back(std::move(modifier));
     terminal.MarkDataChanged();
-    return static_cast<int>(terminal.ModifierList.size()) - 1;
+    return static_cast<int>(terminal.catalogue.ModifierList.size()) - 1;
 }
 
 bool RemoveModifier(Terminal& terminal, int row) {
@@ -47,12 +47,12 @@ bool RemoveModifier(Terminal& terminal, int row) {
         return false;
     }
     const QString question = terminal.Message(kMessageDeleteModifier) + QLatin1Char(' ') +
-                             terminal.ModifierList[static_cast<std::size_t>(row)]->Modif + QLatin1Char(' ') +
+                             terminal.catalogue.ModifierList[static_cast<std::size_t>(row)]->Modif + QLatin1Char(' ') +
                              terminal.Message(kMessageFromTheList);
     if (!ConfirmYesNo(terminal, question)) {
         return false;
     }
-    terminal.ModifierList.erase(terminal.ModifierList.begin() + row);
+    terminal.catalogue.ModifierList.erase(terminal.catalogue.ModifierList.begin() + row);
     terminal.MarkDataChanged();
     return true;
 }
@@ -61,12 +61,12 @@ bool MoveModifier(Terminal& terminal, int from, int to) {
     if (!ValidRow(terminal, from)) {
         return false;
     }
-    const int last = static_cast<int>(terminal.ModifierList.size()) - 1;
+    const int last = static_cast<int>(terminal.catalogue.ModifierList.size()) - 1;
     const int target = ValidRow(terminal, to) ? to : last;
     if (target == from) {
         return false;
     }
-    auto& list = terminal.ModifierList;
+    auto& list = terminal.catalogue.ModifierList;
     const auto first = list.begin();
     // The moved row ends up at the target position; the rows between close up behind it.
     if (from < target) {
@@ -88,7 +88,7 @@ void SortModifiers(Terminal& terminal, ModifierSortState& state, ModifierColumn 
         }
         return a->Modif.compare(b->Modif, Qt::CaseInsensitive) < 0;
     };
-    auto& list = terminal.ModifierList;
+    auto& list = terminal.catalogue.ModifierList;
     if (descending) {
         std::stable_sort(list.begin(), list.end(),
                          [&before](const auto& a, const auto& b) { return before(b, a); });

@@ -56,7 +56,7 @@ std::optional<NumberEntryAction> ResolveFinishedNumber(const Terminal& terminal,
         return std::nullopt;
     }
     const int limit = number.kind == NumberEntryKind::Table ? BoardTableCount(terminal.settings)
-                                                            : static_cast<int>(terminal.ModifierList.size());
+                                                            : static_cast<int>(terminal.catalogue.ModifierList.size());
     if (n > limit) {
         return std::nullopt;
     }

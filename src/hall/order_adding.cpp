@@ -48,7 +48,7 @@ const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
     if (wanted.isEmpty()) {
         return nullptr;
     }
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (member != nullptr && member->Naim_OB.trimmed() == wanted) {
             return member.get();
         }
@@ -57,7 +57,7 @@ const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
 }
 
 const AListOB* StaffMemberWithCode(const Terminal& terminal, const QString& code) {
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (member != nullptr && CodeMatchesPassword(code, member->Parol)) {
             return member.get();
         }
@@ -82,7 +82,7 @@ void StartNewOrder(Terminal& terminal, const AListStolK& table, AListStol& order
         return;
     }
     if (s.CheckBox_IspCvOfPar && order.ID_OB < 1) {
-        if (const AListOB* signedIn = StaffMemberWithCode(terminal, terminal.LastEnteredCode)) {
+        if (const AListOB* signedIn = StaffMemberWithCode(terminal, terminal.hall.LastEnteredCode)) {
             order.ID_OB = signedIn->ID;
             order.Naim_OB = signedIn->Naim_OB;
             order.Otvets = signedIn->Otvets;
@@ -121,7 +121,7 @@ std::optional<ModifierChoice> ModifierForNewLine(Terminal& terminal, const AList
 
 AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const AListStolB* templateLine,
                            bool redraw, Real quantity, const OrderCommandHooks& hooks) {
-    if (EditingStateOf(terminal).additionsSuspended) {
+    if (terminal.hall.editing.additionsSuspended) {
         return nullptr;
     }
     const Settings& s = terminal.settings;
@@ -163,15 +163,15 @@ AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const 
         fresh->Cena = RoundMoney(s, dish.Cena);
         if (newOrder && IsFileMode(s) && hooks.logAction) {
             hooks.logAction(kLogOrderAdded, kLogObjectNone, 0,
-                            TableCheckText(terminal.CurrentTableIndex, terminal.CurrentCheckIndex));
+                            TableCheckText(terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex));
         }
         order.PLStol.push_back(std::move(fresh));
         line = order.PLStol.back().get();
-        emit terminal.notifications.tableChanged(terminal.CurrentTableIndex);
+        emit terminal.notifications.tableChanged(terminal.hall.CurrentTableIndex);
     }
 
     MarkOrderChanged(terminal, order, true);
-    terminal.TableStateDirty = true;
+    terminal.run.TableStateDirty = true;
     const Real total = OrderTotals(s, order).total;
     ShowLineOnCustomerDisplay(terminal, hooks, dish.Naim_Bl, RoundMoney(s, q * dish.Cena), total);
     if (redraw) {
@@ -190,7 +190,7 @@ AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const 
 
 bool AddOneOffDish(Terminal& terminal, const OrderCommandHooks& hooks) {
     const Settings& s = terminal.settings;
-    OrderEditingState& state = EditingStateOf(terminal);
+    OrderEditingState& state = terminal.hall.editing;
     if (s.CheckBox_ZaprDobOtdel || state.additionsSuspended || !EditableCurrentOrder(terminal)) {
         return false;
     }

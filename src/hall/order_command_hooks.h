@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
-
-// A quantity of a line that was already sent to the kitchen and is now taken back: the kitchen
-// gets a one-line refusal check for it.
-struct RefusalItem {
-    AListStolB line;  // a copy of the line as it was before the change
-    Real quantity = 0;
-};
 
 struct OrderCommandHooks {
     // An action-log entry: action code, object kind (0 none, 9 order), object id, text.

@@ -16,32 +16,10 @@ constexpr int kMessageTotal = 62;  // "Итого"
 constexpr int kDisplayWidth = 20;  // characters of one customer display line
 constexpr Real kLeastQuantity = 0.001;
 
-const char kEditingStateName[] = "qv_order_editing_state";
-
-// Holds the editing state of one terminal. It hangs under the terminal's notifications, so it lives
-// and dies with the terminal and every terminal has its own.
-class EditingStateHolder final : public QObject {
-  public:
-    explicit EditingStateHolder(QObject* parent) : QObject(parent) {
-        setObjectName(QString::fromLatin1(kEditingStateName));
-    }
-    OrderEditingState state;
-};
-
 }  // namespace
 
-OrderEditingState& EditingStateOf(Terminal& terminal) {
-    QObject* const found = terminal.notifications.findChild<QObject*>(QString::fromLatin1(kEditingStateName),
-                                                                      Qt::FindDirectChildrenOnly);
-    if (auto* holder = dynamic_cast<EditingStateHolder*>(found)) {
-        return holder->state;
-    }
-    // Owned by the notifications object (Qt parent ownership).
-    return (new EditingStateHolder(&terminal.notifications))->state;
-}
-
 AdditionsSuspension::AdditionsSuspension(Terminal& terminal)
-    : state_(EditingStateOf(terminal)), previous_(state_.additionsSuspended) {
+    : state_(terminal.hall.editing), previous_(state_.additionsSuspended) {
     state_.additionsSuspended = true;
 }
 
@@ -50,10 +28,10 @@ AdditionsSuspension::~AdditionsSuspension() {
 }
 
 OrderRef EditableCurrentOrder(Terminal& terminal) {
-    if (terminal.OrderEditLocked) {
+    if (terminal.hall.OrderEditLocked) {
         return {};
     }
-    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     if (!ref || ref.order->ID_Dost > 0) {
         return {};
     }
@@ -76,8 +54,8 @@ void MarkOrderChanged(Terminal& terminal, AListStol& order, bool linesChanged) {
 }
 
 void FinishOrderCommand(Terminal& terminal, const OrderCommandHooks& hooks) {
-    terminal.TableStateDirty = true;
-    emit terminal.notifications.tableChanged(terminal.CurrentTableIndex);
+    terminal.run.TableStateDirty = true;
+    emit terminal.notifications.tableChanged(terminal.hall.CurrentTableIndex);
     emit terminal.notifications.orderViewChanged();
     if (hooks.syncOrders) {
         hooks.syncOrders();
@@ -145,8 +123,8 @@ void ShowFirstCheckAfterEmptied(Terminal& terminal, CheckTabStrip& strip, int ta
         strip = TabsForTable(terminal, tableIndex);
     }
     table.PozZak = static_cast<Byte>(shown);
-    if (terminal.CurrentTableIndex == tableIndex) {
-        terminal.CurrentCheckIndex = shown;
+    if (terminal.hall.CurrentTableIndex == tableIndex) {
+        terminal.hall.CurrentCheckIndex = shown;
     }
     emit terminal.notifications.tableChanged(tableIndex);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the commands that change the current order share: the editing state they keep between
-// calls, the guard every command passes first, how a change marks the check, the common end of a
+// What the commands that change the current order share: the guard every command passes first, how a change marks the check, the common end of a
 // command, and the small rules several commands apply (selected lines, accounted roles, the check
 // tabs after a check was emptied, the customer display lines).
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "hall/order_command_hooks.h"
+#include "model/hall_state.h"
 #include "model/record_operations.h"
 #include "model/records.h"
 #include "model/settings.h"
@@ -18,21 +18,6 @@ namespace qv {
 
 class Terminal;
 struct CheckTabStrip;
-
-// The state the order commands keep between calls. One per terminal (EditingStateOf).
-struct OrderEditingState {
-    // While set, dishes are not added: a removal or quantity correction is in progress, or the
-    // order is being sent to the kitchen, so that no merged addition interleaves with it.
-    bool additionsSuspended = false;
-    // Portion, unit and responsible of the last one-off dish, offered for the next one.
-    OneOffDish lastOneOffDish;
-    // The column the check's lines were last sorted by (-1 none) and whether that was descending.
-    int sortColumn = -1;
-    bool sortDescending = false;
-};
-
-// The editing state of the terminal, made on first use; it lives as long as the terminal.
-OrderEditingState& EditingStateOf(Terminal& terminal);
 
 // Suspends additions for its lifetime and restores the previous state when it ends.
 class AdditionsSuspension {

@@ -82,12 +82,12 @@ QString MoveText(int fromTable, int fromCheck, const MoveTarget& to) {
 
 // The target becomes the current table and check, opened on the board.
 void OpenTarget(Terminal& terminal, const MoveTarget& target, CheckTabStrip& strip, bool selectTable) {
-    terminal.TableList[target.tableIndex]->PozZak = static_cast<Byte>(target.checkIndex);
+    terminal.hall.TableList[target.tableIndex]->PozZak = static_cast<Byte>(target.checkIndex);
     if (selectTable && SelectTable(terminal, target.tableIndex, strip)) {
         return;
     }
-    terminal.CurrentTableIndex = target.tableIndex;
-    terminal.CurrentCheckIndex = target.checkIndex;
+    terminal.hall.CurrentTableIndex = target.tableIndex;
+    terminal.hall.CurrentCheckIndex = target.checkIndex;
     strip = TabsForTable(terminal, target.tableIndex);
 }
 
@@ -143,8 +143,8 @@ bool MoveLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTa
     }
     const Settings& s = terminal.settings;
     AListStol& destination = *targetRef.order;
-    const int fromTable = terminal.CurrentTableIndex;
-    const int fromCheck = terminal.CurrentCheckIndex;
+    const int fromTable = terminal.hall.CurrentTableIndex;
+    const int fromCheck = terminal.hall.CurrentCheckIndex;
     const TDateTime now = CurrentTime(terminal);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         std::unique_ptr<AListStolB> line = std::move(source.PLStol[*it]);
@@ -190,8 +190,8 @@ bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks
                         IsSentQuantity(RoundQuantity(sent, separator)) || source.BPChek)) {
         return false;
     }
-    const int fromTable = terminal.CurrentTableIndex;
-    const int fromCheck = terminal.CurrentCheckIndex;
+    const int fromTable = terminal.hall.CurrentTableIndex;
+    const int fromCheck = terminal.hall.CurrentCheckIndex;
     const std::optional<MoveTarget> target = AskMoveTarget(terminal, kMessageMoveOrder, separator);
     if (!target) {
         return false;

@@ -127,15 +127,15 @@ bool AddModifierToLines(Terminal& terminal, const std::vector<int>& selectedRows
 
 bool ApplyModifierNumber(Terminal& terminal, int number, const std::vector<int>& selectedRows,
                          const OrderCommandHooks& hooks) {
-    if (number < 1 || number > static_cast<int>(terminal.ModifierList.size()) ||
-        terminal.ModifierList[number - 1] == nullptr) {
+    if (number < 1 || number > static_cast<int>(terminal.catalogue.ModifierList.size()) ||
+        terminal.catalogue.ModifierList[number - 1] == nullptr) {
         return false;
     }
     const SelectedLines selection = EditableSelection(terminal, selectedRows);
     if (selection.order == nullptr || selection.lines.empty() || OrderRuleDenied(terminal)) {
         return false;
     }
-    const AListModif& listed = *terminal.ModifierList[number - 1];
+    const AListModif& listed = *terminal.catalogue.ModifierList[number - 1];
     const ModifierChoice modifier{listed.Modif, listed.ID};
     if (!ModifierUsable(terminal, modifier, hooks)) {
         return false;

@@ -6,7 +6,7 @@
 namespace qv {
 
 std::optional<DishPicture> FocusedLinePicture(Terminal& terminal, int focusedRow) {
-    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
+    const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     if (!ref || focusedRow < 0 || focusedRow >= static_cast<int>(ref.lines->size()) ||
         (*ref.lines)[focusedRow] == nullptr) {
         return std::nullopt;

@@ -113,8 +113,8 @@ bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, c
         return false;
     }
 
-    const int tableIndex = terminal.CurrentTableIndex;
-    const int checkIndex = terminal.CurrentCheckIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
+    const int checkIndex = terminal.hall.CurrentCheckIndex;
     MarkOrderChanged(terminal, order, true);
     if (recorded) {
         RecordRemovedDish(terminal, tableIndex, order, line, difference, *reason, hooks);

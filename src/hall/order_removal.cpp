@@ -48,8 +48,8 @@ bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<
     if (!reason) {
         return false;
     }
-    const int tableIndex = terminal.CurrentTableIndex;
-    const int checkIndex = terminal.CurrentCheckIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
+    const int checkIndex = terminal.hall.CurrentCheckIndex;
     if (PercentServiceMethod(s)) {
         order.IzmObsl = false;
     }
@@ -104,11 +104,11 @@ RemovalActor WhoRemoves(const Terminal& terminal, const AListStol& order) {
         return actor;
     }
     const QString waiter = order.Naim_OB.trimmed();
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (member == nullptr) {
             continue;
         }
-        if (CodeMatchesPassword(terminal.LastEnteredCode, member->Parol) ||
+        if (CodeMatchesPassword(terminal.hall.LastEnteredCode, member->Parol) ||
             (!waiter.isEmpty() && member->Naim_OB.trimmed() == waiter)) {
             return RemovalActor{member->Naim_OB, member->ID};
         }
@@ -130,7 +130,7 @@ void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& orde
     record->Kto = actor.name;
     record->Prim = reason.reason;
     record->Spis = reason.writtenOff ? 1 : 0;
-    terminal.RemovedDishList.push_back(std::move(record));
+    terminal.cash.RemovedDishList.push_back(std::move(record));
     if (saveHistory && hooks.saveHistory) {
         hooks.saveHistory();
     }
@@ -147,7 +147,7 @@ void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& orde
     const Integer id = logObjectId ? actor.id : 0;
     const int kind = id > 0 ? kLogObjectStaffMember : kLogObjectNone;
     hooks.logAction(kLogDishRemoved, kind, id,
-                    ActionLogEntryText(kind, text, TableCheckText(tableIndex, terminal.CurrentCheckIndex)));
+                    ActionLogEntryText(kind, text, TableCheckText(tableIndex, terminal.hall.CurrentCheckIndex)));
 }
 
 bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
@@ -175,10 +175,10 @@ bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRow
         return false;
     }
     PrintRefusals(hooks, refusals);
-    const int tableIndex = terminal.CurrentTableIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
     const bool tabsShown = strip.tableIndex == tableIndex && strip.Visible();
     if (order.PLStol.empty() && tabsShown) {
-        ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, terminal.CurrentCheckIndex);
+        ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, terminal.hall.CurrentCheckIndex);
     }
     FinishOrderCommand(terminal, hooks);
     return true;
@@ -199,8 +199,8 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderComma
         return false;
     }
     const AdditionsSuspension suspension(terminal);
-    const int tableIndex = terminal.CurrentTableIndex;
-    const int checkIndex = terminal.CurrentCheckIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
+    const int checkIndex = terminal.hall.CurrentCheckIndex;
 
     // Each line is recorded by the same rule as when it is removed alone.
     std::vector<const AListStolB*> recorded;

@@ -55,7 +55,7 @@ bool SortOrderLines(Terminal& terminal, int column, const OrderCommandHooks& hoo
     if (order.PLStol.empty() || s.CheckBox_NeSumBlDoZk) {
         return false;
     }
-    OrderEditingState& state = EditingStateOf(terminal);
+    OrderEditingState& state = terminal.hall.editing;
     state.sortDescending = state.sortColumn == column ? !state.sortDescending : false;
     state.sortColumn = column;
     const OrderColumn by = static_cast<OrderColumn>(column);

@@ -41,7 +41,7 @@ const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
     if (wanted.isEmpty()) {
         return nullptr;
     }
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (member->Naim_OB.trimmed() == wanted) {
             return member.get();
         }
@@ -88,8 +88,8 @@ QColor ColourIfSet(std::int32_t colour) {
 OrderView RebuildOrderView(Terminal& terminal, bool checkTabsShown, QChar separator) {
     OrderView view;
     const Settings& s = terminal.settings;
-    const int tableIndex = terminal.CurrentTableIndex;
-    const int checkIndex = terminal.CurrentCheckIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
+    const int checkIndex = terminal.hall.CurrentCheckIndex;
     const OrderRef ref = GetOrder(terminal, tableIndex, checkIndex);
     if (!ref) {
         return view;

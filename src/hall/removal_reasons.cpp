@@ -16,7 +16,7 @@ RemovalReasonChoice AcceptRemovalReason(Terminal& terminal, const QString& typed
     if (choice.reason.isEmpty()) {
         return choice;
     }
-    auto& list = terminal.RemovalReasonList;
+    auto& list = terminal.catalogue.RemovalReasonList;
     const bool known = std::any_of(list.begin(), list.end(), [&choice](const auto& reason) {
         return reason->Prim.compare(choice.reason, Qt::CaseInsensitive) == 0;
     });

@@ -42,10 +42,10 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
         terminal.MarkDataChanged();
     }
     LogSettingsApplied(terminal, before.CheckBox_VestiLog);
-    if (terminal.DataChanged) {
-        SaveLocalData(terminal, true, LogActionCode);
+    if (terminal.run.DataChanged) {
+        SaveLocalData(terminal, true);
     }
-    terminal.TableStateDirty = true;
+    terminal.run.TableStateDirty = true;
     SaveTableState(terminal);
     return result;
 }

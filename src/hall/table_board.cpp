@@ -23,10 +23,10 @@ constexpr int kMessageChecksLimited = 301;  // "Количество чеков 
 constexpr Real kQuantityTolerance = 0.0005;
 
 const AListStolK* TableAt(const Terminal& terminal, int tableIndex) {
-    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.TableList.size()) {
+    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.hall.TableList.size()) {
         return nullptr;
     }
-    return terminal.TableList[tableIndex].get();
+    return terminal.hall.TableList[tableIndex].get();
 }
 
 const AListStol* CheckAt(const AListStolK& table, int checkIndex) {
@@ -49,7 +49,7 @@ bool AllSentToKitchen(const AListStol& check) {
 
 const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
     const QString wanted = name.trimmed();
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (member->Naim_OB.trimmed() == wanted) {
             return member.get();
         }
@@ -145,7 +145,7 @@ TableButtonLook ShowTableState(const Terminal& terminal, int tableIndex) {
     const Settings& s = terminal.settings;
     look.caption = TableCaption(s, *table, tableIndex);
     look.lineCount = TableLineCount(*table);
-    const int checkIndex = tableIndex == terminal.CurrentTableIndex ? terminal.CurrentCheckIndex : 0;
+    const int checkIndex = tableIndex == terminal.hall.CurrentTableIndex ? terminal.hall.CurrentCheckIndex : 0;
     const AListStol* check = CheckAt(*table, checkIndex);
     const bool staffColours = s.CheckBox_IspCvOf && s.Panel_IspDanBO;
 
@@ -237,14 +237,14 @@ bool SelectTable(Terminal& terminal, int tableIndex, CheckTabStrip& strip) {
     if (!IsBoardTable(terminal, tableIndex)) {
         return false;
     }
-    AListStolK& table = *terminal.TableList[tableIndex];
+    AListStolK& table = *terminal.hall.TableList[tableIndex];
     strip = OpeningTabs(table, tableIndex, RememberedCheck(table));
     const int shown = strip.checks.size() == 1 ? strip.checks.front() : RememberedCheck(table);
     table.PozZak = static_cast<Byte>(shown);
 
-    const int previous = terminal.CurrentTableIndex;
-    terminal.CurrentTableIndex = tableIndex;
-    terminal.CurrentCheckIndex = shown;
+    const int previous = terminal.hall.CurrentTableIndex;
+    terminal.hall.CurrentTableIndex = tableIndex;
+    terminal.hall.CurrentCheckIndex = shown;
     if (previous != tableIndex && IsBoardTable(terminal, previous)) {
         emit terminal.notifications.tableChanged(previous);
     }
@@ -273,11 +273,11 @@ bool ButtonClicked(Terminal& terminal, const QString& buttonName, CheckTabStrip&
 }
 
 bool SelectCheck(Terminal& terminal, int checkIndex, CheckTabStrip& strip) {
-    const int tableIndex = terminal.CurrentTableIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
     if (checkIndex < 0 || checkIndex >= kChecksPerTable || !IsBoardTable(terminal, tableIndex)) {
         return false;
     }
-    AListStolK& table = *terminal.TableList[tableIndex];
+    AListStolK& table = *terminal.hall.TableList[tableIndex];
     if (CheckAt(table, checkIndex) == nullptr) {
         return false;
     }
@@ -286,24 +286,24 @@ bool SelectCheck(Terminal& terminal, int checkIndex, CheckTabStrip& strip) {
     }
     strip.Add(checkIndex);
     table.PozZak = static_cast<Byte>(checkIndex);
-    terminal.CurrentCheckIndex = checkIndex;
+    terminal.hall.CurrentCheckIndex = checkIndex;
     emit terminal.notifications.tableChanged(tableIndex);
     emit terminal.notifications.orderViewChanged();
     return true;
 }
 
 AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks) {
-    if (terminal.OrderEditLocked) {
+    if (terminal.hall.OrderEditLocked) {
         return AddCheckResult::Locked;
     }
-    const int tableIndex = terminal.CurrentTableIndex;
+    const int tableIndex = terminal.hall.CurrentTableIndex;
     if (!IsBoardTable(terminal, tableIndex)) {
         return AddCheckResult::NoTable;
     }
     if (OrderRuleDenied(terminal)) {
         return AddCheckResult::PasswordDenied;
     }
-    AListStolK& table = *terminal.TableList[tableIndex];
+    AListStolK& table = *terminal.hall.TableList[tableIndex];
     int added = -1;
     for (int j = 0; j < static_cast<int>(table.PLStol.size()); ++j) {
         const AListStol* check = CheckAt(table, j);
@@ -332,7 +332,7 @@ AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCom
     }
     if (strip.Visible()) {
         table.PozZak = static_cast<Byte>(added);
-        terminal.CurrentCheckIndex = added;
+        terminal.hall.CurrentCheckIndex = added;
         emit terminal.notifications.tableChanged(tableIndex);
         emit terminal.notifications.orderViewChanged();
     }
@@ -354,11 +354,11 @@ int GuestItemOf(const Settings& settings, const AListStol& check) {
 
 bool ChooseGuests(Terminal& terminal, int item) {
     const Settings& s = terminal.settings;
-    if (!s.CheckBox_Klient || item < 0 || item >= s.SpinEdit_Klient || terminal.OrderEditLocked) {
+    if (!s.CheckBox_Klient || item < 0 || item >= s.SpinEdit_Klient || terminal.hall.OrderEditLocked) {
         return false;
     }
-    const OrderRef ref = GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex);
-    if (!ref || !IsBoardTable(terminal, terminal.CurrentTableIndex) || ref.order->ID_Dost > 0) {
+    const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
+    if (!ref || !IsBoardTable(terminal, terminal.hall.CurrentTableIndex) || ref.order->ID_Dost > 0) {
         return false;
     }
     const int guests = item + 1;

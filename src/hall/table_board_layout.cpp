@@ -92,11 +92,11 @@ QSize SchemeResizedSize(QSize sizeAtPress, QPoint pointerMoved) {
 }
 
 bool StoreSchemeGeometry(Terminal& terminal, int tableIndex, const QRect& rect) {
-    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.TableList.size() ||
-        terminal.TableList[tableIndex] == nullptr) {
+    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.hall.TableList.size() ||
+        terminal.hall.TableList[tableIndex] == nullptr) {
         return false;
     }
-    AListStolK& table = *terminal.TableList[tableIndex];
+    AListStolK& table = *terminal.hall.TableList[tableIndex];
     table.Left = rect.left();
     table.Top = rect.top();
     table.Width = std::max(kSchemeMinSide, rect.width());
@@ -124,7 +124,7 @@ std::array<bool, kHallActionButtonCount> HallActionButtonsVisible(const Terminal
         (s.CheckBox_COb || s.CheckBox_COb2) && !s.CheckBox_ChekOplatZal && s.SpinEdit_KolCopChek > 0);
     set(HallActionButton::ZakKuh, anyServiceCheck && !s.CheckBox_ChekOplatKuh && s.SpinEdit_KolCopChek > 0);
     set(HallActionButton::DobZak, !s.CheckBox_AvtoDobav);
-    set(HallActionButton::Dostup, s.Panel_IspDanBO && s.CheckBox_IspCvOfPar && !terminal.StaffList.empty());
+    set(HallActionButton::Dostup, s.Panel_IspDanBO && s.CheckBox_IspCvOfPar && !terminal.catalogue.StaffList.empty());
     set(HallActionButton::Dostavka, s.CheckBox_IspDostavka);
     set(HallActionButton::DK, s.CheckBox_IspDK);
     set(HallActionButton::Oplat, !s.CheckBox_UbrKnOpl);

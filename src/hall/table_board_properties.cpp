@@ -19,7 +19,7 @@ constexpr int kMaxDiscount = 100;
 constexpr int kMaxBoardTables = kTableCount - 1;
 
 const AListOB* StaffMemberNamed(const Terminal& terminal, const QString& name) {
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         if (member->Naim_OB.trimmed() == name) {
             return member.get();
         }
@@ -36,7 +36,7 @@ std::vector<TablePropertiesRow> TablePropertiesRows(const Terminal& terminal) {
         if (!IsBoardTable(terminal, i)) {
             continue;
         }
-        const AListStolK& table = *terminal.TableList[i];
+        const AListStolK& table = *terminal.hall.TableList[i];
         TablePropertiesRow row;
         row.tableIndex = i;
         row.number = QString::number(i + 1);
@@ -55,13 +55,13 @@ std::optional<TableProperties> TablePropertiesOf(const Terminal& terminal, int t
     if (!IsBoardTable(terminal, tableIndex)) {
         return std::nullopt;
     }
-    const AListStolK& table = *terminal.TableList[tableIndex];
+    const AListStolK& table = *terminal.hall.TableList[tableIndex];
     return TableProperties{table.NameStol, table.Color, table.Skidka, table.Naim_OB.trimmed(), table.Prim};
 }
 
 QStringList TableStaffChoices(const Terminal& terminal) {
     QStringList choices{QString()};
-    for (const auto& member : terminal.StaffList) {
+    for (const auto& member : terminal.catalogue.StaffList) {
         choices << member->Naim_OB.trimmed();
     }
     return choices;
@@ -71,7 +71,7 @@ bool ApplyTableProperties(Terminal& terminal, int tableIndex, const TablePropert
     if (!IsBoardTable(terminal, tableIndex)) {
         return false;
     }
-    AListStolK& table = *terminal.TableList[tableIndex];
+    AListStolK& table = *terminal.hall.TableList[tableIndex];
     const bool databaseMode = !IsFileMode(terminal.settings);
     table.NameStol = CutToLimit(CleanInputText(properties.name, databaseMode), kTableNameLimit);
     table.Color = properties.colour;
@@ -95,7 +95,7 @@ bool ApplyTableProperties(Terminal& terminal, int tableIndex, const TablePropert
 
     terminal.MarkDataChanged();
     emit terminal.notifications.tableChanged(tableIndex);
-    if (tableIndex == terminal.CurrentTableIndex) {
+    if (tableIndex == terminal.hall.CurrentTableIndex) {
         emit terminal.notifications.orderViewChanged();
     }
     return true;
@@ -116,7 +116,7 @@ TableCountChange ChangeTableCount(Terminal& terminal, int newCount, CheckTabStri
     if (IsFileMode(settings) && !ConfirmYesNo(terminal, terminal.Message(kMessageTableCountChanged))) {
         return TableCountChange::Cancelled;
     }
-    for (const auto& table : terminal.TableList) {
+    for (const auto& table : terminal.hall.TableList) {
         if (table == nullptr) {
             continue;
         }

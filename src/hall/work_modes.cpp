@@ -28,7 +28,7 @@ bool SettingsModeDenied(Terminal& terminal) {
     if (!CheckPassword(terminal, PasswordSwitch::Settings)) {
         return false;
     }
-    return !(settings.CheckBox_ParolN && CodeMatchesPassword(terminal.LastEnteredCode, settings.ServiceCode));
+    return !(settings.CheckBox_ParolN && CodeMatchesPassword(terminal.hall.LastEnteredCode, settings.ServiceCode));
 }
 
 int TablesInUse(const Settings& settings) {
@@ -42,13 +42,13 @@ ModeEntryPlan BeginEntry(Terminal& terminal, int mode, bool runRefresh, const Ac
     ModeEntryPlan plan;
     plan.entered = true;
     plan.mode = mode;
-    plan.previousMode = terminal.CurrentMode;
+    plan.previousMode = terminal.run.CurrentMode;
     plan.applicationTitle = ApplicationTitle(settings.Edit_Name_Zavd);
     plan.windowCaption = MainWindowCaption(settings.Edit_Name_Zavd);
     if (runRefresh && hooks.runRefreshCycle) {
         hooks.runRefreshCycle();
     }
-    terminal.CurrentMode = mode;
+    terminal.run.CurrentMode = mode;
     if (settings.WorkMode != mode) {
         settings.WorkMode = static_cast<std::uint8_t>(mode);
         terminal.MarkDataChanged();
@@ -89,9 +89,9 @@ ModeEntryPlan EnterHallMode(Terminal& terminal, const AccessHooks& hooks) {
     plan.statusPanel1Text = QString();
     plan.alertDisplayMs = std::max(settings.MaxDelay * 1000 - 1000, kHallAlertMinMs);
 
-    if (PersonalSignInInForce(settings) && !terminal.StaffList.empty()) {
+    if (PersonalSignInInForce(settings) && !terminal.catalogue.StaffList.empty()) {
         // Whoever worked before signs out; the hall waits for the next sign-in.
-        terminal.HallSignedOut = false;
+        terminal.hall.HallSignedOut = false;
         plan.hallAccess = ToggleHallAccess(terminal, false, hooks);
     } else {
         HallAccessPlan access = SetHallControlsEnabled(true);
@@ -99,13 +99,13 @@ ModeEntryPlan EnterHallMode(Terminal& terminal, const AccessHooks& hooks) {
         access.orderListEnabled = true;
         access.autoSignOutTimer = TimerAction::Stop;
         access.tableButtonsEnabled.assign(
-            std::clamp(static_cast<int>(settings.TableCount), 0, static_cast<int>(terminal.TableList.size())),
+            std::clamp(static_cast<int>(settings.TableCount), 0, static_cast<int>(terminal.hall.TableList.size())),
             true);
         access.repaintTableButtons = true;
         // A hall left waiting for a sign-in that is no longer used works without one.
-        if (terminal.HallSignedOut) {
-            terminal.HallSignedOut = false;
-            terminal.OrderEditLocked = false;
+        if (terminal.hall.HallSignedOut) {
+            terminal.hall.HallSignedOut = false;
+            terminal.hall.OrderEditLocked = false;
         }
         plan.hallAccess = access;
     }
@@ -140,7 +140,7 @@ ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask, const AccessHooks& hoo
         return {};
     }
     // Shared data are pulled in only when coming from the hall or the kitchen, where they change.
-    const bool fromOrders = terminal.CurrentMode == kModeHall || terminal.CurrentMode == kModeKitchen;
+    const bool fromOrders = terminal.run.CurrentMode == kModeHall || terminal.run.CurrentMode == kModeKitchen;
     ModeEntryPlan plan = BeginEntry(terminal, kModeCashClosing, fromOrders, hooks);
     plan.statusPanel1Text = terminal.Message(kMessageCashClosing);
     plan.cashMovesEnabled = terminal.settings.CheckBox_RazrIzyt_Deneg;

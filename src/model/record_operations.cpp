@@ -25,7 +25,7 @@ Integer CounterBeforeNextNumber(Integer counter) {
 // Shared by the const and non-const FindDish.
 template <class DishPointer, class TerminalType>
 DishPointer FindDishIn(TerminalType& terminal, Integer id) {
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         if (!type) {
             continue;
         }
@@ -104,10 +104,10 @@ void CopyCashEntry(AListKas& destination, const AListKas& source) {
 }
 
 OrderRef GetOrder(Terminal& terminal, int tableIndex, int checkIndex) {
-    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.TableList.size()) {
+    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= terminal.hall.TableList.size()) {
         return {};
     }
-    AListStolK* const table = terminal.TableList[tableIndex].get();
+    AListStolK* const table = terminal.hall.TableList[tableIndex].get();
     if (table == nullptr || checkIndex < 0 || static_cast<std::size_t>(checkIndex) >= table->PLStol.size()) {
         return {};
     }
@@ -127,11 +127,11 @@ const AListBl* FindDish(const Terminal& terminal, Integer id) {
 }
 
 void ClearCashList(Terminal& terminal) {
-    ClearRecordList(terminal.CashList);
+    ClearRecordList(terminal.cash.CashList);
 }
 
 void ClearHistoryList(Terminal& terminal, OwnedList<AListKas>& list) {
-    auto& deliveries = terminal.DeliveryList;
+    auto& deliveries = terminal.customers.DeliveryList;
     for (const auto& entry : list) {
         // An entry without a delivery (0) must not take an unrelated delivery with it.
         if (!entry || entry->ID_Dost <= 0) {
@@ -148,7 +148,7 @@ void ClearHistoryList(Terminal& terminal, OwnedList<AListKas>& list) {
 }
 
 void ClearKitchenOrders(Terminal& terminal) {
-    ClearRecordList(terminal.KitchenOrderList);
+    ClearRecordList(terminal.kitchen.KitchenOrderList);
     emit terminal.notifications.kitchenOrdersCleared();
 }
 
@@ -163,7 +163,7 @@ bool ApplyStopListOnLoad(const Settings& settings, AListBl& dish) {
 }
 
 Integer TakePanelColour(Terminal& terminal) {
-    auto& pool = terminal.PanelColourPool;
+    auto& pool = terminal.kitchen.PanelColourPool;
     if (pool.empty()) {
         return 0;
     }
@@ -187,7 +187,7 @@ Integer AssignCheckNumber(Terminal& terminal, AListStol& order) {
 
 void SetCheckCounterFromOrders(Terminal& terminal) {
     Integer largest = std::numeric_limits<Integer>::min();
-    for (const auto& table : terminal.TableList) {
+    for (const auto& table : terminal.hall.TableList) {
         for (const auto& order : table->PLStol) {
             largest = std::max(largest, order->NChek);
         }
@@ -197,7 +197,7 @@ void SetCheckCounterFromOrders(Terminal& terminal) {
 
 Integer NextLocalDishIdFromCatalogue(const Terminal& terminal) {
     Integer largest = 0;
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         for (const auto& dish : type->Bludi) {
             largest = std::max(largest, dish->ID);
         }

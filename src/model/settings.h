@@ -3,9 +3,9 @@
 #include <QSize>
 #include <QString>
 
-#include "model/text_fit.h"
 #include <array>
 #include <cstdint>
+#include "model/text_fit.h"
 
 #include "model/font_choice.h"
 
@@ -403,8 +403,9 @@ struct Settings {
 };
 
 // The terminal works alone from its own files (`DataMode` 0), not with the shared database (2).
-inline bool IsFileMode(const Settings& settings) { return settings.DataMode != 2; }
-
+inline bool IsFileMode(const Settings& settings) {
+    return settings.DataMode != 2;
+}
 
 // Cuts every string setting, font names included, to its limit, for good: a
 // longer value is shortened in memory before it is written. Returns whether

@@ -18,13 +18,13 @@ std::unique_ptr<AListStol> MakeFreshCheck(const Settings& settings) {
 // Brings the table list to its fixed 301 tables of ten checks; tables and checks already there
 // are kept as they are.
 void CompleteTables(Terminal& terminal) {
-    if (terminal.TableList.size() > static_cast<std::size_t>(kTableCount)) {
-        terminal.TableList.resize(kTableCount);
+    if (terminal.hall.TableList.size() > static_cast<std::size_t>(kTableCount)) {
+        terminal.hall.TableList.resize(kTableCount);
     }
-    while (terminal.TableList.size() < static_cast<std::size_t>(kTableCount)) {
-        terminal.TableList.push_back(std::make_unique<AListStolK>());
+    while (terminal.hall.TableList.size() < static_cast<std::size_t>(kTableCount)) {
+        terminal.hall.TableList.push_back(std::make_unique<AListStolK>());
     }
-    for (auto& table : terminal.TableList) {
+    for (auto& table : terminal.hall.TableList) {
         if (!table) {
             table = std::make_unique<AListStolK>();
         }
@@ -43,18 +43,18 @@ void CompleteTables(Terminal& terminal) {
 }
 
 void CompleteHotKeyDishes(Terminal& terminal) {
-    if (terminal.HotKeyDishes.size() > static_cast<std::size_t>(kHotKeyDishCount)) {
-        terminal.HotKeyDishes.resize(kHotKeyDishCount);
+    if (terminal.hall.HotKeyDishes.size() > static_cast<std::size_t>(kHotKeyDishCount)) {
+        terminal.hall.HotKeyDishes.resize(kHotKeyDishCount);
     }
-    for (auto& slot : terminal.HotKeyDishes) {
+    for (auto& slot : terminal.hall.HotKeyDishes) {
         if (!slot) {
             slot = std::make_unique<AListStolB>();
         }
     }
-    while (terminal.HotKeyDishes.size() < static_cast<std::size_t>(kHotKeyDishCount)) {
+    while (terminal.hall.HotKeyDishes.size() < static_cast<std::size_t>(kHotKeyDishCount)) {
         auto slot = std::make_unique<AListStolB>();
         InitOrderLine(*slot);
-        terminal.HotKeyDishes.push_back(std::move(slot));
+        terminal.hall.HotKeyDishes.push_back(std::move(slot));
     }
 }
 
@@ -75,11 +75,11 @@ ProgramPaths ProgramPaths::FromFolder(const QString& folder) {
 
 Terminal::Terminal() : clock_(std::make_unique<LocalClock>()) {
     CompleteHotKeyDishes(*this);
-    PanelColourPool.reserve(kPanelColourCount);
+    kitchen.PanelColourPool.reserve(kPanelColourCount);
     for (const TColor colour : PanelColourTable()) {
-        PanelColourPool.push_back(PanelColour{colour, 0});
+        kitchen.PanelColourPool.push_back(PanelColour{colour, 0});
     }
-    TableList.reserve(kTableCount);
+    hall.TableList.reserve(kTableCount);
     CompleteTables(*this);
 }
 
@@ -96,7 +96,7 @@ void Terminal::SetPrompts(UserPrompts* prompts) {
 void FinishListsAfterLoad(Terminal& terminal) {
     CompleteHotKeyDishes(terminal);
     CompleteTables(terminal);
-    for (auto& table : terminal.TableList) {
+    for (auto& table : terminal.hall.TableList) {
         for (int check = 0; check < kChecksPerTable; ++check) {
             if (!table->PLStol[check]->PLStol.empty()) {
                 table->PozZak = static_cast<Byte>(check);

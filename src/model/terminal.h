@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "i18n/fixed_texts.h"
 #include "i18n/message_catalogue.h"
+#include "model/cash_state.h"
+#include "model/catalogue.h"
 #include "model/clock.h"
+#include "model/customers.h"
+#include "model/hall_state.h"
+#include "model/kitchen_state.h"
 #include "model/notifications.h"
 #include "model/records.h"
+#include "model/run_state.h"
+#include "model/services.h"
 #include "model/settings.h"
 #include "model/user_prompts.h"
 
@@ -27,9 +32,10 @@ struct ProgramPaths {
     static ProgramPaths FromFolder(const QString& folder);
 };
 
-// The whole working state of one terminal: settings, every record list, the current selection,
-// the work mode and the access state. Subsystems receive the terminal they act on; nothing of it
-// is global, and tests build as many as they need.
+// The whole working state of one terminal, in named parts: the catalogue, the hall, the kitchen,
+// the cash desk, the customers and the run state, beside the settings, the texts and the
+// notifications. Subsystems receive the terminal they act on; nothing of it is global, and tests
+// build as many as they need.
 //
 // A new terminal holds its lists as start-up builds them before any file or database is read:
 // 301 tables of ten fresh checks, 12 empty hot-key slots and the kitchen colour pool.
@@ -41,64 +47,13 @@ class Terminal {
     Terminal& operator=(const Terminal&) = delete;
 
     Settings settings;
-
-    OwnedList<AListStolK> TableList;  // kTableCount tables, each with kChecksPerTable checks
-    OwnedList<AListTip> DishTypeList;
-    OwnedList<AListKuhn> KitchenOrderList;
-    OwnedList<AListStolB> HotKeyDishes;   // kHotKeyDishCount slots, ID 0 = empty
-    OwnedList<AListKas> CashList;         // the current cash day
-    OwnedList<AListKas> CashHistoryList;  // the order history
-    OwnedList<AListOB> StaffList;
-    OwnedList<AListKuh> StationList;
-    OwnedList<AListZav> EstablishmentList;
-    OwnedList<AListEdIzm> UnitList;
-    OwnedList<AListModif> ModifierList;
-    OwnedList<AListPrimUdalBl> RemovalReasonList;
-    OwnedList<AListUdalBl> RemovedDishList;
-    OwnedList<DiscountStep> DiscountStepList;
-    OwnedList<AListKlSkid> CardClientList;
-    OwnedList<AListDost> DeliveryList;  // deliveries of open orders
-    OwnedList<AListDostKl> DeliveryClientList;
-    OwnedList<AListBron> BookingList;
-    OwnedList<AListMYzik> MenuLanguageList;
-    OwnedList<AListMYBl> DishTranslationList;
-    OwnedList<AListZDen> CashDayList;
-    OwnedList<AListTabelVrem> TimeSheetList;
-    OwnedList<AListVozvBl> ReturnList;
-    OwnedList<AListZakPr> SalesLineList;
-    OwnedList<AListOtch> ReportRows;
-    std::vector<PanelColour> PanelColourPool;  // kPanelColourCount entries
-
-    AListBl CurrentDish;  // the dish being edited
-    AListOB CurrentUser;  // the signed-in staff member
-
-    int CurrentTableIndex = 0;  // 0..300
-    int CurrentCheckIndex = 0;  // 0..9
-    int CurrentMode = -1;       // work mode, -1 before the first one is entered
-
-    QString LastEnteredCode;  // digits of the last password or card code entered
-    bool HallSignedOut = false;
-    bool OrderEditLocked = false;
-
-    Integer NextLocalDishId = 0;  // next id for a dish created without the database
-
+    Catalogue catalogue;
+    HallState hall;
+    KitchenState kitchen;
+    CashState cash;
+    Customers customers;
+    RunState run;
     ProgramPaths Paths;
-    TDateTime ReportPeriodFrom = 0;
-    TDateTime ReportPeriodTo = 0;
-    bool StartupFlag = true;  // until the window has been shown the first time
-    bool ClosingFlag = false;
-    std::uint16_t NativeKeyboardLayout = 0;
-
-    // Roles whose dishes the kitchen screen shows: kitchen, barman, waiter, cashier.
-    std::array<bool, 4> KitchenScreenRoleFlags{true, false, false, false};
-
-    // Devices whose driver could not be created at start: they stay off until the program ends,
-    // while their settings keep what the person chose.
-    struct SwitchedOffDevices {
-        bool fiscalRegistrar = false;
-        bool paymentSystemDriver = false;
-        bool customerDisplay = false;
-    } DevicesOff;
 
     // The running message catalogue and the tables taken from it (month and weekday names,
     // role names, counter templates).
@@ -107,14 +62,10 @@ class Terminal {
     QString Message(int line) const { return texts.Message(line); }
 
     // A saved value changed: the local data file is to be rewritten.
-    bool DataChanged = false;
-    void MarkDataChanged() { DataChanged = true; }
-
-    // The open orders or the cash drawer changed in a way that asks for the table-state file to be
-    // rewritten (payment, closing the cash day, an explicit save, closing the program).
-    bool TableStateDirty = false;
+    void MarkDataChanged() { run.DataChanged = true; }
 
     TerminalNotifications notifications;
+    TerminalServices services;
 
     const Clock& clock() const { return *clock_; }
     // Replaces the clock; null restores the local clock.

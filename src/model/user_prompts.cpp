@@ -37,6 +37,11 @@ std::optional<QString> LogOnlyPrompts::AskPassword(const QString& caption) {
     return std::nullopt;
 }
 
+std::optional<QString> LogOnlyPrompts::AskStaffCard(const QString& caption, CardCodeReader*) {
+    qWarning().noquote() << "staff card request cancelled:" << caption;
+    return std::nullopt;
+}
+
 std::optional<double> LogOnlyPrompts::AskKeypadNumber(const QString& mode, double initial) {
     qWarning().noquote() << "number request cancelled:" << mode;
     return std::nullopt;

@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class CardCodeReader;
+
 class Terminal;
 
 enum class MessageKind { Information, Warning };
@@ -47,6 +49,9 @@ class UserPrompts {
     virtual bool AskYesNo(const QString& text) = 0;
     virtual bool AskOkCancel(const QString& text) = 0;
     virtual std::optional<QString> AskPassword(const QString& caption) = 0;
+    // A staff member's card for a password: the person presents it to `reader` (or types its code
+    // in its place; without a reader it is only typed). Nothing when the person cancels.
+    virtual std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) = 0;
     virtual std::optional<double> AskKeypadNumber(const QString& mode, double initial) = 0;
     virtual std::optional<int> ChooseFromList(const QString& caption, const QStringList& items,
                                               int current) = 0;
@@ -70,6 +75,7 @@ class LogOnlyPrompts final : public UserPrompts {
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     std::optional<QString> AskPassword(const QString& caption) override;
+    std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) override;
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override;
     std::optional<int> ChooseFromList(const QString& caption, const QStringList& items, int current) override;
     std::optional<QString> AskText(const QString& caption, const QString& prompt,

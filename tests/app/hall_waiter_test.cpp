@@ -45,7 +45,7 @@ struct ProgramRun : test::RunningWindow {
         waiter->Naim_OB = QStringLiteral("Анна");
         waiter->Otvets = 2;
         waiter->Parol = QStringLiteral("111");
-        terminal.StaffList.push_back(std::move(waiter));
+        terminal.catalogue.StaffList.push_back(std::move(waiter));
     }
     void signIn() {
         script.passwordAnswers.push_back(QStringLiteral("111"));
@@ -67,50 +67,50 @@ TEST(HallWaiter, SignsInPicksATableAndACheckAndFindsTheBoardAgainAfterARestart) 
         // Two open checks on table 5, left by an earlier run.
         Terminal earlier;
         earlier.Paths = ProgramPaths::FromFolder(home.path());
-        AddLine(*earlier.TableList[4]->PLStol[0], 1, QStringLiteral("Борщ"));
-        AddLine(*earlier.TableList[4]->PLStol[1], 2, QStringLiteral("Чай"));
-        AddLine(*earlier.TableList[4]->PLStol[1], 3, QStringLiteral("Сырники"));
-        earlier.TableStateDirty = true;
+        AddLine(*earlier.hall.TableList[4]->PLStol[0], 1, QStringLiteral("Борщ"));
+        AddLine(*earlier.hall.TableList[4]->PLStol[1], 2, QStringLiteral("Чай"));
+        AddLine(*earlier.hall.TableList[4]->PLStol[1], 3, QStringLiteral("Сырники"));
+        earlier.run.TableStateDirty = true;
         ASSERT_EQ(SaveTableState(earlier), TableStateSaveOutcome::Saved);
     }
     {
         ProgramRun run(home.path());
         run.start();
-        ASSERT_TRUE(run.terminal.HallSignedOut);
+        ASSERT_TRUE(run.terminal.hall.HallSignedOut);
         EXPECT_FALSE(run.find<QWidget>(QStringLiteral("SpeedButtonN4"))->isEnabled());
 
         run.signIn();
-        ASSERT_FALSE(run.terminal.HallSignedOut);
+        ASSERT_FALSE(run.terminal.hall.HallSignedOut);
         EXPECT_EQ(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup"))->text(),
                   QStringLiteral("Выйти"));
 
         run.clickTable(4);
-        EXPECT_EQ(run.terminal.CurrentTableIndex, 4);
+        EXPECT_EQ(run.terminal.hall.CurrentTableIndex, 4);
         QTabBar* tabs = run.find<QTabBar>(QStringLiteral("PageControlKZ"));
         ASSERT_TRUE(tabs->isVisible());
         ASSERT_EQ(tabs->count(), 2);
         run.clickTab(1);
-        EXPECT_EQ(run.terminal.CurrentCheckIndex, 1);
+        EXPECT_EQ(run.terminal.hall.CurrentCheckIndex, 1);
         EXPECT_GE(run.controller->hallPage()->orderList()->model()->rowCount(), 2);
 
         run.controller->hallPage()->AddCheckToCurrentTable();
         EXPECT_EQ(tabs->count(), 3);
-        EXPECT_EQ(run.terminal.CurrentCheckIndex, 2);
+        EXPECT_EQ(run.terminal.hall.CurrentCheckIndex, 2);
         run.clickTab(1);  // the check the table is left on
         run.window.close();
-        ASSERT_TRUE(run.terminal.ClosingFlag);
+        ASSERT_TRUE(run.terminal.run.ClosingFlag);
     }
     {
         ProgramRun again(home.path());
         again.start();
-        const AListStolK& table = *again.terminal.TableList[4];
+        const AListStolK& table = *again.terminal.hall.TableList[4];
         EXPECT_EQ(table.PLStol[1]->PLStol.size(), 2u);
         EXPECT_EQ(table.PLStol[1]->PLStol[1]->Naim, QStringLiteral("Сырники"));
         EXPECT_EQ(table.PLStol[0]->Naim_OB, QStringLiteral("Анна"));
         again.signIn();
         again.clickTable(4);
         // A new run shows each table's first check with lines.
-        EXPECT_EQ(again.terminal.CurrentCheckIndex, 0);
+        EXPECT_EQ(again.terminal.hall.CurrentCheckIndex, 0);
         EXPECT_EQ(again.find<QTabBar>(QStringLiteral("PageControlKZ"))->count(), 2);
         EXPECT_TRUE(again.find<QLabel>(QStringLiteral("Label_Stol"))->text().contains(QStringLiteral("5")));
     }

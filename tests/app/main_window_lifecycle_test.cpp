@@ -47,14 +47,14 @@ TEST(MainWindowLifecycle, StartsOnTheWelcomePageInRussianAndTouchEntersTheHall) 
     EXPECT_EQ(program.window.currentPage(), MainPage::Welcome);
     EXPECT_EQ(program.window.windowTitle(), QStringLiteral(" Quorvel 2.09"));
     EXPECT_EQ(program.toolTip("ToolButton_Hall"), QStringLiteral("Режим Бармена / Официанта"));
-    EXPECT_FALSE(program.terminal.StartupFlag);
+    EXPECT_FALSE(program.terminal.run.StartupFlag);
     EXPECT_TRUE(program.controller->timers().Timer1->isActive());
     EXPECT_TRUE(
         program.window.findChild<QLabel*>("StatusPanel2")->text().contains(QStringLiteral("Сегодня")));
 
     QTest::mouseClick(program.window.findChild<WelcomePage*>("TabSheet_Privestv"), Qt::LeftButton);
     EXPECT_EQ(program.window.currentPage(), MainPage::Hall);
-    EXPECT_EQ(program.terminal.CurrentMode, 1);
+    EXPECT_EQ(program.terminal.run.CurrentMode, 1);
     EXPECT_TRUE(program.controller->timers().Timer3->isActive())
         << "the table state is saved while in the hall";
 }
@@ -122,7 +122,7 @@ TEST(MainWindowLifecycle, ClosingRunsTheCloseStepsOnceAndStopsEveryTimer) {
     Program program;
     program.start();
     program.window.close();
-    EXPECT_TRUE(program.terminal.ClosingFlag);
+    EXPECT_TRUE(program.terminal.run.ClosingFlag);
     for (QTimer* timer : program.controller->timers().all()) {
         EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
     }
@@ -141,7 +141,7 @@ TEST(MainWindowLifecycle, CustomerDisplayIsCreatedOnFirstShowAndReleasedAtClose)
     ASSERT_NE(program.controller->customerDisplayWindow(), nullptr);
     EXPECT_TRUE(program.controller->customerDisplayWindow()->isVisible());
     EXPECT_TRUE(program.controller->devices().atolDisplay != nullptr);
-    EXPECT_FALSE(program.terminal.DevicesOff.customerDisplay);
+    EXPECT_FALSE(program.terminal.run.DevicesOff.customerDisplay);
     program.window.close();
     EXPECT_EQ(program.controller->customerDisplayWindow(), nullptr);
     EXPECT_EQ(program.controller->devices().atolDisplay, nullptr);

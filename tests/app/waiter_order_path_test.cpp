@@ -66,24 +66,24 @@ void PrepareFolder(const QString& folder) {
         type->ID = id;
         type->Tip_Isp = true;
         type->Naim_Tip = QString::fromUtf8(typeName);
-        t.DishTypeList.push_back(std::move(type));
+        t.catalogue.DishTypeList.push_back(std::move(type));
     }
-    t.DishTypeList[0]->Bludi.push_back(Dish(11, QStringLiteral("Борщ"), 300));
-    t.DishTypeList[0]->Bludi.push_back(Dish(12, QStringLiteral("Солянка"), 350));
-    t.DishTypeList[1]->Bludi.push_back(
+    t.catalogue.DishTypeList[0]->Bludi.push_back(Dish(11, QStringLiteral("Борщ"), 300));
+    t.catalogue.DishTypeList[0]->Bludi.push_back(Dish(12, QStringLiteral("Солянка"), 350));
+    t.catalogue.DishTypeList[1]->Bludi.push_back(
         Dish(21, QStringLiteral("Котлета"), 400, QStringLiteral("4600000000011")));
-    t.DishTypeList[1]->Bludi.push_back(Dish(22, QStringLiteral("Плов"), 380));
-    FillLineFromDish(*t.HotKeyDishes[0], *t.DishTypeList[1]->Bludi[1]);  // F1: плов
+    t.catalogue.DishTypeList[1]->Bludi.push_back(Dish(22, QStringLiteral("Плов"), 380));
+    FillLineFromDish(*t.hall.HotKeyDishes[0], *t.catalogue.DishTypeList[1]->Bludi[1]);  // F1: плов
     auto waiter = std::make_unique<AListOB>();
     waiter->ID = 5;
     waiter->Naim_OB = QStringLiteral("Анна");
     waiter->Otvets = 2;
     waiter->Parol = QStringLiteral("111");
-    t.StaffList.push_back(std::move(waiter));
+    t.catalogue.StaffList.push_back(std::move(waiter));
     auto modifier = std::make_unique<AListModif>();
     modifier->ID = 3;
     modifier->Modif = QStringLiteral("без лука");
-    t.ModifierList.push_back(std::move(modifier));
+    t.catalogue.ModifierList.push_back(std::move(modifier));
     ASSERT_EQ(SaveLocalData(t), LocalDataSaveOutcome::Saved);
 }
 
@@ -96,7 +96,7 @@ struct ProgramRun : test::RunningWindow {
         QTest::qWait(3);
     }
     const AListStol& check() {
-        return *terminal.TableList[terminal.CurrentTableIndex]->PLStol[terminal.CurrentCheckIndex];
+        return *terminal.hall.TableList[terminal.hall.CurrentTableIndex]->PLStol[terminal.hall.CurrentCheckIndex];
     }
     // Selects the order list's row of the line named `name`.
     void selectLine(const QString& name) {
@@ -154,13 +154,13 @@ TEST(WaiterOrderPath, AWholeOrderIsTakenMovedAndFoundAgainAfterARestart) {
         ASSERT_EQ(run.window.currentPage(), MainPage::Hall);
         run.script.passwordAnswers.push_back(QStringLiteral("111"));
         QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
-        ASSERT_FALSE(run.terminal.HallSignedOut);
+        ASSERT_FALSE(run.terminal.hall.HallSignedOut);
 
         // Table 5 by its typed number.
         run.key(Qt::Key_Control);
         run.key(Qt::Key_5);
         run.key(Qt::Key_Return);
-        ASSERT_EQ(run.terminal.CurrentTableIndex, 4);
+        ASSERT_EQ(run.terminal.hall.CurrentTableIndex, 4);
 
         // From the lists: the second type, its first dish by a double click.
         auto* types = run.find<QListWidget>(QStringLiteral("ListBox1"));
@@ -218,8 +218,8 @@ TEST(WaiterOrderPath, AWholeOrderIsTakenMovedAndFoundAgainAfterARestart) {
             RemovalReasonChoice{QStringLiteral("Гость передумал"), false});
         run.trigger("UdalL3");
         EXPECT_EQ(run.line(QStringLiteral("Солянка")), nullptr);
-        ASSERT_EQ(run.terminal.RemovedDishList.size(), 1u);
-        EXPECT_EQ(run.terminal.RemovedDishList[0]->Prim, QStringLiteral("Гость передумал"));
+        ASSERT_EQ(run.terminal.cash.RemovedDishList.size(), 1u);
+        EXPECT_EQ(run.terminal.cash.RemovedDishList[0]->Prim, QStringLiteral("Гость передумал"));
 
         // 10 % off and a service charge, on the keypad.
         run.script.keypadAnswers.push_back(10);
@@ -237,8 +237,8 @@ TEST(WaiterOrderPath, AWholeOrderIsTakenMovedAndFoundAgainAfterARestart) {
         // The whole order goes to table 7.
         run.script.keypadAnswers.push_back(70);
         run.trigger("PerenesZakaz");
-        ASSERT_EQ(run.terminal.CurrentTableIndex, 6);
-        EXPECT_TRUE(run.terminal.TableList[4]->PLStol[0]->PLStol.empty());
+        ASSERT_EQ(run.terminal.hall.CurrentTableIndex, 6);
+        EXPECT_TRUE(run.terminal.hall.TableList[4]->PLStol[0]->PLStol.empty());
         left = Snapshot(run.check());
         discountLeft = run.check().Skidka;
         serviceLeft = run.check().Obsluz;
@@ -246,17 +246,17 @@ TEST(WaiterOrderPath, AWholeOrderIsTakenMovedAndFoundAgainAfterARestart) {
         EXPECT_GT(totalLeft, 0);
         EXPECT_TRUE(run.script.AllAnswersUsed());
         run.window.close();
-        ASSERT_TRUE(run.terminal.ClosingFlag);
+        ASSERT_TRUE(run.terminal.run.ClosingFlag);
     }
     {
         ProgramRun again(home.path());
         again.start();
-        const AListStol& table7 = *again.terminal.TableList[6]->PLStol[0];
+        const AListStol& table7 = *again.terminal.hall.TableList[6]->PLStol[0];
         EXPECT_EQ(Snapshot(table7), left);
         EXPECT_EQ(table7.Skidka, discountLeft);
         EXPECT_DOUBLE_EQ(table7.Obsluz, serviceLeft);
-        again.terminal.CurrentTableIndex = 6;
-        again.terminal.CurrentCheckIndex = 0;
+        again.terminal.hall.CurrentTableIndex = 6;
+        again.terminal.hall.CurrentCheckIndex = 0;
         EXPECT_DOUBLE_EQ(RebuildOrderView(again.terminal, false).total, totalLeft);
     }
 }

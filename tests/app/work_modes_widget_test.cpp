@@ -78,7 +78,7 @@ TEST(WorkModesWidget, ToolBarItemsAskTheirPasswordsAndARefusalKeepsTheMode) {
         }
         program.click(step.item);
         EXPECT_EQ(program.window.currentPage(), step.page) << step.item;
-        EXPECT_EQ(program.window.currentToolBarItem(), program.terminal.CurrentMode)
+        EXPECT_EQ(program.window.currentToolBarItem(), program.terminal.run.CurrentMode)
             << step.item << ": the marked item is the current mode";
     }
     EXPECT_EQ(static_cast<int>(program.script.questions.size()), asked);
@@ -139,7 +139,7 @@ TEST(WorkModesWidget, HallEntryWithPersonalPasswordsWaitsForASignIn) {
     waiter->Naim_OB = QStringLiteral("Анна");
     waiter->Otvets = 2;
     waiter->Parol = QStringLiteral("111");
-    program.terminal.StaffList.push_back(std::move(waiter));
+    program.terminal.catalogue.StaffList.push_back(std::move(waiter));
     // A hall page with its access button, as the board provides it.
     auto* access = new QPushButton(program.window.page(MainPage::Hall));
     access->setObjectName(QStringLiteral("ButtonLabel_Dostup"));
@@ -150,11 +150,11 @@ TEST(WorkModesWidget, HallEntryWithPersonalPasswordsWaitsForASignIn) {
     QObject::connect(program.controller.get(), &MainController::hallAccessChanged,
                      [&plans](const HallAccessPlan&) { ++plans; });
 
-    EXPECT_TRUE(program.terminal.HallSignedOut);
+    EXPECT_TRUE(program.terminal.hall.HallSignedOut);
     EXPECT_EQ(access->text(), QStringLiteral("Войти"));
     EXPECT_FALSE(dishes->isEnabled());
     program.click("ToolButton_Hall");
-    EXPECT_TRUE(program.terminal.HallSignedOut);
+    EXPECT_TRUE(program.terminal.hall.HallSignedOut);
     EXPECT_EQ(plans, 1);
     EXPECT_FALSE(program.controller->timers().Timer_AutVihStolsI->isActive());
 }
@@ -169,14 +169,14 @@ TEST(WorkModesWidget, TheClosePasswordKeepsTheProgramOpenUnlessTheSystemCloses) 
     program.answer(QStringLiteral("70"));
     program.window.close();
     EXPECT_TRUE(program.window.isVisible());
-    EXPECT_FALSE(program.terminal.ClosingFlag);
+    EXPECT_FALSE(program.terminal.run.ClosingFlag);
     program.answer(std::nullopt);
     program.window.close();
     EXPECT_TRUE(program.window.isVisible());
 
     const size_t asked = program.script.questions.size();
     program.controller->CloseBySignal(15);
-    EXPECT_TRUE(program.terminal.ClosingFlag);
+    EXPECT_TRUE(program.terminal.run.ClosingFlag);
     EXPECT_FALSE(program.window.isVisible());
     EXPECT_EQ(program.script.questions.size(), asked) << "a signal is not asked for a password";
     EXPECT_EQ(asked, 2U);
@@ -189,7 +189,7 @@ TEST(WorkModesWidget, TheRightClosePasswordCloses) {
     program.start();
     program.answer(QStringLiteral("78"));
     program.window.close();
-    EXPECT_TRUE(program.terminal.ClosingFlag);
+    EXPECT_TRUE(program.terminal.run.ClosingFlag);
 }
 
 // Runs `act` on the modal dialog once it is shown.
@@ -219,6 +219,9 @@ TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     s.CheckBox_ParolA = true;
     s.PasEdit_ParolA = QStringLiteral("04023112538075");  // the card of the stand-in reader
     program.start();
+    // The card is asked for on the real window, polling the stand-in reader.
+    WidgetPrompts windowPrompts(program.terminal.texts, &program.window, &program.terminal.settings);
+    program.script.staffCardWindow = &windowPrompts;
 
     QString caption;
     WhenModalShown([&caption](QWidget* dialog) {
@@ -229,7 +232,7 @@ TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     program.click("ToolButton_Admin");
     EXPECT_EQ(caption, QStringLiteral("Идентификация персонала"));
     EXPECT_EQ(program.window.currentPage(), MainPage::Admin);
-    EXPECT_EQ(program.terminal.LastEnteredCode, QStringLiteral("04023112538075"));
+    EXPECT_EQ(program.terminal.hall.LastEnteredCode, QStringLiteral("04023112538075"));
     EXPECT_TRUE(program.script.questions.empty()) << "the card is read, not typed";
 }
 
@@ -246,23 +249,23 @@ TEST(WorkModesWidget, TheAccessButtonSignsInAndTheTimerSignsOut) {
     waiter->Naim_OB = QStringLiteral("Анна");
     waiter->Otvets = 2;
     waiter->Parol = QStringLiteral("111");
-    program.terminal.StaffList.push_back(std::move(waiter));
+    program.terminal.catalogue.StaffList.push_back(std::move(waiter));
     program.start();
     QTimer* autoSignOut = program.controller->timers().Timer_AutVihStolsI;
-    ASSERT_TRUE(program.terminal.HallSignedOut);
+    ASSERT_TRUE(program.terminal.hall.HallSignedOut);
 
     program.answer(QStringLiteral("111"));
     program.controller->ToggleHallAccessFromButton();
-    EXPECT_FALSE(program.terminal.HallSignedOut);
-    EXPECT_EQ(program.terminal.CurrentUser.ID, 5);
+    EXPECT_FALSE(program.terminal.hall.HallSignedOut);
+    EXPECT_EQ(program.terminal.hall.CurrentUser.ID, 5);
     EXPECT_TRUE(autoSignOut->isActive());
     EXPECT_EQ(autoSignOut->interval(), 30000);
 
     autoSignOut->start(1);  // let the period run out at once
-    for (int wait = 0; wait < 500 && !program.terminal.HallSignedOut; ++wait) {
+    for (int wait = 0; wait < 500 && !program.terminal.hall.HallSignedOut; ++wait) {
         QTest::qWait(10);
     }
-    EXPECT_TRUE(program.terminal.HallSignedOut);
+    EXPECT_TRUE(program.terminal.hall.HallSignedOut);
     EXPECT_FALSE(autoSignOut->isActive());
     EXPECT_EQ(program.script.questions.size(), 1U);
 }

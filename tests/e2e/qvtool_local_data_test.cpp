@@ -70,15 +70,15 @@ TEST(QvtoolDemo, WritesAnEstablishmentTheProgramLoads) {
     EXPECT_EQ(s.DataMode, 0);
     EXPECT_EQ(s.TableCount, 25);
 
-    ASSERT_EQ(terminal->DishTypeList.size(), 6u);
-    EXPECT_EQ(terminal->DishTypeList[0]->Naim_Tip, QStringLiteral("Салаты"));
-    EXPECT_EQ(terminal->DishTypeList[5]->Naim_Tip, QStringLiteral("Бар"));
+    ASSERT_EQ(terminal->catalogue.DishTypeList.size(), 6u);
+    EXPECT_EQ(terminal->catalogue.DishTypeList[0]->Naim_Tip, QStringLiteral("Салаты"));
+    EXPECT_EQ(terminal->catalogue.DishTypeList[5]->Naim_Tip, QStringLiteral("Бар"));
     QSet<Integer> dishIds;
     QSet<Integer> stationIds;
-    for (const auto& station : terminal->StationList) {
+    for (const auto& station : terminal->catalogue.StationList) {
         stationIds.insert(station->ID);
     }
-    for (const auto& type : terminal->DishTypeList) {
+    for (const auto& type : terminal->catalogue.DishTypeList) {
         EXPECT_GE(type->Bludi.size(), 6u) << type->Naim_Tip.toStdString();
         EXPECT_LE(type->Bludi.size(), 10u) << type->Naim_Tip.toStdString();
         for (const auto& dish : type->Bludi) {
@@ -92,12 +92,12 @@ TEST(QvtoolDemo, WritesAnEstablishmentTheProgramLoads) {
         }
     }
     EXPECT_EQ(dishIds.size(), 40);
-    EXPECT_EQ(terminal->UnitList.size(), 4u);
-    EXPECT_GE(terminal->ModifierList.size(), 3u);
-    EXPECT_GE(terminal->RemovalReasonList.size(), 3u);
-    ASSERT_EQ(terminal->StaffList.size(), 3u);
+    EXPECT_EQ(terminal->catalogue.UnitList.size(), 4u);
+    EXPECT_GE(terminal->catalogue.ModifierList.size(), 3u);
+    EXPECT_GE(terminal->catalogue.RemovalReasonList.size(), 3u);
+    ASSERT_EQ(terminal->catalogue.StaffList.size(), 3u);
     QSet<int> roles;
-    for (const auto& member : terminal->StaffList) {
+    for (const auto& member : terminal->catalogue.StaffList) {
         roles.insert(member->Otvets);
         EXPECT_FALSE(member->Parol.isEmpty());
         for (const QChar c : member->Parol) {
@@ -105,10 +105,10 @@ TEST(QvtoolDemo, WritesAnEstablishmentTheProgramLoads) {
         }
     }
     EXPECT_EQ(roles, (QSet<int>{kResponsibleBarman, kResponsibleWaiter, kResponsibleCashier}));
-    ASSERT_EQ(terminal->StationList.size(), 2u);
-    EXPECT_EQ(terminal->StationList[0]->Povar, QStringLiteral("Кухня"));
-    EXPECT_EQ(terminal->StationList[1]->Povar, QStringLiteral("Бар"));
-    EXPECT_GE(terminal->CardClientList.size(), 3u);
+    ASSERT_EQ(terminal->catalogue.StationList.size(), 2u);
+    EXPECT_EQ(terminal->catalogue.StationList[0]->Povar, QStringLiteral("Кухня"));
+    EXPECT_EQ(terminal->catalogue.StationList[1]->Povar, QStringLiteral("Бар"));
+    EXPECT_GE(terminal->customers.CardClientList.size(), 3u);
 }
 
 TEST(QvtoolDemo, CardCodesOfClientsAreMaskedInTheDump) {
@@ -166,7 +166,7 @@ class QvtoolDump : public ::testing::Test {
         s.PasswordEdit_PNParol = QStringLiteral("mail-secret-word");
         s.ServiceCode = QStringLiteral("424242");
         s.Password_IgnorFisReg2 = QStringLiteral("5511");
-        terminal->TableList[0]->NameStol = QStringLiteral("Веранда 1");
+        terminal->hall.TableList[0]->NameStol = QStringLiteral("Веранда 1");
         auto type = std::make_unique<AListTip>();
         type->ID = 1;
         type->Naim_Tip = QStringLiteral("Супы");
@@ -175,10 +175,10 @@ class QvtoolDump : public ::testing::Test {
         dish->Naim_Bl = dish->Naim_nBl = QStringLiteral("Борщ");
         dish->Cena = 290.5;
         type->Bludi.push_back(std::move(dish));
-        terminal->DishTypeList.push_back(std::move(type));
-        terminal->StaffList.push_back(std::make_unique<AListOB>(
+        terminal->catalogue.DishTypeList.push_back(std::move(type));
+        terminal->catalogue.StaffList.push_back(std::make_unique<AListOB>(
             AListOB{1, QStringLiteral("Анна"), kResponsibleWaiter, 0, QStringLiteral("777001"), {}, false}));
-        terminal->StationList.push_back(std::make_unique<AListKuh>(
+        terminal->catalogue.StationList.push_back(std::make_unique<AListKuh>(
             AListKuh{1, 1, QStringLiteral("Кухня"), 0, QStringLiteral("888002"), {}, {}, false}));
         ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
         path_ = LocalDataFilePath(*terminal);

@@ -47,7 +47,7 @@ TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
     {
         Terminal terminal;
         terminal.Paths = ProgramPaths::FromFolder(home.path());
-        AListStol& check = *terminal.TableList[3]->PLStol[1];
+        AListStol& check = *terminal.hall.TableList[3]->PLStol[1];
         check.NChek = 12;
         for (int n = 0; n < 2; ++n) {
             auto line = std::make_unique<AListStolB>();
@@ -56,7 +56,7 @@ TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
             line->Cena = 250;
             check.PLStol.push_back(std::move(line));
         }
-        terminal.TableStateDirty = true;
+        terminal.run.TableStateDirty = true;
         ASSERT_EQ(SaveTableState(terminal), TableStateSaveOutcome::Saved);
     }
 
@@ -66,7 +66,7 @@ TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
     Terminal after;
     after.Paths = ProgramPaths::FromFolder(home.path());
     ASSERT_EQ(LoadTableState(after).outcome, TableStateLoadOutcome::Loaded);
-    const AListStol& check = *after.TableList[3]->PLStol[1];
+    const AListStol& check = *after.hall.TableList[3]->PLStol[1];
     ASSERT_EQ(check.PLStol.size(), 2u);
     EXPECT_EQ(check.PLStol[1]->Naim, QStringLiteral("Пельмени 1"));
     EXPECT_EQ(check.NChek, 12);

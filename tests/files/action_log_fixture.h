@@ -33,6 +33,9 @@ class ActionLogFixture : public ::testing::Test {
         terminal->SetPrompts(&prompts_);
         terminal->SetClock(std::make_unique<FixedClock>(kLogNow));
         EXPECT_TRUE(test::UseRussianTexts(*terminal));
+        // Entries go to the terminal's own log file, as in the program.
+        logFiles_.push_back(std::make_unique<ActionLogFile>(*terminal));
+        terminal->services.Connect(static_cast<ActionLog*>(logFiles_.back().get()));
         return terminal;
     }
 
@@ -73,6 +76,7 @@ class ActionLogFixture : public ::testing::Test {
 
   private:
     QTemporaryDir dir_;
+    std::vector<std::unique_ptr<ActionLogFile>> logFiles_;
 };
 
 }  // namespace qv::test

@@ -105,8 +105,8 @@ TEST_F(ActionLogWrite, EntriesBeforeStayIntactAndAnUnwritableLogIsSilent) {
 
 TEST_F(ActionLogWrite, DataSaveHookWritesEntry19) {
     auto terminal = NewTerminal();
-    ASSERT_EQ(SaveLocalData(*terminal, true, LogActionCode), LocalDataSaveOutcome::Saved);
-    ASSERT_EQ(SaveLocalData(*terminal, false, LogActionCode), LocalDataSaveOutcome::Saved);
+    ASSERT_EQ(SaveLocalData(*terminal, true), LocalDataSaveOutcome::Saved);
+    ASSERT_EQ(SaveLocalData(*terminal, false), LocalDataSaveOutcome::Saved);
     EXPECT_EQ(LogCodes(), std::vector<int>{kLogDataSaved});
 }
 

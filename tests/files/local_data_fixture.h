@@ -146,9 +146,9 @@ class LocalDataFixture : public ::testing::Test {
     // Fills every catalogue list of `t` with a few distinct records, some strings at their limits,
     // Russian and English texts, one empty dish type, and photo files that exist.
     void FillCatalogue(Terminal& t) const {
-        t.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{1, QStringLiteral("г")}));
-        t.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{2, QStringLiteral("мл")}));
-        t.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{3, QStringLiteral("pcs")}));
+        t.catalogue.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{1, QStringLiteral("г")}));
+        t.catalogue.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{2, QStringLiteral("мл")}));
+        t.catalogue.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{3, QStringLiteral("pcs")}));
 
         const auto dish = [](Integer id, const QString& name, Integer unit, const QString& unitName,
                              Real price) {
@@ -194,37 +194,37 @@ class LocalDataFixture : public ::testing::Test {
         auto empty = std::make_unique<AListTip>();
         empty->ID = 12;
         empty->Naim_Tip = QStringLiteral("Сезонное меню");
-        t.DishTypeList.push_back(std::move(salads));
-        t.DishTypeList.push_back(std::move(drinks));
-        t.DishTypeList.push_back(std::move(empty));
+        t.catalogue.DishTypeList.push_back(std::move(salads));
+        t.catalogue.DishTypeList.push_back(std::move(drinks));
+        t.catalogue.DishTypeList.push_back(std::move(empty));
         AddPhoto(QStringLiteral("caesar.jpg"));
         // The function keys hold the dishes their stored ids name, as in a running terminal.
         for (std::size_t slot = 0; slot < t.settings.HotKeyDishes.size(); ++slot) {
             if (const AListBl* held = FindDish(t, t.settings.HotKeyDishes[slot])) {
-                FillLineFromDish(*t.HotKeyDishes[slot], *held);
+                FillLineFromDish(*t.hall.HotKeyDishes[slot], *held);
             }
         }
 
-        t.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("Без лука")}));
-        t.ModifierList.push_back(std::make_unique<AListModif>(AListModif{2, QStringLiteral("No ice")}));
+        t.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("Без лука")}));
+        t.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{2, QStringLiteral("No ice")}));
 
-        t.StaffList.push_back(
+        t.catalogue.StaffList.push_back(
             std::make_unique<AListOB>(AListOB{1, QStringLiteral("Анна Смирнова"), 3, 0x00C0FFC0,
                                               QStringLiteral("4821"), QStringLiteral("anna.png"), false}));
-        t.StaffList.push_back(std::make_unique<AListOB>(
+        t.catalogue.StaffList.push_back(std::make_unique<AListOB>(
             AListOB{7, TextOfLength(QStringLiteral("John Waiter "), 149), 2, 0x0000FF00,
                     TextOfLength(QStringLiteral("9"), 29), QString(), false}));
         AddPhoto(QStringLiteral("anna.png"));
 
-        t.StationList.push_back(std::make_unique<AListKuh>(
+        t.catalogue.StationList.push_back(std::make_unique<AListKuh>(
             AListKuh{1, 0, QStringLiteral("Кухня"), 0x00FFFF00, QStringLiteral("1111"),
                      QStringLiteral("Kitchen printer"), QStringLiteral("kitchen.xml"), false}));
-        t.StationList.push_back(std::make_unique<AListKuh>(
+        t.catalogue.StationList.push_back(std::make_unique<AListKuh>(
             AListKuh{2, 0, QStringLiteral("Бар"), 0x000000FF, QString(), QString(), QString(), false}));
         AddPhoto(QStringLiteral("kitchen.xml"));
 
-        t.DiscountStepList.push_back(std::make_unique<DiscountStep>(DiscountStep{1, 10000, 5, false}));
-        t.DiscountStepList.push_back(std::make_unique<DiscountStep>(DiscountStep{2, 50000.5, 10, false}));
+        t.customers.DiscountStepList.push_back(std::make_unique<DiscountStep>(DiscountStep{1, 10000, 5, false}));
+        t.customers.DiscountStepList.push_back(std::make_unique<DiscountStep>(DiscountStep{2, 50000.5, 10, false}));
 
         AListKlSkid client;
         client.ID = 31;
@@ -242,32 +242,32 @@ class LocalDataFixture : public ::testing::Test {
         client.Summa = 12345.5;
         client.UtogSm = 99999.75;
         client.DatRas = 45300;
-        t.CardClientList.push_back(std::make_unique<AListKlSkid>(client));
+        t.customers.CardClientList.push_back(std::make_unique<AListKlSkid>(client));
         client.ID = 32;
         client.FIO = QStringLiteral("Peter Brown");
         client.Foto.clear();
         client.Kod = QStringLiteral("555");
-        t.CardClientList.push_back(std::make_unique<AListKlSkid>(client));
+        t.customers.CardClientList.push_back(std::make_unique<AListKlSkid>(client));
         AddPhoto(QStringLiteral("ivanova.jpg"));
 
-        t.RemovalReasonList.push_back(
+        t.catalogue.RemovalReasonList.push_back(
             std::make_unique<AListPrimUdalBl>(AListPrimUdalBl{1, QStringLiteral("Гость отказался")}));
-        t.RemovalReasonList.push_back(
+        t.catalogue.RemovalReasonList.push_back(
             std::make_unique<AListPrimUdalBl>(AListPrimUdalBl{2, QStringLiteral("Wrong dish")}));
 
-        t.DeliveryClientList.push_back(std::make_unique<AListDostKl>(
+        t.customers.DeliveryClientList.push_back(std::make_unique<AListDostKl>(
             AListDostKl{4, QStringLiteral("+7 901 000-00-01"), QStringLiteral("Сидоров"),
                         QStringLiteral("пр. Мира, 1")}));
-        t.BookingList.push_back(std::make_unique<AListBron>(
+        t.customers.BookingList.push_back(std::make_unique<AListBron>(
             AListBron{5, 3, 45501.8125, 2, 6, QStringLiteral("День рождения, торт свой")}));
-        t.MenuLanguageList.push_back(
+        t.catalogue.MenuLanguageList.push_back(
             std::make_unique<AListMYzik>(AListMYzik{1, 0, QStringLiteral("English"), QStringLiteral("en.png"),
                                                     QStringLiteral("check_en.xml"), false}));
         AddPhoto(QStringLiteral("en.png"));
         AddPhoto(QStringLiteral("check_en.xml"));
-        t.DishTranslationList.push_back(std::make_unique<AListMYBl>(
+        t.catalogue.DishTranslationList.push_back(std::make_unique<AListMYBl>(
             AListMYBl{1, QStringLiteral("Оливье"), QStringLiteral("Olivier salad")}));
-        t.DishTranslationList.push_back(std::make_unique<AListMYBl>(
+        t.catalogue.DishTranslationList.push_back(std::make_unique<AListMYBl>(
             AListMYBl{1, QStringLiteral("Морс клюквенный"), QStringLiteral("Cranberry drink")}));
         // The delivery list stays empty.
     }
@@ -275,7 +275,7 @@ class LocalDataFixture : public ::testing::Test {
     // Every table gets its own name, place, colour, staff member and discount.
     static void FillTables(Terminal& t) {
         for (int i = 0; i < kTableCount; ++i) {
-            AListStolK& table = *t.TableList[i];
+            AListStolK& table = *t.hall.TableList[i];
             table.NameStol = QStringLiteral("Стол %1").arg(i + 1);
             table.Left = 10 * i;
             table.Top = 5 * i + 1;

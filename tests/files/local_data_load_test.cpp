@@ -43,11 +43,11 @@ class LocalDataLoad : public test::LocalDataFixture {
     // The terminal holds what a new terminal holds: nothing of the file was applied.
     static void ExpectDefaults(const Terminal& terminal) {
         EXPECT_EQ(DifferingSettings(terminal.settings, Settings{}), QStringList());
-        EXPECT_TRUE(terminal.DishTypeList.empty());
-        EXPECT_TRUE(terminal.StaffList.empty());
-        EXPECT_TRUE(terminal.UnitList.empty());
-        EXPECT_EQ(terminal.TableList[5]->Width, 50);
-        EXPECT_TRUE(terminal.TableList[5]->NameStol.isEmpty());
+        EXPECT_TRUE(terminal.catalogue.DishTypeList.empty());
+        EXPECT_TRUE(terminal.catalogue.StaffList.empty());
+        EXPECT_TRUE(terminal.catalogue.UnitList.empty());
+        EXPECT_EQ(terminal.hall.TableList[5]->Width, 50);
+        EXPECT_TRUE(terminal.hall.TableList[5]->NameStol.isEmpty());
     }
 
     // The data file now holds a whole image of the defaults.
@@ -57,7 +57,7 @@ class LocalDataLoad : public test::LocalDataFixture {
         Settings settings = parse.contents->settings;
         CorrectSettingsAfterRead(settings);
         EXPECT_EQ(DifferingSettings(settings, Settings{}), QStringList());
-        EXPECT_TRUE(parse.contents->DishTypeList.empty());
+        EXPECT_TRUE(parse.contents->catalogue.DishTypeList.empty());
     }
 };
 
@@ -291,7 +291,7 @@ TEST_F(LocalDataLoad, EveryTruncationOfAnImageIsRefusedAndAppliesNothing) {
         const LocalDataApplyResult result = ApplyLocalDataImage(*terminal, image.left(length));
         ASSERT_EQ(result.status, LocalDataImageStatus::Damaged) << length;
         ASSERT_EQ(DifferingSettings(terminal->settings, Settings{}), QStringList()) << length;
-        ASSERT_TRUE(terminal->DishTypeList.empty()) << length;
+        ASSERT_TRUE(terminal->catalogue.DishTypeList.empty()) << length;
     }
 }
 

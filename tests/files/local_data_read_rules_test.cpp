@@ -24,41 +24,41 @@ TEST_F(LocalDataReadRules, DishDiscountAboveHundredIsHundred) {
     auto source = NewTerminal();
     FillCatalogue(*source);
     const std::pair<Byte, Byte> cases[] = {{0, 0}, {99, 99}, {100, 100}, {101, 100}, {255, 100}};
-    auto& dishes = source->DishTypeList[1]->Bludi;
+    auto& dishes = source->catalogue.DishTypeList[1]->Bludi;
     ASSERT_GE(dishes.size(), 3u);
     for (const auto& [stored, read] : cases) {
         dishes[0]->PostSkid = stored;
         auto loaded = ReadBack(*source);
-        EXPECT_EQ(loaded->DishTypeList[1]->Bludi[0]->PostSkid, read) << int(stored);
+        EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->PostSkid, read) << int(stored);
     }
 }
 
 TEST_F(LocalDataReadRules, StaffIdBelowOneIsPositionPlusOne) {
     auto source = NewTerminal();
     for (const Integer id : {0, 12, -5, 1}) {
-        source->StaffList.push_back(std::make_unique<AListOB>());
-        source->StaffList.back()->ID = id;
-        source->StaffList.back()->Naim_OB = QStringLiteral("Сотрудник %1").arg(id);
+        source->catalogue.StaffList.push_back(std::make_unique<AListOB>());
+        source->catalogue.StaffList.back()->ID = id;
+        source->catalogue.StaffList.back()->Naim_OB = QStringLiteral("Сотрудник %1").arg(id);
     }
     auto loaded = ReadBack(*source);
-    ASSERT_EQ(loaded->StaffList.size(), 4u);
-    EXPECT_EQ(loaded->StaffList[0]->ID, 1);
-    EXPECT_EQ(loaded->StaffList[1]->ID, 12);
-    EXPECT_EQ(loaded->StaffList[2]->ID, 3);
-    EXPECT_EQ(loaded->StaffList[3]->ID, 1);
+    ASSERT_EQ(loaded->catalogue.StaffList.size(), 4u);
+    EXPECT_EQ(loaded->catalogue.StaffList[0]->ID, 1);
+    EXPECT_EQ(loaded->catalogue.StaffList[1]->ID, 12);
+    EXPECT_EQ(loaded->catalogue.StaffList[2]->ID, 3);
+    EXPECT_EQ(loaded->catalogue.StaffList[3]->ID, 1);
 }
 
 TEST_F(LocalDataReadRules, RemovalReasonWithoutTextIsDropped) {
     auto source = NewTerminal();
     for (const auto& text : {QStringLiteral("Гость отказался"), QString(), QStringLiteral(" "),
                              QStringLiteral("Ошибка официанта")}) {
-        source->RemovalReasonList.push_back(std::make_unique<AListPrimUdalBl>(AListPrimUdalBl{1, text}));
+        source->catalogue.RemovalReasonList.push_back(std::make_unique<AListPrimUdalBl>(AListPrimUdalBl{1, text}));
     }
     auto loaded = ReadBack(*source);
-    ASSERT_EQ(loaded->RemovalReasonList.size(), 3u);
-    EXPECT_EQ(loaded->RemovalReasonList[0]->Prim, QStringLiteral("Гость отказался"));
-    EXPECT_EQ(loaded->RemovalReasonList[1]->Prim, QStringLiteral(" "));
-    EXPECT_EQ(loaded->RemovalReasonList[2]->Prim, QStringLiteral("Ошибка официанта"));
+    ASSERT_EQ(loaded->catalogue.RemovalReasonList.size(), 3u);
+    EXPECT_EQ(loaded->catalogue.RemovalReasonList[0]->Prim, QStringLiteral("Гость отказался"));
+    EXPECT_EQ(loaded->catalogue.RemovalReasonList[1]->Prim, QStringLiteral(" "));
+    EXPECT_EQ(loaded->catalogue.RemovalReasonList[2]->Prim, QStringLiteral("Ошибка официанта"));
 }
 
 TEST_F(LocalDataReadRules, FileNamesMissingFromThePhotoFolderAreCleared) {
@@ -79,19 +79,19 @@ TEST_F(LocalDataReadRules, FileNamesMissingFromThePhotoFolderAreCleared) {
     for (const auto& [stored, read] : cases) {
         auto source = NewTerminal();
         FillCatalogue(*source);
-        source->DishTypeList[0]->Bludi[0]->Foto = stored;
-        source->StaffList[0]->Foto = stored;
-        source->StationList[0]->FilChk = stored;
-        source->CardClientList[0]->Foto = stored;
-        source->MenuLanguageList[0]->Flag = QStringLiteral("flag.png");
-        source->MenuLanguageList[0]->Chek = stored;
+        source->catalogue.DishTypeList[0]->Bludi[0]->Foto = stored;
+        source->catalogue.StaffList[0]->Foto = stored;
+        source->catalogue.StationList[0]->FilChk = stored;
+        source->customers.CardClientList[0]->Foto = stored;
+        source->catalogue.MenuLanguageList[0]->Flag = QStringLiteral("flag.png");
+        source->catalogue.MenuLanguageList[0]->Chek = stored;
         auto loaded = ReadBack(*source);
-        EXPECT_EQ(loaded->DishTypeList[0]->Bludi[0]->Foto, read) << stored.toStdString();
-        EXPECT_EQ(loaded->StaffList[0]->Foto, read) << stored.toStdString();
-        EXPECT_EQ(loaded->StationList[0]->FilChk, read) << stored.toStdString();
-        EXPECT_EQ(loaded->CardClientList[0]->Foto, read) << stored.toStdString();
-        ASSERT_EQ(loaded->MenuLanguageList.size(), 1u);
-        EXPECT_EQ(loaded->MenuLanguageList[0]->Chek, read) << stored.toStdString();
+        EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->Foto, read) << stored.toStdString();
+        EXPECT_EQ(loaded->catalogue.StaffList[0]->Foto, read) << stored.toStdString();
+        EXPECT_EQ(loaded->catalogue.StationList[0]->FilChk, read) << stored.toStdString();
+        EXPECT_EQ(loaded->customers.CardClientList[0]->Foto, read) << stored.toStdString();
+        ASSERT_EQ(loaded->catalogue.MenuLanguageList.size(), 1u);
+        EXPECT_EQ(loaded->catalogue.MenuLanguageList[0]->Chek, read) << stored.toStdString();
     }
 }
 
@@ -105,11 +105,11 @@ TEST_F(LocalDataReadRules, MenuLanguageNeedsItsFlagAndName) {
         {4, 0, QStringLiteral("Italiano"), QString(), QString(), false},                 // no flag at all
     };
     for (const AListMYzik& language : languages) {
-        source->MenuLanguageList.push_back(std::make_unique<AListMYzik>(language));
+        source->catalogue.MenuLanguageList.push_back(std::make_unique<AListMYzik>(language));
     }
     auto loaded = ReadBack(*source);
-    ASSERT_EQ(loaded->MenuLanguageList.size(), 1u);
-    EXPECT_EQ(loaded->MenuLanguageList[0]->Name, QStringLiteral("Deutsch"));
+    ASSERT_EQ(loaded->catalogue.MenuLanguageList.size(), 1u);
+    EXPECT_EQ(loaded->catalogue.MenuLanguageList[0]->Name, QStringLiteral("Deutsch"));
 }
 
 TEST_F(LocalDataReadRules, StopListSwitchesOffDishesWithoutStockWhenCountingDishes) {
@@ -129,11 +129,11 @@ TEST_F(LocalDataReadRules, StopListSwitchesOffDishesWithoutStockWhenCountingDish
         FillCatalogue(*source);
         source->settings.CheckBox_IspStopList = c.stopList;
         source->settings.RadioBox_StopListBl = c.kind;
-        AListBl& dish = *source->DishTypeList[0]->Bludi[0];
+        AListBl& dish = *source->catalogue.DishTypeList[0]->Bludi[0];
         dish.KolSL = c.stock;
         dish.Beskon = c.unlimited;
         auto loaded = ReadBack(*source);
-        const AListBl& read = *loaded->DishTypeList[0]->Bludi[0];
+        const AListBl& read = *loaded->catalogue.DishTypeList[0]->Bludi[0];
         EXPECT_EQ(read.Blud_Isp, c.on) << c.stopList << int(c.kind) << c.stock << c.unlimited;
         EXPECT_EQ(read.Blud_Izm, !c.on);
     }
@@ -145,19 +145,19 @@ TEST_F(LocalDataReadRules, GrowingDiscountWithoutStepsFallsBackToFixed) {
     withSteps->settings.DiscountKind = 1;
     EXPECT_EQ(ReadBack(*withSteps)->settings.DiscountKind, 1);
 
-    withSteps->DiscountStepList.clear();
+    withSteps->customers.DiscountStepList.clear();
     EXPECT_EQ(ReadBack(*withSteps)->settings.DiscountKind, 0);
 }
 
 TEST_F(LocalDataReadRules, DishUnitIdComesFromTheUnitList) {
     auto source = NewTerminal();
     FillCatalogue(*source);
-    source->DishTypeList[0]->Bludi[0]->Naim_ED = QStringLiteral("pcs");
-    source->DishTypeList[0]->Bludi[1]->Naim_ED = QStringLiteral("порц.");  // not in the list
+    source->catalogue.DishTypeList[0]->Bludi[0]->Naim_ED = QStringLiteral("pcs");
+    source->catalogue.DishTypeList[0]->Bludi[1]->Naim_ED = QStringLiteral("порц.");  // not in the list
     auto loaded = ReadBack(*source);
-    EXPECT_EQ(loaded->DishTypeList[0]->Bludi[0]->ID_ED, 3);
-    EXPECT_EQ(loaded->DishTypeList[0]->Bludi[1]->ID_ED, 0);
-    EXPECT_EQ(loaded->DishTypeList[1]->Bludi[0]->ID_ED, 2);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->ID_ED, 3);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[1]->ID_ED, 0);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->ID_ED, 2);
 }
 
 TEST_F(LocalDataReadRules, FunctionKeysAreResolvedInFileModeOnly) {
@@ -166,17 +166,17 @@ TEST_F(LocalDataReadRules, FunctionKeysAreResolvedInFileModeOnly) {
     source->settings.HotKeyDishes = {103, 0, 4242, 0, 0, 0, 0, 0, 0, 0, 0, 101};
 
     auto fileMode = ReadBack(*source);
-    EXPECT_EQ(fileMode->HotKeyDishes[0]->ID, 103);
-    EXPECT_EQ(fileMode->HotKeyDishes[0]->Naim, QStringLiteral("Espresso"));
-    EXPECT_EQ(fileMode->HotKeyDishes[0]->EdIzm, QStringLiteral("мл"));
-    EXPECT_EQ(fileMode->HotKeyDishes[0]->Kol, 1);
-    EXPECT_EQ(fileMode->HotKeyDishes[2]->ID, 0);
-    EXPECT_EQ(fileMode->HotKeyDishes[11]->ID, 101);
+    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->ID, 103);
+    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->Naim, QStringLiteral("Espresso"));
+    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->EdIzm, QStringLiteral("мл"));
+    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->Kol, 1);
+    EXPECT_EQ(fileMode->hall.HotKeyDishes[2]->ID, 0);
+    EXPECT_EQ(fileMode->hall.HotKeyDishes[11]->ID, 101);
     EXPECT_EQ(fileMode->settings.HotKeyDishes[2], 4242) << "the stored id stays for the database";
 
     source->settings.DataMode = 2;
     auto databaseMode = ReadBack(*source);
-    EXPECT_EQ(databaseMode->HotKeyDishes[0]->ID, 0);
+    EXPECT_EQ(databaseMode->hall.HotKeyDishes[0]->ID, 0);
 }
 
 TEST_F(LocalDataReadRules, SettingsAreCorrectedAsTheyAreRead) {
@@ -208,8 +208,8 @@ TEST_F(LocalDataReadRules, ImageWithoutCatalogueLeavesTheListsAlone) {
     const LocalDataApplyResult result = ApplyLocalDataImage(*loaded, image);
     ASSERT_EQ(result.status, LocalDataImageStatus::Read) << result.error.toStdString();
     EXPECT_EQ(loaded->settings.Edit_Name_Zavd, QStringLiteral("Бар «Ночь»"));
-    EXPECT_EQ(loaded->DishTypeList.size(), 3u);
-    EXPECT_EQ(loaded->StaffList.size(), 2u);
+    EXPECT_EQ(loaded->catalogue.DishTypeList.size(), 3u);
+    EXPECT_EQ(loaded->catalogue.StaffList.size(), 2u);
 }
 
 }  // namespace

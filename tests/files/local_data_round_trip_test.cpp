@@ -50,13 +50,13 @@ TEST_F(LocalDataRoundTrip, EveryStoredValueComesBack) {
     EXPECT_TRUE(loaded->settings == saved->settings);
 
     for (int i = 0; i < kTableCount; ++i) {
-        ExpectSameStoredTable(*loaded->TableList[i], *saved->TableList[i], i);
+        ExpectSameStoredTable(*loaded->hall.TableList[i], *saved->hall.TableList[i], i);
     }
 
-    ASSERT_EQ(loaded->DishTypeList.size(), 3u);
-    for (std::size_t t = 0; t < loaded->DishTypeList.size(); ++t) {
-        const AListTip& type = *loaded->DishTypeList[t];
-        const AListTip& original = *saved->DishTypeList[t];
+    ASSERT_EQ(loaded->catalogue.DishTypeList.size(), 3u);
+    for (std::size_t t = 0; t < loaded->catalogue.DishTypeList.size(); ++t) {
+        const AListTip& type = *loaded->catalogue.DishTypeList[t];
+        const AListTip& original = *saved->catalogue.DishTypeList[t];
         EXPECT_EQ(type.ID, original.ID);
         EXPECT_EQ(type.DAT_IZM, original.DAT_IZM);
         EXPECT_EQ(type.Tip_Isp, original.Tip_Isp);
@@ -64,28 +64,28 @@ TEST_F(LocalDataRoundTrip, EveryStoredValueComesBack) {
         EXPECT_EQ(type.N_Yarl, original.N_Yarl);
         ExpectSameRecords(type.Bludi, original.Bludi, "dishes");
     }
-    EXPECT_TRUE(loaded->DishTypeList[2]->Bludi.empty());
-    ExpectSameRecords(loaded->UnitList, saved->UnitList, "units");
-    ExpectSameRecords(loaded->ModifierList, saved->ModifierList, "modifiers");
-    ExpectSameRecords(loaded->StaffList, saved->StaffList, "staff");
-    ExpectSameRecords(loaded->StationList, saved->StationList, "stations");
-    ExpectSameRecords(loaded->DiscountStepList, saved->DiscountStepList, "discount steps");
-    ExpectSameRecords(loaded->CardClientList, saved->CardClientList, "clients");
-    ExpectSameRecords(loaded->RemovalReasonList, saved->RemovalReasonList, "removal reasons");
-    ExpectSameRecords(loaded->DeliveryList, saved->DeliveryList, "deliveries");
-    ExpectSameRecords(loaded->DeliveryClientList, saved->DeliveryClientList, "delivery clients");
-    ExpectSameRecords(loaded->BookingList, saved->BookingList, "bookings");
-    ExpectSameRecords(loaded->MenuLanguageList, saved->MenuLanguageList, "menu languages");
-    ExpectSameRecords(loaded->DishTranslationList, saved->DishTranslationList, "dish translations");
-    EXPECT_TRUE(loaded->DeliveryList.empty());
+    EXPECT_TRUE(loaded->catalogue.DishTypeList[2]->Bludi.empty());
+    ExpectSameRecords(loaded->catalogue.UnitList, saved->catalogue.UnitList, "units");
+    ExpectSameRecords(loaded->catalogue.ModifierList, saved->catalogue.ModifierList, "modifiers");
+    ExpectSameRecords(loaded->catalogue.StaffList, saved->catalogue.StaffList, "staff");
+    ExpectSameRecords(loaded->catalogue.StationList, saved->catalogue.StationList, "stations");
+    ExpectSameRecords(loaded->customers.DiscountStepList, saved->customers.DiscountStepList, "discount steps");
+    ExpectSameRecords(loaded->customers.CardClientList, saved->customers.CardClientList, "clients");
+    ExpectSameRecords(loaded->catalogue.RemovalReasonList, saved->catalogue.RemovalReasonList, "removal reasons");
+    ExpectSameRecords(loaded->customers.DeliveryList, saved->customers.DeliveryList, "deliveries");
+    ExpectSameRecords(loaded->customers.DeliveryClientList, saved->customers.DeliveryClientList, "delivery clients");
+    ExpectSameRecords(loaded->customers.BookingList, saved->customers.BookingList, "bookings");
+    ExpectSameRecords(loaded->catalogue.MenuLanguageList, saved->catalogue.MenuLanguageList, "menu languages");
+    ExpectSameRecords(loaded->catalogue.DishTranslationList, saved->catalogue.DishTranslationList, "dish translations");
+    EXPECT_TRUE(loaded->customers.DeliveryList.empty());
 
     // The function keys of file mode take their dishes; an unknown id leaves its key empty.
-    EXPECT_EQ(loaded->HotKeyDishes[0]->ID, 101);
-    EXPECT_EQ(loaded->HotKeyDishes[0]->Naim, QStringLiteral("Оливье"));
-    EXPECT_EQ(loaded->HotKeyDishes[0]->Cena, 320);
-    EXPECT_EQ(loaded->HotKeyDishes[2]->ID, 104);
-    EXPECT_EQ(loaded->HotKeyDishes[3]->ID, 0);
-    EXPECT_EQ(loaded->HotKeyDishes[11]->ID, 105);
+    EXPECT_EQ(loaded->hall.HotKeyDishes[0]->ID, 101);
+    EXPECT_EQ(loaded->hall.HotKeyDishes[0]->Naim, QStringLiteral("Оливье"));
+    EXPECT_EQ(loaded->hall.HotKeyDishes[0]->Cena, 320);
+    EXPECT_EQ(loaded->hall.HotKeyDishes[2]->ID, 104);
+    EXPECT_EQ(loaded->hall.HotKeyDishes[3]->ID, 0);
+    EXPECT_EQ(loaded->hall.HotKeyDishes[11]->ID, 105);
 }
 
 TEST_F(LocalDataRoundTrip, NewTerminalComesBackAsItWas) {
@@ -95,9 +95,9 @@ TEST_F(LocalDataRoundTrip, NewTerminalComesBackAsItWas) {
     loaded->settings.Edit_Name_Zavd = QStringLiteral("something to be replaced");
     ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
     EXPECT_EQ(DifferingSettings(loaded->settings, Settings{}), QStringList());
-    EXPECT_TRUE(loaded->DishTypeList.empty());
-    EXPECT_TRUE(loaded->StaffList.empty());
-    EXPECT_EQ(loaded->TableList[0]->Width, 50);
+    EXPECT_TRUE(loaded->catalogue.DishTypeList.empty());
+    EXPECT_TRUE(loaded->catalogue.StaffList.empty());
+    EXPECT_EQ(loaded->hall.TableList[0]->Width, 50);
 }
 
 TEST_F(LocalDataRoundTrip, LongerStringsAreCutForGoodAtSave) {
@@ -108,11 +108,11 @@ TEST_F(LocalDataRoundTrip, LongerStringsAreCutForGoodAtSave) {
     s.Password_ParolZakaz = TextOfLength(QStringLiteral("12345"), 30);
     s.FontA.Na = TextOfLength(QStringLiteral("Liberation Sans "), 50);
     s.Signatories[5] = TextOfLength(QStringLiteral("Сидоров С.С. "), 150);
-    terminal->StaffList[0]->Naim_OB = TextOfLength(QStringLiteral("Анна "), 150);
-    terminal->DishTypeList[0]->Bludi[0]->Naim_nBl = TextOfLength(QStringLiteral("Оливье "), 150);
-    terminal->DishTypeList[0]->Naim_Tip = TextOfLength(QStringLiteral("Салаты "), 100);
-    terminal->CardClientList[0]->Adres = TextOfLength(QStringLiteral("ул. Ленина "), 200);
-    terminal->TableList[3]->NameStol = TextOfLength(QStringLiteral("VIP "), 30);
+    terminal->catalogue.StaffList[0]->Naim_OB = TextOfLength(QStringLiteral("Анна "), 150);
+    terminal->catalogue.DishTypeList[0]->Bludi[0]->Naim_nBl = TextOfLength(QStringLiteral("Оливье "), 150);
+    terminal->catalogue.DishTypeList[0]->Naim_Tip = TextOfLength(QStringLiteral("Салаты "), 100);
+    terminal->customers.CardClientList[0]->Adres = TextOfLength(QStringLiteral("ул. Ленина "), 200);
+    terminal->hall.TableList[3]->NameStol = TextOfLength(QStringLiteral("VIP "), 30);
 
     ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
 
@@ -121,11 +121,11 @@ TEST_F(LocalDataRoundTrip, LongerStringsAreCutForGoodAtSave) {
     EXPECT_EQ(s.Password_ParolZakaz, TextOfLength(QStringLiteral("12345"), 29));
     EXPECT_EQ(s.FontA.Na.size(), 49);
     EXPECT_EQ(s.Signatories[5].size(), 149);
-    EXPECT_EQ(terminal->StaffList[0]->Naim_OB.size(), 149);
-    EXPECT_EQ(terminal->DishTypeList[0]->Bludi[0]->Naim_nBl.size(), 149);
-    EXPECT_EQ(terminal->DishTypeList[0]->Naim_Tip.size(), 99);
-    EXPECT_EQ(terminal->CardClientList[0]->Adres.size(), 199);
-    EXPECT_EQ(terminal->TableList[3]->NameStol.size(), 29);
+    EXPECT_EQ(terminal->catalogue.StaffList[0]->Naim_OB.size(), 149);
+    EXPECT_EQ(terminal->catalogue.DishTypeList[0]->Bludi[0]->Naim_nBl.size(), 149);
+    EXPECT_EQ(terminal->catalogue.DishTypeList[0]->Naim_Tip.size(), 99);
+    EXPECT_EQ(terminal->customers.CardClientList[0]->Adres.size(), 199);
+    EXPECT_EQ(terminal->hall.TableList[3]->NameStol.size(), 29);
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
@@ -133,29 +133,29 @@ TEST_F(LocalDataRoundTrip, LongerStringsAreCutForGoodAtSave) {
     EXPECT_EQ(loaded->settings.Password_ParolZakaz, s.Password_ParolZakaz);
     EXPECT_EQ(loaded->settings.FontA.Na, s.FontA.Na);
     EXPECT_EQ(loaded->settings.Signatories[5], s.Signatories[5]);
-    EXPECT_EQ(loaded->StaffList[0]->Naim_OB, terminal->StaffList[0]->Naim_OB);
-    EXPECT_EQ(loaded->DishTypeList[0]->Bludi[0]->Naim_Bl,
-              terminal->DishTypeList[0]->Bludi[0]->Naim_nBl.trimmed());
-    EXPECT_EQ(loaded->CardClientList[0]->Adres, terminal->CardClientList[0]->Adres);
-    EXPECT_EQ(loaded->TableList[3]->NameStol, terminal->TableList[3]->NameStol);
+    EXPECT_EQ(loaded->catalogue.StaffList[0]->Naim_OB, terminal->catalogue.StaffList[0]->Naim_OB);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->Naim_Bl,
+              terminal->catalogue.DishTypeList[0]->Bludi[0]->Naim_nBl.trimmed());
+    EXPECT_EQ(loaded->customers.CardClientList[0]->Adres, terminal->customers.CardClientList[0]->Adres);
+    EXPECT_EQ(loaded->hall.TableList[3]->NameStol, terminal->hall.TableList[3]->NameStol);
 }
 
 TEST_F(LocalDataRoundTrip, DishComesBackUnderItsBaseLanguageName) {
     auto terminal = NewTerminal();
     FillCatalogue(*terminal);
-    AListBl& olivier = *terminal->DishTypeList[0]->Bludi[0];
+    AListBl& olivier = *terminal->catalogue.DishTypeList[0]->Bludi[0];
     olivier.Naim_Bl = QStringLiteral("Olivier salad");  // the menu shows the English name now
     olivier.Naim_nBl = QStringLiteral("  Оливье ");
-    AListBl& espresso = *terminal->DishTypeList[1]->Bludi[0];
+    AListBl& espresso = *terminal->catalogue.DishTypeList[1]->Bludi[0];
     espresso.Naim_nBl.clear();  // never given a base name: kept under the one it shows
     ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
-    EXPECT_EQ(loaded->DishTypeList[0]->Bludi[0]->Naim_Bl, QStringLiteral("Оливье"));
-    EXPECT_EQ(loaded->DishTypeList[0]->Bludi[0]->Naim_nBl, QStringLiteral("Оливье"));
-    EXPECT_EQ(loaded->DishTypeList[1]->Bludi[0]->Naim_Bl, QStringLiteral("Espresso"));
-    EXPECT_EQ(loaded->DishTypeList[1]->Bludi[0]->Naim_nBl, QStringLiteral("Espresso"));
+    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->Naim_Bl, QStringLiteral("Оливье"));
+    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->Naim_nBl, QStringLiteral("Оливье"));
+    EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->Naim_Bl, QStringLiteral("Espresso"));
+    EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->Naim_nBl, QStringLiteral("Espresso"));
 }
 
 TEST_F(LocalDataRoundTrip, FontsComeBackFieldByField) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "support/recording_services.h"
 #include "files/local_data_file.h"
 #include "local_data_fixture.h"
 
@@ -16,8 +17,8 @@ class LocalDataSave : public test::LocalDataFixture {};
 TEST_F(LocalDataSave, NewDishesGetLocalIdsSpacedByThreeInFileMode) {
     auto terminal = NewTerminal();
     FillCatalogue(*terminal);  // ids up to 105
-    auto& salads = terminal->DishTypeList[0]->Bludi;
-    auto& drinks = terminal->DishTypeList[1]->Bludi;
+    auto& salads = terminal->catalogue.DishTypeList[0]->Bludi;
+    auto& drinks = terminal->catalogue.DishTypeList[1]->Bludi;
     salads[1]->ID = 0;
     drinks[0]->ID = -4;
     drinks[2]->ID = 0;  // was 105, the largest: now 104 is
@@ -27,34 +28,34 @@ TEST_F(LocalDataSave, NewDishesGetLocalIdsSpacedByThreeInFileMode) {
     EXPECT_EQ(drinks[0]->ID, 110);
     EXPECT_EQ(drinks[1]->ID, 104);
     EXPECT_EQ(drinks[2]->ID, 113);
-    EXPECT_EQ(terminal->NextLocalDishId, 116);
+    EXPECT_EQ(terminal->catalogue.NextLocalDishId, 116);
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
-    EXPECT_EQ(loaded->DishTypeList[1]->Bludi[2]->ID, 113);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[2]->ID, 113);
 }
 
 TEST_F(LocalDataSave, DatabaseModeLeavesDishIdsToTheDatabase) {
     auto terminal = NewTerminal();
     FillCatalogue(*terminal);
     terminal->settings.DataMode = 2;
-    terminal->DishTypeList[0]->Bludi[0]->ID = 0;
+    terminal->catalogue.DishTypeList[0]->Bludi[0]->ID = 0;
     ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
-    EXPECT_EQ(terminal->DishTypeList[0]->Bludi[0]->ID, 0);
+    EXPECT_EQ(terminal->catalogue.DishTypeList[0]->Bludi[0]->ID, 0);
 }
 
 TEST_F(LocalDataSave, TablesBeyondTheTableCountAreResetAndAll301Written) {
     auto terminal = NewTerminal();
     FillTables(*terminal);
-    terminal->TableList[30]->ID_OB = 7;
+    terminal->hall.TableList[30]->ID_OB = 7;
     terminal->settings.TableCount = 30;
-    terminal->TableList[30]->PLStol[0]->PLStol.push_back(std::make_unique<AListStolB>());
+    terminal->hall.TableList[30]->PLStol[0]->PLStol.push_back(std::make_unique<AListStolB>());
     ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
 
-    const AListStolK& shown = *terminal->TableList[29];
+    const AListStolK& shown = *terminal->hall.TableList[29];
     EXPECT_EQ(shown.NameStol, QStringLiteral("Стол 30"));
     EXPECT_EQ(shown.Left, 290);
-    const AListStolK& hidden = *terminal->TableList[30];
+    const AListStolK& hidden = *terminal->hall.TableList[30];
     EXPECT_TRUE(hidden.NameStol.isEmpty());
     EXPECT_EQ(hidden.Left, 0);
     EXPECT_EQ(hidden.Top, 0);
@@ -79,34 +80,33 @@ TEST_F(LocalDataSave, SuccessClearsTheChangedFlagAndFileModeMarks) {
         FillCatalogue(*terminal);
         terminal->settings.DataMode = mode;
         terminal->MarkDataChanged();
-        terminal->DishTypeList[0]->Tip_Izm = true;
-        terminal->DishTypeList[0]->Bludi[0]->Blud_Izm = true;
-        terminal->StaffList[0]->Izm = true;
-        terminal->CardClientList[0]->Izm = true;
+        terminal->catalogue.DishTypeList[0]->Tip_Izm = true;
+        terminal->catalogue.DishTypeList[0]->Bludi[0]->Blud_Izm = true;
+        terminal->catalogue.StaffList[0]->Izm = true;
+        terminal->customers.CardClientList[0]->Izm = true;
         ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
-        EXPECT_FALSE(terminal->DataChanged);
+        EXPECT_FALSE(terminal->run.DataChanged);
         // In database mode the marks say what the database still lacks.
         const bool pending = mode == 2;
-        EXPECT_EQ(terminal->DishTypeList[0]->Tip_Izm, pending);
-        EXPECT_EQ(terminal->DishTypeList[0]->Bludi[0]->Blud_Izm, pending);
-        EXPECT_EQ(terminal->StaffList[0]->Izm, pending);
-        EXPECT_EQ(terminal->CardClientList[0]->Izm, pending);
+        EXPECT_EQ(terminal->catalogue.DishTypeList[0]->Tip_Izm, pending);
+        EXPECT_EQ(terminal->catalogue.DishTypeList[0]->Bludi[0]->Blud_Izm, pending);
+        EXPECT_EQ(terminal->catalogue.StaffList[0]->Izm, pending);
+        EXPECT_EQ(terminal->customers.CardClientList[0]->Izm, pending);
     }
 }
 
 TEST_F(LocalDataSave, LogEntryNineteenOnlyWhenAskedAndSaved) {
-    std::vector<int> entries;
-    const ActionLogEntryWriter log = [&entries](Terminal&, int code) { entries.push_back(code); };
     auto terminal = NewTerminal();
-    ASSERT_EQ(SaveLocalData(*terminal, false, log), LocalDataSaveOutcome::Saved);
-    EXPECT_TRUE(entries.empty());
-    ASSERT_EQ(SaveLocalData(*terminal, true, log), LocalDataSaveOutcome::Saved);
-    EXPECT_EQ(entries, std::vector<int>{kLocalDataSavedLogCode});
+    test::RecordingServices services(*terminal);
+    ASSERT_EQ(SaveLocalData(*terminal, false), LocalDataSaveOutcome::Saved);
+    EXPECT_TRUE(services.log.entries.empty());
+    ASSERT_EQ(SaveLocalData(*terminal, true), LocalDataSaveOutcome::Saved);
+    EXPECT_EQ(services.log.Codes(), std::vector<int>{kLocalDataSavedLogCode});
 
     ASSERT_TRUE(QFile::remove(DataPath()));
     ASSERT_TRUE(QDir().mkpath(DataPath() + QStringLiteral("/in-the-way")));
-    EXPECT_EQ(SaveLocalData(*terminal, true, log), LocalDataSaveOutcome::Failed);
-    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_EQ(SaveLocalData(*terminal, true), LocalDataSaveOutcome::Failed);
+    EXPECT_EQ(services.log.entries.size(), 1u);
 }
 
 TEST_F(LocalDataSave, FailedWriteShowsMessage66AndLeavesTheOldFile) {
@@ -121,7 +121,7 @@ TEST_F(LocalDataSave, FailedWriteShowsMessage66AndLeavesTheOldFile) {
     elsewhere->MarkDataChanged();
     EXPECT_EQ(SaveLocalData(*elsewhere), LocalDataSaveOutcome::Failed);
     EXPECT_EQ(MessagesShown(*elsewhere, kSaveFailedMessage), 1);
-    EXPECT_TRUE(elsewhere->DataChanged) << "the data are still to be saved";
+    EXPECT_TRUE(elsewhere->run.DataChanged) << "the data are still to be saved";
 
     // The file cannot be replaced: the old one stays whole and no temporary file is left.
     const QString blocked = Folder() + QStringLiteral("/blocked");

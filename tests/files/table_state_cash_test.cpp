@@ -12,8 +12,8 @@ TEST_F(TableStateCash, EntriesAreStoredOnlyWhileTheDrawerIsKept) {
         SCOPED_TRACE(keep ? "kept" : "not kept");
         auto saved = NewTerminal();
         saved->settings.CheckBox_HranKas = keep;
-        saved->CashList.push_back(DistinctCashEntry(1, kTableStateNow));
-        saved->CashList.push_back(DistinctCashEntry(2, kTableStateNow));
+        saved->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
+        saved->cash.CashList.push_back(DistinctCashEntry(2, kTableStateNow));
         ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
 
         const TableStateParse stored = ParseTableStateImage(StateImage());
@@ -23,7 +23,7 @@ TEST_F(TableStateCash, EntriesAreStoredOnlyWhileTheDrawerIsKept) {
         auto loaded = NewTerminal();
         loaded->settings.CheckBox_HranKas = keep;
         ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
-        EXPECT_EQ(loaded->CashList.size(), keep ? 2u : 0u);
+        EXPECT_EQ(loaded->cash.CashList.size(), keep ? 2u : 0u);
     }
 }
 
@@ -45,8 +45,8 @@ TEST_F(TableStateCash, EntriesOlderThanTheOrderHistoryKeepsAreDroppedAndTheFileR
         SCOPED_TRACE(c.what);
         auto saved = NewTerminal();
         saved->settings.CheckBox_HranKas = true;
-        saved->CashList.push_back(DistinctCashEntry(1, kTableStateNow - 1));
-        saved->CashList.push_back(DistinctCashEntry(2, kTableStateNow - c.age));
+        saved->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow - 1));
+        saved->cash.CashList.push_back(DistinctCashEntry(2, kTableStateNow - c.age));
         ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
 
         auto loaded = NewTerminal();
@@ -55,9 +55,9 @@ TEST_F(TableStateCash, EntriesOlderThanTheOrderHistoryKeepsAreDroppedAndTheFileR
         const TableStateLoadResult result = LoadTableState(*loaded);
         ASSERT_EQ(result.outcome, TableStateLoadOutcome::Loaded);
         EXPECT_EQ(result.cashEntriesDropped, c.kept ? 0 : 1);
-        ASSERT_EQ(loaded->CashList.size(), c.kept ? 2u : 1u);
-        EXPECT_EQ(loaded->CashList[0]->NChek, 301);
-        EXPECT_FALSE(loaded->TableStateDirty) << "the load saved what it dropped";
+        ASSERT_EQ(loaded->cash.CashList.size(), c.kept ? 2u : 1u);
+        EXPECT_EQ(loaded->cash.CashList[0]->NChek, 301);
+        EXPECT_FALSE(loaded->run.TableStateDirty) << "the load saved what it dropped";
 
         const TableStateParse stored = ParseTableStateImage(StateImage());
         ASSERT_EQ(stored.status, TableStateImageStatus::Read);
@@ -71,7 +71,7 @@ TEST_F(TableStateCash, WithoutOrderHistoryTheDrawerSurvivesOnlyWhenKept) {
         QFile::remove(StatePath());
         auto saved = NewTerminal();
         saved->settings.CheckBox_HranKas = true;
-        saved->CashList.push_back(DistinctCashEntry(1, kTableStateNow - 30));
+        saved->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow - 30));
         ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
 
         auto loaded = NewTerminal();
@@ -79,7 +79,7 @@ TEST_F(TableStateCash, WithoutOrderHistoryTheDrawerSurvivesOnlyWhenKept) {
         loaded->settings.CheckBox_HranKas = keep;
         ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
         // No history, so nothing is old enough to drop: the kept drawer stays whole.
-        EXPECT_EQ(loaded->CashList.size(), keep ? 1u : 0u);
+        EXPECT_EQ(loaded->cash.CashList.size(), keep ? 1u : 0u);
     }
 }
 
@@ -88,9 +88,9 @@ TEST_F(TableStateCash, NoFileLeavesTheDrawerAndTheCounterAsTheyWere) {
     terminal->settings.CheckBox_IstorZakz = false;
     terminal->settings.CheckBox_HranKas = false;
     terminal->settings.CurrentCheckNumber = 1234567;
-    terminal->CashList.push_back(DistinctCashEntry(1, kTableStateNow));
+    terminal->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
     EXPECT_EQ(LoadTableState(*terminal).outcome, TableStateLoadOutcome::NoFile);
-    EXPECT_EQ(terminal->CashList.size(), 1u);
+    EXPECT_EQ(terminal->cash.CashList.size(), 1u);
     EXPECT_EQ(terminal->settings.CurrentCheckNumber, 1234567);
     EXPECT_TRUE(FilesInFolder().isEmpty());
 }

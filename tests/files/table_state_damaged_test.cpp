@@ -18,9 +18,9 @@ class TableStateDamagedFiles : public TableStateFixture {
     QByteArray GoodImage() {
         auto terminal = NewTerminal();
         terminal->settings.CheckBox_HranKas = true;
-        terminal->TableList[0]->Prim = QStringLiteral("Заметка");
+        terminal->hall.TableList[0]->Prim = QStringLiteral("Заметка");
         FillCheck(*terminal, 0, 0, 2);
-        terminal->CashList.push_back(DistinctCashEntry(1, kTableStateNow));
+        terminal->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
         PrepareTableStateForSave(*terminal);
         return BuildTableStateImage(*terminal);
     }
@@ -48,8 +48,8 @@ class TableStateDamagedFiles : public TableStateFixture {
         EXPECT_EQ(ReadFile(result.setAsidePath), content) << "the damaged file is kept as it was";
 
         EXPECT_EQ(LineCount(*terminal), 0);
-        EXPECT_TRUE(terminal->TableList[0]->Prim.isEmpty());
-        EXPECT_TRUE(terminal->CashList.empty());
+        EXPECT_TRUE(terminal->hall.TableList[0]->Prim.isEmpty());
+        EXPECT_TRUE(terminal->cash.CashList.empty());
         EXPECT_EQ(terminal->settings.CurrentCheckNumber, 8);
 
         // Reported once: the next start finds no file and says nothing.
@@ -132,9 +132,9 @@ TEST_F(TableStateDamaged, InterruptedSaveLeavesTheOldFileWholeAndAsksAgain) {
         SCOPED_TRACE(static_cast<int>(step));
         AtomicWriteOptions interrupt;
         interrupt.beforeStep = [step](AtomicWriteStep now) { return now != step; };
-        terminal->TableStateDirty = true;
+        terminal->run.TableStateDirty = true;
         EXPECT_EQ(SaveTableState(*terminal, false, interrupt), TableStateSaveOutcome::Failed);
-        EXPECT_TRUE(terminal->TableStateDirty) << "the next tick tries again";
+        EXPECT_TRUE(terminal->run.TableStateDirty) << "the next tick tries again";
         EXPECT_EQ(ReadFile(StatePath()), oldContent);
         EXPECT_EQ(FilesInFolder(), QStringList{QString::fromLatin1(kTableStateFileName)});
 
@@ -157,17 +157,17 @@ TEST_F(TableStateDamaged, SaveWritesOnlyWhenAskedAndAllowed) {
     EXPECT_FALSE(QFile::exists(StatePath()));
 
     terminal->settings.DataMode = 2;
-    terminal->TableStateDirty = true;
+    terminal->run.TableStateDirty = true;
     EXPECT_EQ(SaveTableState(*terminal, false), TableStateSaveOutcome::NotDue)
         << "in database mode only while the refresh cycle runs";
-    EXPECT_TRUE(terminal->TableStateDirty);
+    EXPECT_TRUE(terminal->run.TableStateDirty);
     EXPECT_FALSE(QFile::exists(StatePath()));
     EXPECT_EQ(SaveTableState(*terminal, true), TableStateSaveOutcome::Saved);
-    EXPECT_FALSE(terminal->TableStateDirty);
+    EXPECT_FALSE(terminal->run.TableStateDirty);
 
-    terminal->TableStateDirty = true;
+    terminal->run.TableStateDirty = true;
     EXPECT_EQ(SaveTableState(*terminal, true), TableStateSaveOutcome::Unchanged);
-    EXPECT_FALSE(terminal->TableStateDirty);
+    EXPECT_FALSE(terminal->run.TableStateDirty);
 }
 
 TEST_F(TableStateDamaged, SaveIntoAMissingFolderFailsQuietlyAndAsksAgain) {
@@ -175,7 +175,7 @@ TEST_F(TableStateDamaged, SaveIntoAMissingFolderFailsQuietlyAndAsksAgain) {
     terminal->Paths = ProgramPaths::FromFolder(Folder() + QStringLiteral("/gone"));
     FillCheck(*terminal, 0, 0, 1);
     EXPECT_EQ(Save(*terminal), TableStateSaveOutcome::Failed);
-    EXPECT_TRUE(terminal->TableStateDirty);
+    EXPECT_TRUE(terminal->run.TableStateDirty);
     EXPECT_TRUE(prompts_.messages.empty());
 }
 

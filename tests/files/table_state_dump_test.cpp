@@ -35,10 +35,10 @@ class TableStateDump : public TableStateFixture {
         auto terminal = NewTerminal();
         terminal->settings.CheckBox_HranKas = true;
         terminal->settings.CurrentCheckNumber = 77;
-        terminal->TableList[0]->Prim = QStringLiteral("Веранда");
+        terminal->hall.TableList[0]->Prim = QStringLiteral("Веранда");
         FillCheck(*terminal, 4, 2, 2);
         FillCheck(*terminal, 300, 0, 1);
-        terminal->CashList.push_back(DistinctCashEntry(1, kTableStateNow));
+        terminal->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
         ASSERT_EQ(Save(*terminal), TableStateSaveOutcome::Saved);
     }
 

@@ -122,7 +122,7 @@ class TableStateFixture : public ::testing::Test {
     // Fills check `check` of table `table` with `lines` distinct lines and a distinct value in
     // every stored field.
     static AListStol& FillCheck(Terminal& terminal, int table, int check, int lines) {
-        AListStol& order = *terminal.TableList[table]->PLStol[check];
+        AListStol& order = *terminal.hall.TableList[table]->PLStol[check];
         order.Naim_OB = QStringLiteral("Ольга %1").arg(table);
         order.Otvets = kResponsibleWaiter;
         order.BPChek = true;
@@ -149,7 +149,7 @@ class TableStateFixture : public ::testing::Test {
 
     // Saves the terminal's tables as at a close.
     static TableStateSaveOutcome Save(Terminal& terminal) {
-        terminal.TableStateDirty = true;
+        terminal.run.TableStateDirty = true;
         return SaveTableState(terminal);
     }
 
@@ -198,7 +198,7 @@ class TableStateFixture : public ::testing::Test {
     // Number of lines over all checks of all tables.
     static int LineCount(const Terminal& terminal) {
         int count = 0;
-        for (const auto& table : terminal.TableList) {
+        for (const auto& table : terminal.hall.TableList) {
             for (const auto& check : table->PLStol) {
                 count += static_cast<int>(check->PLStol.size());
             }

@@ -81,7 +81,7 @@ QByteArray ExpectedImage(const Terminal& terminal, bool withCash) {
     w.WriteShortText("2.09zs");
     w.WriteI(terminal.settings.CurrentCheckNumber);
     w.WriteI(300);
-    for (const auto& table : terminal.TableList) {
+    for (const auto& table : terminal.hall.TableList) {
         w.WriteS(table->Prim, 299);
         w.WriteI(10);
         for (const auto& check : table->PLStol) {
@@ -89,9 +89,9 @@ QByteArray ExpectedImage(const Terminal& terminal, bool withCash) {
         }
     }
     w.WriteI(0);
-    w.WriteI(withCash ? static_cast<std::int32_t>(terminal.CashList.size()) : 0);
+    w.WriteI(withCash ? static_cast<std::int32_t>(terminal.cash.CashList.size()) : 0);
     if (withCash) {
-        for (const auto& entry : terminal.CashList) {
+        for (const auto& entry : terminal.cash.CashList) {
             WriteStoredCashEntry(w, *entry);
         }
     }
@@ -105,10 +105,10 @@ TEST_F(TableStateLayout, ImageHoldsEveryFieldInItsPlaceAndWidth) {
         auto terminal = NewTerminal();
         terminal->settings.CheckBox_HranKas = keepCash;
         terminal->settings.CurrentCheckNumber = 0x01020304;
-        terminal->TableList[0]->Prim = QStringLiteral("Веранда");
+        terminal->hall.TableList[0]->Prim = QStringLiteral("Веранда");
         FillCheck(*terminal, 2, 1, 2);
         FillCheck(*terminal, 300, 9, 1);
-        terminal->CashList.push_back(DistinctCashEntry(1, kTableStateNow));
+        terminal->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
 
         PrepareTableStateForSave(*terminal);
         const QByteArray image = BuildTableStateImage(*terminal);
@@ -135,7 +135,7 @@ TEST_F(TableStateLayout, TablesBeyond300AndChecksBeyondTheTenthAreReadPast) {
         w.WriteI(checks);
         for (int c = 0; c < checks; ++c) {
             const bool filled = (t == 1 && c == 0) || (t == 1 && c == 10) || t > 300;
-            WriteStoredCheck(w, filled ? *terminal->TableList[1]->PLStol[0] : unused);
+            WriteStoredCheck(w, filled ? *terminal->hall.TableList[1]->PLStol[0] : unused);
         }
     }
     w.WriteI(0);
@@ -146,9 +146,9 @@ TEST_F(TableStateLayout, TablesBeyond300AndChecksBeyondTheTenthAreReadPast) {
     auto loaded = NewTerminal();
     const TableStateLoadResult result = LoadTableState(*loaded);
     ASSERT_EQ(result.outcome, TableStateLoadOutcome::Loaded) << result.error.toStdString();
-    EXPECT_EQ(loaded->TableList.size(), 301u);
-    EXPECT_EQ(loaded->TableList[300]->Prim, QStringLiteral("Стол 300"));
-    EXPECT_EQ(loaded->TableList[1]->PLStol.size(), 10u);
+    EXPECT_EQ(loaded->hall.TableList.size(), 301u);
+    EXPECT_EQ(loaded->hall.TableList[300]->Prim, QStringLiteral("Стол 300"));
+    EXPECT_EQ(loaded->hall.TableList[1]->PLStol.size(), 10u);
     EXPECT_EQ(LineCount(*loaded), 1) << "only the line of table 1's first check is kept";
     EXPECT_EQ(loaded->settings.CurrentCheckNumber, 12);
 }

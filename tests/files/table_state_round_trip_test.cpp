@@ -53,32 +53,32 @@ TEST_F(TableStateRoundTrip, EveryStoredFieldOfChecksLinesAndCashEntriesComesBack
     auto saved = NewTerminal();
     saved->settings.CheckBox_HranKas = true;
     saved->settings.CurrentCheckNumber = 4321;
-    saved->TableList[0]->Prim = QStringLiteral("У окна, 4 места");
+    saved->hall.TableList[0]->Prim = QStringLiteral("У окна, 4 места");
     FillCheck(*saved, 5, 0, 2);
     FillCheck(*saved, 5, 3, 1).BPChek = false;
     FillCheck(*saved, 300, 9, 3);
-    saved->CashList.push_back(DistinctCashEntry(1, kTableStateNow - 1));
-    saved->CashList.push_back(DistinctCashEntry(2, kTableStateNow - 0.5));
+    saved->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow - 1));
+    saved->cash.CashList.push_back(DistinctCashEntry(2, kTableStateNow - 0.5));
     ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
-    EXPECT_FALSE(saved->TableStateDirty);
+    EXPECT_FALSE(saved->run.TableStateDirty);
 
     auto loaded = NewTerminal();
     const TableStateLoadResult result = LoadTableState(*loaded);
     ASSERT_EQ(result.outcome, TableStateLoadOutcome::Loaded) << result.error.toStdString();
 
     EXPECT_EQ(loaded->settings.CurrentCheckNumber, 4321);
-    EXPECT_EQ(loaded->TableList[0]->Prim, QStringLiteral("У окна, 4 места"));
+    EXPECT_EQ(loaded->hall.TableList[0]->Prim, QStringLiteral("У окна, 4 места"));
     for (const auto& [table, check] : {std::pair{5, 0}, {5, 3}, {300, 9}}) {
         SCOPED_TRACE(testing::Message() << "table " << table << " check " << check);
-        ExpectCheckReloaded(*loaded->TableList[table]->PLStol[check],
-                            *saved->TableList[table]->PLStol[check]);
+        ExpectCheckReloaded(*loaded->hall.TableList[table]->PLStol[check],
+                            *saved->hall.TableList[table]->PLStol[check]);
     }
     EXPECT_EQ(LineCount(*loaded), 6);
 
-    ASSERT_EQ(loaded->CashList.size(), 2u);
+    ASSERT_EQ(loaded->cash.CashList.size(), 2u);
     for (std::size_t k = 0; k < 2; ++k) {
-        const AListKas& back = *loaded->CashList[k];
-        const AListKas& original = *saved->CashList[k];
+        const AListKas& back = *loaded->cash.CashList[k];
+        const AListKas& original = *saved->cash.CashList[k];
         EXPECT_EQ(back.ID, 0);
         EXPECT_TRUE(back.IDpr.isEmpty());
         EXPECT_EQ(back.ID_OB, original.ID_OB);
@@ -111,8 +111,8 @@ TEST_F(TableStateRoundTrip, LongStringsAreCutInTheFileAndInMemory) {
     auto saved = NewTerminal();
     const QString note350 = RepeatedTo(QStringLiteral("Столик у камина. "), 350);
     const QString note299 = RepeatedTo(QStringLiteral("Ровно по пределу "), 299);
-    saved->TableList[1]->Prim = note350;
-    saved->TableList[2]->Prim = note299;
+    saved->hall.TableList[1]->Prim = note350;
+    saved->hall.TableList[2]->Prim = note299;
     AListStol& check = FillCheck(*saved, 1, 0, 1);
     check.Naim_OB = RepeatedTo(QStringLiteral("Официант "), 200);
     check.Kod = RepeatedTo(QStringLiteral("0123456789"), 40);
@@ -124,8 +124,8 @@ TEST_F(TableStateRoundTrip, LongStringsAreCutInTheFileAndInMemory) {
 
     ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
     // Kept in memory as the file keeps it.
-    EXPECT_EQ(saved->TableList[1]->Prim, note350.left(299));
-    EXPECT_EQ(saved->TableList[2]->Prim, note299);
+    EXPECT_EQ(saved->hall.TableList[1]->Prim, note350.left(299));
+    EXPECT_EQ(saved->hall.TableList[2]->Prim, note299);
     EXPECT_EQ(check.Naim_OB.size(), 149);
     EXPECT_EQ(check.Kod.size(), 29);
     EXPECT_EQ(line.Naim_nBl.size(), 149);
@@ -135,14 +135,14 @@ TEST_F(TableStateRoundTrip, LongStringsAreCutInTheFileAndInMemory) {
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
-    EXPECT_EQ(loaded->TableList[1]->Prim, note350.left(299));
-    EXPECT_EQ(loaded->TableList[2]->Prim, note299);
-    ExpectCheckReloaded(*loaded->TableList[1]->PLStol[0], check);
+    EXPECT_EQ(loaded->hall.TableList[1]->Prim, note350.left(299));
+    EXPECT_EQ(loaded->hall.TableList[2]->Prim, note299);
+    ExpectCheckReloaded(*loaded->hall.TableList[1]->PLStol[0], check);
 }
 
 TEST_F(TableStateRoundTrip, CheckWithoutLinesLosesItsNumberInFileAndMemory) {
     auto saved = NewTerminal();
-    AListStol& empty = *saved->TableList[3]->PLStol[2];
+    AListStol& empty = *saved->hall.TableList[3]->PLStol[2];
     empty.NChek = 15;
     empty.Klient = 3;
     FillCheck(*saved, 4, 0, 2).NChek = 16;
@@ -150,7 +150,7 @@ TEST_F(TableStateRoundTrip, CheckWithoutLinesLosesItsNumberInFileAndMemory) {
 
     ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
     EXPECT_EQ(empty.NChek, 0);
-    EXPECT_EQ(saved->TableList[4]->PLStol[0]->NChek, 16);
+    EXPECT_EQ(saved->hall.TableList[4]->PLStol[0]->NChek, 16);
     ASSERT_EQ(repainted.count(), 1) << "only the table whose check changed is repainted";
     EXPECT_EQ(repainted.at(0).at(0).toInt(), 3);
 
@@ -161,15 +161,15 @@ TEST_F(TableStateRoundTrip, CheckWithoutLinesLosesItsNumberInFileAndMemory) {
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
-    EXPECT_EQ(loaded->TableList[3]->PLStol[2]->NChek, 0);
-    EXPECT_EQ(loaded->TableList[3]->PLStol[2]->Klient, 1) << "a check without lines has one guest";
+    EXPECT_EQ(loaded->hall.TableList[3]->PLStol[2]->NChek, 0);
+    EXPECT_EQ(loaded->hall.TableList[3]->PLStol[2]->Klient, 1) << "a check without lines has one guest";
 }
 
 TEST_F(TableStateRoundTrip, LoadAnnouncesTheTablesThatReceivedLines) {
     auto saved = NewTerminal();
     FillCheck(*saved, 7, 4, 1);
     FillCheck(*saved, 250, 0, 2);
-    saved->TableList[9]->Prim = QStringLiteral("Только заметка");
+    saved->hall.TableList[9]->Prim = QStringLiteral("Только заметка");
     ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
 
     auto loaded = NewTerminal();
@@ -186,15 +186,15 @@ TEST_F(TableStateRoundTrip, SecondLoadReplacesChecksAndCashEntriesInsteadOfAddin
     auto saved = NewTerminal();
     saved->settings.CheckBox_HranKas = true;
     FillCheck(*saved, 6, 1, 2);
-    saved->CashList.push_back(DistinctCashEntry(1, kTableStateNow));
+    saved->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
     ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
     ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
-    EXPECT_EQ(loaded->TableList[6]->PLStol[1]->PLStol.size(), 2u);
+    EXPECT_EQ(loaded->hall.TableList[6]->PLStol[1]->PLStol.size(), 2u);
     EXPECT_EQ(LineCount(*loaded), 2);
-    EXPECT_EQ(loaded->CashList.size(), 1u);
+    EXPECT_EQ(loaded->cash.CashList.size(), 1u);
 }
 
 TEST_F(TableStateRoundTrip, CheckCounterRisesToTheStoredOneAndStaysInRange) {
@@ -234,7 +234,7 @@ TEST_F(TableStateRoundTrip, LineWithoutABaseNameIsStoredUnderItsShownName) {
 
     auto loaded = NewTerminal();
     ASSERT_EQ(LoadTableState(*loaded).outcome, TableStateLoadOutcome::Loaded);
-    const AListStolB& back = *loaded->TableList[0]->PLStol[0]->PLStol[0];
+    const AListStolB& back = *loaded->hall.TableList[0]->PLStol[0]->PLStol[0];
     EXPECT_EQ(back.Naim, QStringLiteral("Чай с мятой"));
     EXPECT_EQ(back.Naim_nBl, QStringLiteral("Чай с мятой"));
 }

@@ -176,9 +176,9 @@ TEST_F(PasswordTest, EverySwitchOpensWithEitherOfItsPasswordsAndNothingElse) {
         }
 
         // Off: allowed without a question, and the last code stays as it was.
-        terminal.LastEnteredCode = QStringLiteral("55");
+        terminal.hall.LastEnteredCode = QStringLiteral("55");
         EXPECT_FALSE(CheckPassword(terminal, names.which));
-        EXPECT_EQ(terminal.LastEnteredCode, QStringLiteral("55"));
+        EXPECT_EQ(terminal.hall.LastEnteredCode, QStringLiteral("55"));
         EXPECT_EQ(PasswordQuestions(), 0);
 
         SetByName(settings, names.enabled, true);
@@ -200,7 +200,7 @@ TEST_F(PasswordTest, EverySwitchOpensWithEitherOfItsPasswordsAndNothingElse) {
             Answer(attempt.typed);
             EXPECT_EQ(CheckPassword(terminal, names.which), attempt.denied)
                 << (attempt.typed ? attempt.typed->toStdString() : "cancel");
-            EXPECT_EQ(terminal.LastEnteredCode, attempt.typed ? DigitsOnly(*attempt.typed) : QString());
+            EXPECT_EQ(terminal.hall.LastEnteredCode, attempt.typed ? DigitsOnly(*attempt.typed) : QString());
         }
         EXPECT_TRUE(script.AllAnswersUsed());
         script.questions.clear();
@@ -218,49 +218,36 @@ TEST_F(PasswordTest, ThePromptIsCaptionedAndAnEmptyPasswordNeverOpens) {
     EXPECT_TRUE(CheckPassword(terminal, true, QStringLiteral("12ab"), QString()));
 }
 
-TEST_F(PasswordTest, CardsAreReadThroughTheTerminalsCardReading) {
+TEST_F(PasswordTest, CardsAreReadThroughTheStaffCardPrompt) {
     terminal.settings.CheckBox_IspPaswPK = true;
-    QStringList captions;
-    std::optional<QString> card = QStringLiteral("04023112538075");
-    SetStaffCardReading(terminal, [&](const QString& caption) {
-        captions << caption;
-        return card;
-    });
-
+    script.staffCardAnswers.push_back(QStringLiteral("04023112538075"));
     EXPECT_FALSE(CheckPassword(terminal, true, QStringLiteral("04023112538075"), QString()));
-    EXPECT_EQ(captions, QStringList{QStringLiteral("Идентификация персонала")});
+    ASSERT_EQ(script.questions.size(), 1U);
+    EXPECT_EQ(script.questions[0].kind, QuestionKind::StaffCard);
+    EXPECT_EQ(script.questions[0].text, QStringLiteral("Идентификация персонала"));
     EXPECT_EQ(PasswordQuestions(), 0) << "a card is not typed";
 
-    card.reset();  // the person gave up
+    script.staffCardAnswers.push_back(std::nullopt);  // the person gave up
     EXPECT_TRUE(CheckPassword(terminal, true, QStringLiteral("04023112538075"), QString()));
-    EXPECT_TRUE(terminal.LastEnteredCode.isEmpty());
+    EXPECT_TRUE(terminal.hall.LastEnteredCode.isEmpty());
 
-    // Another terminal has its own reading: without one the card's code is typed in.
-    Terminal other;
-    LoadRussian(other);
-    ScriptedPrompts otherScript;
-    other.SetPrompts(&otherScript);
-    other.settings.CheckBox_IspPaswPK = true;
-    otherScript.passwordAnswers.push_back(QStringLiteral("0402 3112 5380 75"));
-    EXPECT_FALSE(CheckPassword(other, true, QStringLiteral("04023112538075"), QString()));
-    ASSERT_EQ(otherScript.questions.size(), 1U);
-    EXPECT_EQ(otherScript.questions[0].text, QStringLiteral("Идентификация персонала"));
-    other.SetPrompts(nullptr);
+    // A code typed in the card's place counts by its digits.
+    script.staffCardAnswers.push_back(QStringLiteral("0402 3112 5380 75"));
+    EXPECT_FALSE(CheckPassword(terminal, true, QStringLiteral("04023112538075"), QString()));
 
     // With touch control the keypad is used, cards or not.
     terminal.settings.CheckBox_IspSensor = true;
     Answer(QStringLiteral("04023112538075"));
     EXPECT_FALSE(CheckPassword(terminal, true, QStringLiteral("04023112538075"), QString()));
-    EXPECT_EQ(captions.size(), 2);
     EXPECT_EQ(PasswordQuestions(), 1);
 
-    // Taking the reading away leaves typing.
+    // Without cards for staff the password box asks.
     terminal.settings.CheckBox_IspSensor = false;
-    SetStaffCardReading(terminal, {});
+    terminal.settings.CheckBox_IspPaswPK = false;
     Answer(QStringLiteral("1"));
-    CheckPassword(terminal, true, QStringLiteral("1"), QString());
-    EXPECT_EQ(captions.size(), 2);
+    EXPECT_FALSE(CheckPassword(terminal, true, QStringLiteral("1"), QString()));
     EXPECT_EQ(PasswordQuestions(), 2);
+    EXPECT_TRUE(script.AllAnswersUsed());
 }
 
 TEST_F(PasswordTest, OrderRuleAsksTheOwnSwitchThenTheOrderPasswordUnlessSomeoneIsSignedIn) {
@@ -316,7 +303,7 @@ TEST_F(PasswordTest, AStaffPasswordIsNoOrderPassword) {
     barman->Naim_OB = QStringLiteral("Борис");
     barman->Otvets = 1;
     barman->Parol = QStringLiteral("555");
-    terminal.StaffList.push_back(std::move(barman));
+    terminal.catalogue.StaffList.push_back(std::move(barman));
     terminal.settings.Panel_IspDanBO = true;
     terminal.settings.CheckBox_ParolZakaz = true;
     terminal.settings.Password_ParolZakaz = QStringLiteral("800");

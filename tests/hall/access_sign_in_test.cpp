@@ -54,16 +54,16 @@ class SignInTest : public testing::Test {
         AddStaff(2, "Борис", kRoleBarman, "222");
         AddStaff(3, "Вера", kRoleCashier, "333");
         AddStaff(4, "Глеб", kRoleKitchen, "444");
-        terminal.HallSignedOut = true;
-        terminal.OrderEditLocked = true;
+        terminal.hall.HallSignedOut = true;
+        terminal.hall.OrderEditLocked = true;
 
         hooks.runRefreshCycle = [this] { ++refreshes; };
         hooks.logAction = [this](int code, int kind, Integer id, const QString& text) {
             logged.push_back({code, kind, id, text});
         };
         hooks.sendOrderToKitchen = [this](int table, int check) {
-            EXPECT_EQ(terminal.CurrentTableIndex, table);
-            EXPECT_EQ(terminal.CurrentCheckIndex, check);
+            EXPECT_EQ(terminal.hall.CurrentTableIndex, table);
+            EXPECT_EQ(terminal.hall.CurrentCheckIndex, check);
             sent.emplace_back(table, check);
         };
     }
@@ -75,7 +75,7 @@ class SignInTest : public testing::Test {
         member->Naim_OB = QString::fromUtf8(name);
         member->Otvets = role;
         member->Parol = QString::fromLatin1(password);
-        terminal.StaffList.push_back(std::move(member));
+        terminal.catalogue.StaffList.push_back(std::move(member));
     }
 
     AListStol& Check(int table, int check) { return *GetOrder(terminal, table, check).order; }
@@ -120,18 +120,18 @@ TEST_F(SignInTest, AWaiterSignsInWithTheirPasswordAndGetsTheFreeTables) {
 
     const HallAccessPlan plan = SignInWith(QStringLiteral("1-1-1"));
 
-    EXPECT_FALSE(terminal.HallSignedOut);
-    EXPECT_FALSE(terminal.OrderEditLocked);
-    EXPECT_EQ(terminal.CurrentUser.ID, 1);
-    EXPECT_EQ(terminal.CurrentUser.Naim_OB, QStringLiteral("Анна"));
-    EXPECT_EQ(terminal.LastEnteredCode, QStringLiteral("111"));
+    EXPECT_FALSE(terminal.hall.HallSignedOut);
+    EXPECT_FALSE(terminal.hall.OrderEditLocked);
+    EXPECT_EQ(terminal.hall.CurrentUser.ID, 1);
+    EXPECT_EQ(terminal.hall.CurrentUser.Naim_OB, QStringLiteral("Анна"));
+    EXPECT_EQ(terminal.hall.LastEnteredCode, QStringLiteral("111"));
     EXPECT_EQ(plan.tableButtonsEnabled, Board({1, 2, 3, 4}));
     for (const int table : {1, 2, 3, 4}) {
         EXPECT_EQ(Check(table, 0).Naim_OB, QStringLiteral("Анна")) << table;
         EXPECT_EQ(Check(table, 0).ID_OB, 1) << table;
     }
     EXPECT_EQ(Check(0, 0).Naim_OB, QString()) << "a table of another waiter is left alone";
-    EXPECT_EQ(terminal.CurrentTableIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 1);
     EXPECT_EQ(plan.selectTable, 1);
     EXPECT_EQ(plan.staffComboSelection, 0);
     EXPECT_EQ(plan.staffComboEnabled, false);
@@ -162,15 +162,15 @@ TEST_F(SignInTest, AFailedSignInLeavesTheHallSignedOutAndLocked) {
         refreshes = 0;
         logged.clear();
         const HallAccessPlan plan = SignInWith(c.code);
-        EXPECT_TRUE(terminal.HallSignedOut);
-        EXPECT_TRUE(terminal.OrderEditLocked);
+        EXPECT_TRUE(terminal.hall.HallSignedOut);
+        EXPECT_TRUE(terminal.hall.OrderEditLocked);
         EXPECT_EQ(plan.staffComboEnabled, false);
         EXPECT_FALSE(plan.accessButtonCaption.has_value());
         EXPECT_FALSE(plan.hallControlsEnabled.has_value());
         EXPECT_EQ(refreshes, c.refreshed ? 1 : 0);
         EXPECT_TRUE(logged.empty());
     }
-    EXPECT_EQ(terminal.CurrentUser.ID, 0);
+    EXPECT_EQ(terminal.hall.CurrentUser.ID, 0);
 }
 
 TEST_F(SignInTest, WithoutPersonalPasswordsThereIsNoSignIn) {
@@ -178,7 +178,7 @@ TEST_F(SignInTest, WithoutPersonalPasswordsThereIsNoSignIn) {
     const HallAccessPlan plan = ToggleHallAccess(terminal, true, hooks);
     EXPECT_FALSE(plan.changed);
     EXPECT_TRUE(script.questions.empty());
-    EXPECT_TRUE(terminal.HallSignedOut);
+    EXPECT_TRUE(terminal.hall.HallSignedOut);
 }
 
 TEST_F(SignInTest, TheCashierOpensEveryTableAndMayBeKeptFromEditing) {
@@ -196,73 +196,73 @@ TEST_F(SignInTest, TheCashierOpensEveryTableAndMayBeKeptFromEditing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        terminal.HallSignedOut = true;
+        terminal.hall.HallSignedOut = true;
         terminal.settings.CheckBox_ZaprKasZakz = c.restricted;
         SetWaiter(2, 0, "Борис", 2);
-        terminal.CurrentTableIndex = 3;
+        terminal.hall.CurrentTableIndex = 3;
 
         const HallAccessPlan plan = SignInWith(QString::fromLatin1(c.code));
 
-        EXPECT_FALSE(terminal.HallSignedOut);
-        EXPECT_EQ(terminal.CurrentUser.ID, c.user);
+        EXPECT_FALSE(terminal.hall.HallSignedOut);
+        EXPECT_EQ(terminal.hall.CurrentUser.ID, c.user);
         EXPECT_EQ(plan.tableButtonsEnabled, Board({0, 1, 2, 3, 4}));
-        EXPECT_EQ(terminal.CurrentTableIndex, 0);
-        EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+        EXPECT_EQ(terminal.hall.CurrentTableIndex, 0);
+        EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
         EXPECT_EQ(plan.staffComboEnabled, false);
         EXPECT_EQ(Check(2, 0).Naim_OB, QStringLiteral("Борис")) << "the cashier takes no table";
-        EXPECT_EQ(terminal.OrderEditLocked, c.restricted);
+        EXPECT_EQ(terminal.hall.OrderEditLocked, c.restricted);
         EXPECT_EQ(plan.dishListsEnabled, !c.restricted);
         EXPECT_EQ(plan.orderListPopupMenu, !c.restricted);
         EXPECT_EQ(plan.hallControlsEnabled, true);
     }
     // The cashier's own password stands for the payment password from now on.
     script.passwordAnswers.push_back(QStringLiteral("333"));
-    terminal.HallSignedOut = true;
+    terminal.hall.HallSignedOut = true;
     ToggleHallAccess(terminal, true, hooks);
-    EXPECT_EQ(terminal.LastEnteredCode, QStringLiteral("900"));
+    EXPECT_EQ(terminal.hall.LastEnteredCode, QStringLiteral("900"));
 }
 
 TEST_F(SignInTest, ABarmanWhosePasswordIsThePaymentPasswordSignsInAsCashier) {
-    terminal.StaffList[1]->Parol = QStringLiteral("900");
+    terminal.catalogue.StaffList[1]->Parol = QStringLiteral("900");
     for (int table = 0; table < kTables; ++table) {
         SetWaiter(table, 0, "Анна", 1);
     }
     const HallAccessPlan plan = SignInWith(QStringLiteral("900"));
-    EXPECT_FALSE(terminal.HallSignedOut);
+    EXPECT_FALSE(terminal.hall.HallSignedOut);
     EXPECT_EQ(plan.tableButtonsEnabled, Board({0, 1, 2, 3, 4}));
-    EXPECT_EQ(terminal.CurrentUser.ID, 0);
+    EXPECT_EQ(terminal.hall.CurrentUser.ID, 0);
 
     // The staff combo stays usable only when the code is also an order password.
     terminal.settings.CheckBox_ParolZakaz = true;
     terminal.settings.Password_ParolZakaz2 = QStringLiteral("900");
-    terminal.HallSignedOut = true;
+    terminal.hall.HallSignedOut = true;
     EXPECT_EQ(SignInWith(QStringLiteral("900")).staffComboEnabled, true);
 }
 
 TEST_F(SignInTest, FixedAssignmentOpensOnlyTheUsersTables) {
     terminal.settings.CheckBox_ZapOBStol = true;
     terminal.settings.Panel_IspDopStol = true;
-    terminal.TableList[1]->Naim_OB = QStringLiteral("Анна");
-    terminal.TableList[3]->Naim_OB = QStringLiteral("Анна");
-    terminal.TableList[4]->Naim_OB = QStringLiteral("Борис");
+    terminal.hall.TableList[1]->Naim_OB = QStringLiteral("Анна");
+    terminal.hall.TableList[3]->Naim_OB = QStringLiteral("Анна");
+    terminal.hall.TableList[4]->Naim_OB = QStringLiteral("Борис");
     SetWaiter(3, 0, "Борис", 2);  // the assignment wins over who took the check
 
     const HallAccessPlan plan = SignInWith(QStringLiteral("111"));
-    EXPECT_FALSE(terminal.HallSignedOut);
+    EXPECT_FALSE(terminal.hall.HallSignedOut);
     EXPECT_EQ(plan.tableButtonsEnabled, Board({1, 3}));
     EXPECT_EQ(Check(1, 0).Naim_OB, QStringLiteral("Анна"));
     EXPECT_EQ(Check(3, 0).Naim_OB, QStringLiteral("Анна"));
-    EXPECT_EQ(terminal.CurrentTableIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 1);
     EXPECT_EQ(plan.staffComboSelection, 0);
 
     // A waiter without an assigned table cannot sign in.
     AddStaff(5, "Дина", kRoleWaiter, "555");
-    terminal.HallSignedOut = true;
+    terminal.hall.HallSignedOut = true;
     const HallAccessPlan none = SignInWith(QStringLiteral("555"));
-    EXPECT_TRUE(terminal.HallSignedOut);
-    EXPECT_TRUE(terminal.OrderEditLocked);
+    EXPECT_TRUE(terminal.hall.HallSignedOut);
+    EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(none.tableButtonsEnabled, Board({}));
-    EXPECT_EQ(terminal.CurrentUser.Naim_OB, QStringLiteral("Дина")) << "left partly set";
+    EXPECT_EQ(terminal.hall.CurrentUser.Naim_OB, QStringLiteral("Дина")) << "left partly set";
 }
 
 TEST_F(SignInTest, WithoutFixedAssignmentTablesOfOtherWaitersStayClosed) {
@@ -270,8 +270,8 @@ TEST_F(SignInTest, WithoutFixedAssignmentTablesOfOtherWaitersStayClosed) {
         SetWaiter(table, table % 10, "Борис", 2);
     }
     const HallAccessPlan plan = SignInWith(QStringLiteral("111"));
-    EXPECT_TRUE(terminal.HallSignedOut);
-    EXPECT_TRUE(terminal.OrderEditLocked);
+    EXPECT_TRUE(terminal.hall.HallSignedOut);
+    EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(plan.tableButtonsEnabled, Board({}));
     EXPECT_TRUE(logged.empty());
 
@@ -282,10 +282,10 @@ TEST_F(SignInTest, WithoutFixedAssignmentTablesOfOtherWaitersStayClosed) {
     SetWaiter(4, 4, "", 0);
     SetWaiter(3, 0, "Анна", 1);
     const HallAccessPlan bound = SignInWith(QStringLiteral("111"));
-    EXPECT_FALSE(terminal.HallSignedOut);
+    EXPECT_FALSE(terminal.hall.HallSignedOut);
     EXPECT_EQ(bound.tableButtonsEnabled, Board({3, 4}));
     EXPECT_EQ(Check(4, 0).Naim_OB, QString());
-    EXPECT_EQ(terminal.CurrentTableIndex, 3);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 3);
 }
 
 TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
@@ -298,8 +298,8 @@ TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
     SetWaiter(2, 5, "Борис", 2);
 
     const HallAccessPlan plan = ToggleHallAccess(terminal, true, hooks);
-    EXPECT_TRUE(terminal.HallSignedOut);
-    EXPECT_TRUE(terminal.OrderEditLocked);
+    EXPECT_TRUE(terminal.hall.HallSignedOut);
+    EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(plan.tableButtonsEnabled, Board({}));
     EXPECT_TRUE(plan.releaseTableButtons);
     EXPECT_TRUE(plan.clearOrderHeader);
@@ -330,9 +330,9 @@ TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
 TEST_F(SignInTest, WithFixedAssignmentSignOutKeepsTheWaiters) {
     terminal.settings.CheckBox_ZapOBStol = true;
     terminal.settings.Panel_IspDopStol = true;
-    terminal.TableList[2]->Naim_OB = QStringLiteral("Анна");
+    terminal.hall.TableList[2]->Naim_OB = QStringLiteral("Анна");
     SignInWith(QStringLiteral("111"));
-    ASSERT_FALSE(terminal.HallSignedOut);
+    ASSERT_FALSE(terminal.hall.HallSignedOut);
     const HallAccessPlan plan = ToggleHallAccess(terminal, true, hooks);
     EXPECT_EQ(Check(2, 0).Naim_OB, QStringLiteral("Анна"));
     EXPECT_TRUE(plan.layoutBoard);
@@ -355,10 +355,10 @@ TEST_F(SignInTest, SignOutSendsTheLeavingWaitersOrdersToTheKitchen) {
         terminal.settings.CheckBox_VihPechChek = c.printOnSignOut;
         terminal.settings.CheckBox_ParolZakaz = c.orderPassword != nullptr;
         terminal.settings.Password_ParolZakaz = QString::fromLatin1(c.orderPassword);
-        terminal.HallSignedOut = true;
+        terminal.hall.HallSignedOut = true;
         sent.clear();
         for (int table = 0; table < kTables; ++table) {
-            for (auto& check : terminal.TableList[table]->PLStol) {
+            for (auto& check : terminal.hall.TableList[table]->PLStol) {
                 check->PLStol.clear();
                 check->Naim_OB.clear();
             }
@@ -371,7 +371,7 @@ TEST_F(SignInTest, SignOutSendsTheLeavingWaitersOrdersToTheKitchen) {
         SetWaiter(4, 1, "Борис", 2);
         AddLine(4, 1);
         // Table 2 is Анна's but empty: nothing to send.
-        terminal.CurrentTableIndex = 0;
+        terminal.hall.CurrentTableIndex = 0;
 
         ToggleHallAccess(terminal, true, hooks);
         const std::vector<std::pair<int, int>> expected =
@@ -383,7 +383,7 @@ TEST_F(SignInTest, SignOutSendsTheLeavingWaitersOrdersToTheKitchen) {
     // The name comes from the staff combo when the hall page tells it.
     terminal.settings.CheckBox_VihPechChek = true;
     terminal.settings.CheckBox_ParolZakaz = false;
-    terminal.HallSignedOut = true;
+    terminal.hall.HallSignedOut = true;
     SignInWith(QStringLiteral("111"));
     AddLine(4, 1);
     sent.clear();
@@ -394,10 +394,10 @@ TEST_F(SignInTest, SignOutSendsTheLeavingWaitersOrdersToTheKitchen) {
 
 TEST_F(SignInTest, TheTimerSignsOutAndNeverAsksForAPassword) {
     SignInWith(QStringLiteral("111"));
-    ASSERT_FALSE(terminal.HallSignedOut);
+    ASSERT_FALSE(terminal.hall.HallSignedOut);
     logged.clear();
     const HallAccessPlan out = AutoSignOutTimerFired(terminal, hooks);
-    EXPECT_TRUE(terminal.HallSignedOut);
+    EXPECT_TRUE(terminal.hall.HallSignedOut);
     EXPECT_EQ(logged.size(), 1U);
     EXPECT_EQ(logged[0].code, kLogModeLeft);
 
@@ -447,10 +447,10 @@ class StaffComboTest : public SignInTest {
     void SetUp() override {
         SignInTest::SetUp();
         terminal.settings.CheckBox_IspCvOfPar = false;
-        terminal.HallSignedOut = false;
-        terminal.OrderEditLocked = false;
-        terminal.CurrentTableIndex = 2;
-        terminal.CurrentCheckIndex = 1;
+        terminal.hall.HallSignedOut = false;
+        terminal.hall.OrderEditLocked = false;
+        terminal.hall.CurrentTableIndex = 2;
+        terminal.hall.CurrentCheckIndex = 1;
         Check(2, 1).DAT_IZM = kEarlier;
         Check(2, 1).ZapBD = true;
     }
@@ -502,24 +502,24 @@ TEST_F(StaffComboTest, PickingAWaiterAssignsOrChangesTheChecksWaiter) {
 TEST_F(StaffComboTest, APickedCashierLocksEditingWhileTheComboIsEnabled) {
     terminal.settings.CheckBox_ZaprKasZakz = true;
     const HallAccessPlan locked = PickStaffMember(terminal, 2, true, hooks);
-    EXPECT_TRUE(terminal.OrderEditLocked);
+    EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(locked.dishListsEnabled, false);
     EXPECT_EQ(locked.orderListPopupMenu, false);
 
     const HallAccessPlan unlocked = PickStaffMember(terminal, 0, true, hooks);
-    EXPECT_FALSE(terminal.OrderEditLocked);
+    EXPECT_FALSE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(unlocked.dishListsEnabled, true);
 
     // A disabled combo (set by the program) leaves the lock alone.
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
     const HallAccessPlan quiet = PickStaffMember(terminal, 0, false, hooks);
-    EXPECT_TRUE(terminal.OrderEditLocked);
+    EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_FALSE(quiet.dishListsEnabled.has_value());
 
     // Without the restriction a cashier edits like anybody.
     terminal.settings.CheckBox_ZaprKasZakz = false;
     PickStaffMember(terminal, 2, true, hooks);
-    EXPECT_FALSE(terminal.OrderEditLocked);
+    EXPECT_FALSE(terminal.hall.OrderEditLocked);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class BarCodeTest : public MenuTest {
 
 TEST_F(BarCodeTest, CodesNameDishesWholeOrByWeight) {
     // A whole-code dish that looks like a weight code of an unknown dish part.
-    AddDish(*terminal.DishTypeList[2], 303, "Двойник", 10, true, "2999999015007");
+    AddDish(*terminal.catalogue.DishTypeList[2], 303, "Двойник", 10, true, "2999999015007");
     struct Case {
         const char* code;
         BarCodeOutcome outcome;
@@ -88,15 +88,15 @@ TEST_F(BarCodeTest, FieldThatMayNotBeHandledIsDroppedAndTheSuspensionLifted) {
     };
     const Case cases[] = {
         {"suspended", [this] { field.suspended = true; }},
-        {"locked", [this] { terminal.OrderEditLocked = true; }},
-        {"not the hall", [this] { terminal.CurrentMode = kModeCashClosing; }},
+        {"locked", [this] { terminal.hall.OrderEditLocked = true; }},
+        {"not the hall", [this] { terminal.run.CurrentMode = kModeCashClosing; }},
         {"bar codes off", [this] { terminal.settings.CheckBox_IspStrih = false; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         field.suspended = false;
-        terminal.OrderEditLocked = false;
-        terminal.CurrentMode = kModeHall;
+        terminal.hall.OrderEditLocked = false;
+        terminal.run.CurrentMode = kModeHall;
         terminal.settings.CheckBox_IspStrih = true;
         c.arrange();
         EXPECT_FALSE(ProcessBarCodeField(terminal, field, QStringLiteral("99999"), true).has_value());

@@ -48,6 +48,9 @@ class PresetRecorder final : public UserPrompts {
     std::optional<QString> AskPassword(const QString& caption) override {
         return script_.AskPassword(caption);
     }
+    std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) override {
+        return script_.AskStaffCard(caption, reader);
+    }
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override {
         keypadStarts.push_back(initial);
         return script_.AskKeypadNumber(mode, initial);
@@ -108,8 +111,8 @@ class HandCommandTest : public testing::Test {
         ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&recorder);
         terminal.SetClock(std::make_unique<FixedClock>(kNow));
-        terminal.CurrentTableIndex = kTable;
-        terminal.CurrentCheckIndex = kCheck;
+        terminal.hall.CurrentTableIndex = kTable;
+        terminal.hall.CurrentCheckIndex = kCheck;
 
         order = GetOrder(terminal, kTable, kCheck).order;
         order->IDZAK = 321;
@@ -437,7 +440,7 @@ TEST_F(HandCommandTest, InputBoxesOfferTheCurrentValues) {
 TEST_F(HandCommandTest, LockedOrDeliveryRefusesWithoutAsking) {
     EnableService();
     for (const bool delivery : {false, true}) {
-        terminal.OrderEditLocked = !delivery;
+        terminal.hall.OrderEditLocked = !delivery;
         order->ID_Dost = delivery ? 4 : 0;
         const OrderState before = State();
         script.textAnswers = {QString("15"), QString("15")};
@@ -483,7 +486,7 @@ TEST_F(HandCommandTest, PasswordRules) {
         settings.Password_ParolZakaz = "1111";
         settings.Panel_IspDanBO = c.personalSignIn;
         settings.CheckBox_IspCvOfPar = c.personalSignIn;
-        terminal.LastEnteredCode = "old";
+        terminal.hall.LastEnteredCode = "old";
         order->Skidka = 25;
         ForgetRecords();
         const OrderState before = State();
@@ -494,7 +497,7 @@ TEST_F(HandCommandTest, PasswordRules) {
 
         EXPECT_EQ(SetDiscountByHand(terminal, hooks, kComma), c.allowed);
 
-        EXPECT_EQ(terminal.LastEnteredCode, QString::fromLatin1(c.code));
+        EXPECT_EQ(terminal.hall.LastEnteredCode, QString::fromLatin1(c.code));
         if (c.asked) {
             ASSERT_FALSE(script.questions.empty());
             EXPECT_EQ(script.questions[0].kind, QuestionKind::Password);

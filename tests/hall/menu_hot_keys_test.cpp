@@ -12,8 +12,8 @@ class HotKeysTest : public MenuTest {
   protected:
     void SetUp() override {
         MenuTest::SetUp();
-        FillLineFromDish(*terminal.HotKeyDishes[0], *borsch);  // F1
-        FillLineFromDish(*terminal.HotKeyDishes[2], *tea);     // F3
+        FillLineFromDish(*terminal.hall.HotKeyDishes[0], *borsch);  // F1
+        FillLineFromDish(*terminal.hall.HotKeyDishes[2], *tea);     // F3
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(HotKeysTest, KeyGivesItsDishOnceWithMerging) {
 
 TEST_F(HotKeysTest, EmptyOrUnknownSlotsDoNothingAndAskNothing) {
     RequireOrderPassword();
-    terminal.HotKeyDishes[5]->ID = 999;  // its dish left the menu
+    terminal.hall.HotKeyDishes[5]->ID = 999;  // its dish left the menu
     for (const int slot : {5, 6, 0, 13, -1}) {
         EXPECT_FALSE(AddHotDish(terminal, slot, true).has_value()) << "F" << slot;
     }
@@ -52,15 +52,15 @@ TEST_F(HotKeysTest, KeysWorkOnlyInTheHallOnAnOpenOrdinaryCheck) {
         bool orderListEnabled;
     };
     const Case cases[] = {
-        {"kitchen mode", [this] { terminal.CurrentMode = kModeKitchen; }, true},
-        {"locked", [this] { terminal.OrderEditLocked = true; }, true},
+        {"kitchen mode", [this] { terminal.run.CurrentMode = kModeKitchen; }, true},
+        {"locked", [this] { terminal.hall.OrderEditLocked = true; }, true},
         {"order list disabled", [] {}, false},
         {"delivery", [this] { CurrentCheck().ID_Dost = 3; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        terminal.CurrentMode = kModeHall;
-        terminal.OrderEditLocked = false;
+        terminal.run.CurrentMode = kModeHall;
+        terminal.hall.OrderEditLocked = false;
         CurrentCheck().ID_Dost = 0;
         c.arrange();
         EXPECT_FALSE(AddHotDish(terminal, 1, c.orderListEnabled).has_value());
@@ -77,11 +77,11 @@ TEST_F(HotKeysTest, MarksShowTheKeysHoldingADish) {
 TEST_F(HotKeysTest, FreeKeyTakesTheSelectedDishWithoutAQuestion) {
     terminal.settings.IspolZvuk = true;
     EXPECT_TRUE(AssignHotDish(terminal, 12, cheese));
-    const AListStolB& slot = *terminal.HotKeyDishes[11];
+    const AListStolB& slot = *terminal.hall.HotKeyDishes[11];
     EXPECT_EQ(slot.ID, cheese->ID);
     EXPECT_EQ(slot.Naim, cheese->Naim_Bl);
     EXPECT_EQ(slot.Cena, cheese->Cena);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(prompts.beeps.size(), 1u);
 }
@@ -92,12 +92,12 @@ TEST_F(HotKeysTest, OccupiedKeyIsReplacedOnlyAfterYes) {
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].text.trimmed(),
               QStringLiteral("Данная клавиша уже занята блюдом Борщ. Заменить?"));
-    EXPECT_EQ(terminal.HotKeyDishes[0]->ID, borsch->ID);
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_EQ(terminal.hall.HotKeyDishes[0]->ID, borsch->ID);
+    EXPECT_FALSE(terminal.run.DataChanged);
 
     EXPECT_TRUE(AssignHotDish(terminal, 1, fishSoup));
-    EXPECT_EQ(terminal.HotKeyDishes[0]->ID, fishSoup->ID);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_EQ(terminal.hall.HotKeyDishes[0]->ID, fishSoup->ID);
+    EXPECT_TRUE(terminal.run.DataChanged);
 }
 
 TEST_F(HotKeysTest, AssignmentNeedsTheHallASelectedDishAndAnOrdinaryCheck) {
@@ -106,10 +106,10 @@ TEST_F(HotKeysTest, AssignmentNeedsTheHallASelectedDishAndAnOrdinaryCheck) {
     CurrentCheck().ID_Dost = 1;
     EXPECT_FALSE(AssignHotDish(terminal, 4, tea));
     CurrentCheck().ID_Dost = 0;
-    terminal.CurrentMode = kModeAdministrator;
+    terminal.run.CurrentMode = kModeAdministrator;
     EXPECT_FALSE(AssignHotDish(terminal, 4, tea));
-    EXPECT_EQ(terminal.HotKeyDishes[3]->ID, 0);
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_EQ(terminal.hall.HotKeyDishes[3]->ID, 0);
+    EXPECT_FALSE(terminal.run.DataChanged);
 }
 
 }  // namespace

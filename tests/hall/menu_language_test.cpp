@@ -39,10 +39,10 @@ class MenuLanguageTest : public MenuTest {
         language->ID = id;
         language->Name = QString::fromUtf8(name);
         language->Flag = QString::fromLatin1(flag);
-        terminal.MenuLanguageList.push_back(std::move(language));
+        terminal.catalogue.MenuLanguageList.push_back(std::move(language));
     }
     void Translate(Integer id, const char* base, const char* translated) {
-        terminal.DishTranslationList.push_back(std::make_unique<AListMYBl>(
+        terminal.catalogue.DishTranslationList.push_back(std::make_unique<AListMYBl>(
             AListMYBl{id, QString::fromUtf8(base), QString::fromUtf8(translated)}));
     }
     AListStolB& AddLine(int table, int check) {
@@ -98,7 +98,7 @@ TEST_F(MenuLanguageTest, RoundTripRenamesDishesAndLinesAndRestoresThem) {
     EXPECT_EQ(logged[0].text, QStringLiteral("English"));
     EXPECT_EQ(logged[2].id, 0);
     EXPECT_EQ(logged[2].text, QStringLiteral("Русский"));
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
 }
 
 TEST_F(MenuLanguageTest, SameItemChangesNothingAndAnInvalidOneMeansTheBaseMenu) {
@@ -137,7 +137,7 @@ TEST_F(MenuLanguageTest, ComboItemsStayAlignedWithTheLanguages) {
     terminal.settings.Panel_IspMultiYzik = false;
     EXPECT_FALSE(MenuLanguageComboVisible(terminal));
     terminal.settings.Panel_IspMultiYzik = true;
-    terminal.MenuLanguageList.clear();
+    terminal.catalogue.MenuLanguageList.clear();
     EXPECT_FALSE(MenuLanguageComboVisible(terminal));
 }
 

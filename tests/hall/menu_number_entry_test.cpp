@@ -63,8 +63,8 @@ TEST_F(NumberEntryTest, DigitsWithoutAStartAreIgnored) {
 }
 
 TEST_F(NumberEntryTest, ShiftStartsAModifierNumber) {
-    terminal.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("без лука")}));
-    terminal.ModifierList.push_back(std::make_unique<AListModif>(AListModif{2, QStringLiteral("острый")}));
+    terminal.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("без лука")}));
+    terminal.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{2, QStringLiteral("острый")}));
     Press(Key::StartModifier);
     Press(Key::StartTable);  // another start while running changes nothing
     Digits({2});
@@ -74,7 +74,7 @@ TEST_F(NumberEntryTest, ShiftStartsAModifierNumber) {
 }
 
 TEST_F(NumberEntryTest, NumbersOutsideTheTablesOrModifiersAreIgnored) {
-    terminal.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("без лука")}));
+    terminal.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("без лука")}));
     struct Case {
         NumberEntryKind kind;
         const char* digits;

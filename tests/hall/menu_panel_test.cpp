@@ -66,7 +66,7 @@ TEST_F(MenuPanelTest, StockShowsWhileTheStopListCountsDishesAndSoldOutDishesAreC
 
 TEST_F(MenuPanelTest, StatusTextCountsSwitchedOnTypesExceptForTheAdministrator) {
     EXPECT_EQ(MenuStatusText(terminal, 1), QStringLiteral("Тип блюда 2 из 3"));
-    terminal.CurrentMode = kModeAdministrator;
+    terminal.run.CurrentMode = kModeAdministrator;
     EXPECT_EQ(MenuStatusText(terminal, 0), QStringLiteral("Тип блюда 1 из 0"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(MenuPanelTest, GuardsRefuseWithoutAskingForTheQuantity) {
         DishRequest request;
     };
     const Case cases[] = {
-        {"locked", [this] { terminal.OrderEditLocked = true; }, {0, true, true}},
+        {"locked", [this] { terminal.hall.OrderEditLocked = true; }, {0, true, true}},
         {"order list disabled", [] {}, {0, false, true}},
         {"delivery check", [this] { CurrentCheck().ID_Dost = 4; }, {0, true, true}},
         {"nothing selected", [] {}, {-1, true, true}},
@@ -100,7 +100,7 @@ TEST_F(MenuPanelTest, GuardsRefuseWithoutAskingForTheQuantity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        terminal.OrderEditLocked = false;
+        terminal.hall.OrderEditLocked = false;
         CurrentCheck().ID_Dost = 0;
         prompts.questions.clear();
         c.arrange();

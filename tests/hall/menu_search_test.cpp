@@ -36,7 +36,7 @@ TEST_F(MenuSearchTest, FoundDishesAreSortedWithoutRegardToCase) {
 }
 
 TEST_F(MenuSearchTest, EqualNamesKeepTheirMenuOrder) {
-    AListBl& second = AddDish(*terminal.DishTypeList[0], 104, "БОРЩ", 170, true);
+    AListBl& second = AddDish(*terminal.catalogue.DishTypeList[0], 104, "БОРЩ", 170, true);
     EXPECT_EQ(SearchDishes(terminal, QStringLiteral("БОРЩ")), ShownDishList({borsch, &second}));
 }
 
@@ -70,7 +70,7 @@ TEST_F(MenuSearchTest, EmptyTextLiftsTheSuspensionAtOnceAndCancelDoesNot) {
 TEST_F(MenuSearchTest, OnlyInTheHallWhileTheTypeListIsEnabled) {
     BarCodeFieldState field;
     EXPECT_FALSE(SearchMenu(terminal, field, false).has_value());
-    terminal.CurrentMode = kModeKitchen;
+    terminal.run.CurrentMode = kModeKitchen;
     EXPECT_FALSE(SearchMenu(terminal, field, true).has_value());
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_FALSE(field.suspended);

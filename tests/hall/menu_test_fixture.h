@@ -28,7 +28,7 @@ class MenuTest : public testing::Test {
         ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&prompts);
         terminal.SetClock(std::make_unique<FixedClock>(45001.5));
-        terminal.CurrentMode = kModeHall;
+        terminal.run.CurrentMode = kModeHall;
         terminal.settings.TableCount = 20;
         terminal.settings.IspolZvuk = false;
 
@@ -46,11 +46,11 @@ class MenuTest : public testing::Test {
 
     AListTip& AddType(const char* name, bool on) {
         auto type = std::make_unique<AListTip>();
-        type->ID = static_cast<Integer>(terminal.DishTypeList.size()) + 1;
+        type->ID = static_cast<Integer>(terminal.catalogue.DishTypeList.size()) + 1;
         type->Naim_Tip = QString::fromUtf8(name);
         type->Tip_Isp = on;
-        terminal.DishTypeList.push_back(std::move(type));
-        return *terminal.DishTypeList.back();
+        terminal.catalogue.DishTypeList.push_back(std::move(type));
+        return *terminal.catalogue.DishTypeList.back();
     }
 
     AListBl& AddDish(AListTip& type, Integer id, const char* name, double price, bool on,
@@ -67,7 +67,7 @@ class MenuTest : public testing::Test {
     }
 
     AListStol& CurrentCheck() {
-        return *GetOrder(terminal, terminal.CurrentTableIndex, terminal.CurrentCheckIndex).order;
+        return *GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex).order;
     }
 
     // The order password is asked by the order rule (no personal sign-in).

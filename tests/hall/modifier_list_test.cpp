@@ -33,14 +33,14 @@ class ModifierListTest : public testing::Test {
             auto modifier = std::make_unique<AListModif>();
             modifier->ID = id;
             modifier->Modif = QString::fromUtf8(text);
-            terminal.ModifierList.push_back(std::move(modifier));
+            terminal.catalogue.ModifierList.push_back(std::move(modifier));
         }
-        terminal.DataChanged = false;
+        terminal.run.DataChanged = false;
     }
 
     QStringList Texts() const {
         QStringList texts;
-        for (const auto& modifier : terminal.ModifierList) {
+        for (const auto& modifier : terminal.catalogue.ModifierList) {
             texts << modifier->Modif;
         }
         return texts;
@@ -61,15 +61,15 @@ class ModifierListTest : public testing::Test {
 TEST_F(ModifierListTest, AddsTheCleanedTextWithIdZero) {
     Give({{4, "Без лука"}});
     EXPECT_EQ(AddModifier(terminal, QStringLiteral("  Острый 'соус'!\t")), std::optional<int>(1));
-    ASSERT_EQ(terminal.ModifierList.size(), 2U);
-    EXPECT_EQ(terminal.ModifierList[1]->Modif, QStringLiteral("Острый соус!"));
-    EXPECT_EQ(terminal.ModifierList[1]->ID, 0);
-    EXPECT_TRUE(terminal.DataChanged);
+    ASSERT_EQ(terminal.catalogue.ModifierList.size(), 2U);
+    EXPECT_EQ(terminal.catalogue.ModifierList[1]->Modif, QStringLiteral("Острый соус!"));
+    EXPECT_EQ(terminal.catalogue.ModifierList[1]->ID, 0);
+    EXPECT_TRUE(terminal.run.DataChanged);
     EXPECT_TRUE(script.messages.empty());
 
     terminal.settings.DataMode = 2;  // the database takes no exclamation marks
     EXPECT_EQ(AddModifier(terminal, QStringLiteral("Горячий!")), std::optional<int>(2));
-    EXPECT_EQ(terminal.ModifierList[2]->Modif, QStringLiteral("Горячий"));
+    EXPECT_EQ(terminal.catalogue.ModifierList[2]->Modif, QStringLiteral("Горячий"));
 }
 
 TEST_F(ModifierListTest, RefusesAnEmptyOrKnownText) {
@@ -81,7 +81,7 @@ TEST_F(ModifierListTest, RefusesAnEmptyOrKnownText) {
     ASSERT_EQ(script.messages.size(), 1U);
     EXPECT_EQ(script.messages[0].text.trimmed(), QStringLiteral("Такой модификатор уже существует"));
     EXPECT_EQ(Texts(), List({"Без лука"}));
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_FALSE(terminal.run.DataChanged);
 }
 
 TEST_F(ModifierListTest, RemovesOnlyAfterYes) {
@@ -89,11 +89,11 @@ TEST_F(ModifierListTest, RemovesOnlyAfterYes) {
     script.yesNoAnswers = {false, true};
     EXPECT_FALSE(RemoveModifier(terminal, 1));
     EXPECT_EQ(Texts(), List({"Без лука", "Острый"}));
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_FALSE(terminal.run.DataChanged);
 
     EXPECT_TRUE(RemoveModifier(terminal, 1));
     EXPECT_EQ(Texts(), List({"Без лука"}));
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     ASSERT_EQ(script.questions.size(), 2U);
     EXPECT_EQ(script.questions[1].text.trimmed(), QStringLiteral("Удалить модификатор Острый из списка?"));
 
@@ -116,12 +116,12 @@ TEST_F(ModifierListTest, MovesARowOntoAnother) {
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        terminal.ModifierList.clear();
+        terminal.catalogue.ModifierList.clear();
         Give({{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}});
         const bool moved = MoveModifier(terminal, c.from, c.to);
         EXPECT_EQ(Texts(), c.expected);
         EXPECT_EQ(moved, c.expected != List({"A", "B", "C", "D"}));
-        EXPECT_EQ(terminal.DataChanged, moved);
+        EXPECT_EQ(terminal.run.DataChanged, moved);
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(ModifierListTest, SortsByColumnAndReversesOnTheSecondClick) {
     ModifierSortState state;
     SortModifiers(terminal, state, ModifierColumn::Text);
     EXPECT_EQ(Texts(), List({"авокадо", "Банан", "банан", "яблоко"}));  // letter case ignored, order kept
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     SortModifiers(terminal, state, ModifierColumn::Text);
     EXPECT_EQ(Texts(), List({"яблоко", "Банан", "банан", "авокадо"}));
     SortModifiers(terminal, state, ModifierColumn::Id);

@@ -81,7 +81,7 @@ TEST_F(AddingTest, NewLineTakesTheDishAndMarksTheCheck) {
     EXPECT_FALSE(check.ZapBD);
     EXPECT_FALSE(check.BPChek);
     EXPECT_FALSE(check.IzmObsl);
-    EXPECT_TRUE(terminal.TableStateDirty);
+    EXPECT_TRUE(terminal.run.TableStateDirty);
     EXPECT_EQ(viewSpy->count(), 1);
     EXPECT_EQ(syncs, 1);
     ASSERT_EQ(displayed.size(), 1u);
@@ -99,9 +99,9 @@ TEST_F(AddingTest, NewLineTakesTheDishAndMarksTheCheck) {
 
 TEST_F(AddingTest, NothingIsAddedWhenTheOrderMayNotChange) {
     EXPECT_EQ(Add(kSoupId, 0.0004), nullptr);  // below the smallest quantity
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
     EXPECT_EQ(Add(kSoupId), nullptr);
-    terminal.OrderEditLocked = false;
+    terminal.hall.OrderEditLocked = false;
     Current().ID_Dost = 4;
     EXPECT_EQ(Add(kSoupId), nullptr);
     Current().ID_Dost = 0;
@@ -156,8 +156,8 @@ TEST_F(AddingTest, FirstLineStartsANewOrder) {
     waiter->Naim_OB = QStringLiteral("Анна");
     waiter->Otvets = kResponsibleWaiter;
     waiter->Parol = QStringLiteral("4321");
-    terminal.StaffList.push_back(std::move(waiter));
-    terminal.LastEnteredCode = QStringLiteral("4321");
+    terminal.catalogue.StaffList.push_back(std::move(waiter));
+    terminal.hall.LastEnteredCode = QStringLiteral("4321");
 
     ASSERT_NE(Add(kSoupId), nullptr);
     const AListStol& check = Current();
@@ -185,7 +185,7 @@ TEST_F(AddingTest, NewOrderKeepsItsOwnDiscountAndNamedWaitersRole) {
     barman->ID = 5;
     barman->Naim_OB = QStringLiteral("Борис");
     barman->Otvets = kResponsibleBarman;
-    terminal.StaffList.push_back(std::move(barman));
+    terminal.catalogue.StaffList.push_back(std::move(barman));
     Current().Skidka = 5;
     Current().Naim_OB = QStringLiteral(" Борис ");
     ASSERT_NE(Add(kSoupId), nullptr);
@@ -203,7 +203,7 @@ TEST_F(AddingTest, StockIsTakenAndAnEmptiedDishLeavesTheMenu) {
 
     ASSERT_NE(Add(kSoupId, 0.5), nullptr);
     EXPECT_DOUBLE_EQ(soup.KolSL, 2.5);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     EXPECT_TRUE(prompts.messages.empty());
 
     EXPECT_EQ(Add(kSoupId, 3), nullptr);  // more than is left: silently nothing

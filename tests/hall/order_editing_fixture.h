@@ -55,7 +55,7 @@ class OrderEditingTest : public testing::Test {
         type->Bludi.push_back(MakeDish(kTeaId, QStringLiteral("Чай"), 30.5, kResponsibleBarman));
         type->Bludi.push_back(MakeDish(kSaladId, QStringLiteral("Салат"), 80, kResponsibleKitchen));
         type->Bludi.back()->ObzModif = true;
-        terminal.DishTypeList.push_back(std::move(type));
+        terminal.catalogue.DishTypeList.push_back(std::move(type));
 
         hooks.logAction = [this](int code, int kind, Integer id, const QString& text) {
             logged.push_back({code, kind, id, text});
@@ -91,13 +91,13 @@ class OrderEditingTest : public testing::Test {
     }
 
     AListBl& Dish(Integer id) { return *FindDish(terminal, id); }
-    AListStolK& Table(int table) { return *terminal.TableList[table]; }
+    AListStolK& Table(int table) { return *terminal.hall.TableList[table]; }
     AListStol& Check(int table, int check) { return *GetOrder(terminal, table, check).order; }
-    AListStol& Current() { return Check(terminal.CurrentTableIndex, terminal.CurrentCheckIndex); }
+    AListStol& Current() { return Check(terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex); }
 
     void MakeCurrent(int table, int check) {
-        terminal.CurrentTableIndex = table;
-        terminal.CurrentCheckIndex = check;
+        terminal.hall.CurrentTableIndex = table;
+        terminal.hall.CurrentCheckIndex = check;
         Table(table).PozZak = static_cast<Byte>(check);
         strip = TabsForTable(terminal, table);
     }

@@ -63,8 +63,8 @@ TEST_F(MovingTest, LinesGoToTheTypedCheckWhichBecomesCurrent) {
     EXPECT_EQ(target.Naim_OB, QStringLiteral("Анна"));
     EXPECT_FALSE(target.ZapBD);
     EXPECT_EQ(target.PLStol[0]->DAT_IZM, test::kEditNow);
-    EXPECT_EQ(terminal.CurrentTableIndex, 4);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 4);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1}));
     EXPECT_EQ(LoggedCodes(), (std::vector<int>{kLogDishMoved, kLogDishMoved}));
     EXPECT_EQ(logged[0].text, QStringLiteral("1.1 -> 5.2"));
@@ -159,8 +159,8 @@ TEST_F(MovingTest, OrderOntoANonEmptyTableIsConfirmedAndAddsUp) {
     EXPECT_TRUE(source.PLStol.empty());
     EXPECT_EQ(source.Skidka, 0);
     EXPECT_EQ(source.NChek, 0);
-    EXPECT_EQ(terminal.CurrentTableIndex, 6);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 6);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     EXPECT_EQ(Table(6).PozZak, 1);
     EXPECT_EQ(LoggedCodes(), std::vector<int>{kLogOrderMovedToTable});
     EXPECT_EQ(logged[0].text, QStringLiteral("1.1 -> 7.2"));

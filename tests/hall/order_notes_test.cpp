@@ -89,8 +89,8 @@ TEST_F(NotesTest, ModifierNumberAndTheDatabaseRule) {
     auto second = std::make_unique<AListModif>();
     second->ID = 9;
     second->Modif = QStringLiteral("горячий");
-    terminal.ModifierList.push_back(std::move(first));
-    terminal.ModifierList.push_back(std::move(second));
+    terminal.catalogue.ModifierList.push_back(std::move(first));
+    terminal.catalogue.ModifierList.push_back(std::move(second));
 
     EXPECT_FALSE(ApplyModifierNumber(terminal, 0, {1}, hooks));
     EXPECT_FALSE(ApplyModifierNumber(terminal, 3, {1}, hooks));

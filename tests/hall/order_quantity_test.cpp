@@ -93,7 +93,7 @@ TEST_F(QuantityTest, MinusFiveOnThreeRemovesTheLineAndCheckZeroBecomesCurrent) {
     prompts.textAnswers = {QStringLiteral("-5")};
     ASSERT_TRUE(Correct(0));
     EXPECT_TRUE(Check(4, 2).PLStol.empty());
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_EQ(Table(4).PozZak, 0);
     EXPECT_EQ(strip.checks, std::vector<int>{0});
     EXPECT_FALSE(strip.Visible());
@@ -156,12 +156,12 @@ TEST_F(QuantityTest, ReductionIsRecordedRefusedAndReturnedToStock) {
 
     EXPECT_FALSE(Correct(0));  // the removal window was cancelled
     EXPECT_EQ(line.Kol, 4);
-    EXPECT_TRUE(terminal.RemovedDishList.empty());
+    EXPECT_TRUE(terminal.cash.RemovedDishList.empty());
 
     ASSERT_TRUE(Correct(0));
     EXPECT_EQ(line.Kol, 3);
-    ASSERT_EQ(terminal.RemovedDishList.size(), 1u);
-    const AListUdalBl& record = *terminal.RemovedDishList[0];
+    ASSERT_EQ(terminal.cash.RemovedDishList.size(), 1u);
+    const AListUdalBl& record = *terminal.cash.RemovedDishList[0];
     EXPECT_EQ(record.ID, kSoupId);
     EXPECT_EQ(record.Kol, 1);
     EXPECT_EQ(record.Stol, 5);
@@ -192,11 +192,11 @@ TEST_F(QuantityTest, UnsentReductionIsRecordedOnlyWhenEveryRemovalCounts) {
     PutLine(4, 0, kSoupId, 3);
     prompts.textAnswers = {QStringLiteral("2")};
     ASSERT_TRUE(Correct(0));
-    EXPECT_TRUE(terminal.RemovedDishList.empty());
+    EXPECT_TRUE(terminal.cash.RemovedDishList.empty());
     Current().BPChekR = true;
     prompts.textAnswers = {QStringLiteral("1")};
     ASSERT_TRUE(Correct(0));
-    EXPECT_EQ(terminal.RemovedDishList.size(), 1u);
+    EXPECT_EQ(terminal.cash.RemovedDishList.size(), 1u);
 }
 
 TEST_F(QuantityTest, IncreaseNeedsStock) {

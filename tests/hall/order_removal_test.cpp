@@ -78,7 +78,7 @@ TEST_F(RemovalTest, SelectedLinesGoLastFirstAndAConfirmationMayKeepOne) {
     EXPECT_EQ(logged[0].objectId, kSoupId);
     EXPECT_EQ(logged[0].text, QStringLiteral("Борщ - 7.1"));
     EXPECT_EQ(syncs, 1);
-    EXPECT_TRUE(terminal.TableStateDirty);
+    EXPECT_TRUE(terminal.run.TableStateDirty);
     EXPECT_FALSE(Remove({}));
 }
 
@@ -100,15 +100,15 @@ TEST_F(RemovalTest, RemovedDishesAreRecordedByTheAccountingRules) {
     };
     for (const AccountingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        terminal.RemovedDishList.clear();
+        terminal.cash.RemovedDishList.clear();
         s.CheckBox_VnUdBlChek = c.onlyAfterCheck;
         PutLine(6, 0, kSoupId, 2, c.sent);
         PutLine(6, 0, kTeaId, 1, c.sent);
         ASSERT_TRUE(Remove({0, 1}));
-        ASSERT_EQ(terminal.RemovedDishList.size(), c.recorded ? 1u : 0u);
+        ASSERT_EQ(terminal.cash.RemovedDishList.size(), c.recorded ? 1u : 0u);
         if (c.recorded) {
-            EXPECT_EQ(terminal.RemovedDishList[0]->NaimBl, QStringLiteral("Борщ"));
-            EXPECT_EQ(terminal.RemovedDishList[0]->Kol, 2);
+            EXPECT_EQ(terminal.cash.RemovedDishList[0]->NaimBl, QStringLiteral("Борщ"));
+            EXPECT_EQ(terminal.cash.RemovedDishList[0]->Kol, 2);
         }
     }
 }
@@ -121,7 +121,7 @@ TEST_F(RemovalTest, ReasonWindowCancelKeepsTheLine) {
     prompts.removalReasonAnswers = {std::nullopt};
     EXPECT_FALSE(Remove({0}));
     EXPECT_EQ(Current().PLStol.size(), 1u);
-    EXPECT_TRUE(terminal.RemovedDishList.empty());
+    EXPECT_TRUE(terminal.cash.RemovedDishList.empty());
     EXPECT_EQ(syncs, 0);
 }
 
@@ -134,14 +134,14 @@ TEST_F(RemovalTest, WhoRemovesIsTheSignedInStaffMember) {
     member->ID = 12;
     member->Naim_OB = QStringLiteral("Вера");
     member->Parol = QStringLiteral("9090");
-    terminal.StaffList.push_back(std::move(member));
-    terminal.LastEnteredCode = QStringLiteral("9090");
+    terminal.catalogue.StaffList.push_back(std::move(member));
+    terminal.hall.LastEnteredCode = QStringLiteral("9090");
     Current().Naim_OB = QStringLiteral("Анна");
     PutLine(6, 0, kSoupId, 1.5);
     ASSERT_TRUE(Remove({0}));
-    ASSERT_EQ(terminal.RemovedDishList.size(), 1u);
-    EXPECT_EQ(terminal.RemovedDishList[0]->Kto, QStringLiteral("Вера"));
-    EXPECT_EQ(terminal.RemovedDishList[0]->DatUdl, test::kEditNow);
+    ASSERT_EQ(terminal.cash.RemovedDishList.size(), 1u);
+    EXPECT_EQ(terminal.cash.RemovedDishList[0]->Kto, QStringLiteral("Вера"));
+    EXPECT_EQ(terminal.cash.RemovedDishList[0]->DatUdl, test::kEditNow);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].code, kLogDishRemoved);
     EXPECT_EQ(logged[0].objectKind, kLogObjectStaffMember);
@@ -181,7 +181,7 @@ TEST_F(RemovalTest, EmptiedCheckGivesWayToTheFirstCheckWithLines) {
     PutLine(6, 3, kSoupId, 1);
     strip = TabsForTable(terminal, 6);
     ASSERT_TRUE(Remove({0}));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     EXPECT_EQ(Table(6).PozZak, 1);
     EXPECT_EQ(strip.checks, std::vector<int>{1});
 
@@ -190,8 +190,8 @@ TEST_F(RemovalTest, EmptiedCheckGivesWayToTheFirstCheckWithLines) {
     PutLine(8, 0, kSoupId, 1);
     strip = TabsForTable(terminal, 8);
     ASSERT_TRUE(Remove({0}));
-    EXPECT_EQ(terminal.CurrentTableIndex, 8);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 8);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
 }
 
 TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
@@ -222,8 +222,8 @@ TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
     EXPECT_EQ(check.Klient, 1);
     EXPECT_EQ(check.NChek, 0);
     // Only the sent soup counts while removals count after the check only.
-    ASSERT_EQ(terminal.RemovedDishList.size(), 1u);
-    EXPECT_EQ(terminal.RemovedDishList[0]->Prim, QStringLiteral("Ушли"));
+    ASSERT_EQ(terminal.cash.RemovedDishList.size(), 1u);
+    EXPECT_EQ(terminal.cash.RemovedDishList[0]->Prim, QStringLiteral("Ушли"));
     EXPECT_EQ(historySaves, 1);
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0].quantity, 2);
@@ -242,7 +242,7 @@ TEST_F(RemovalTest, WholeOrderRemovalWithTabsShowsTheFirstCheckWithLines) {
     Current().PLStol[0]->BilPet = 1;
     prompts.passwordAnswers = {QStringLiteral("55")};
     ASSERT_TRUE(RemoveWholeOrder(terminal, strip, hooks));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(strip.checks, std::vector<int>{2});
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }
@@ -251,23 +251,23 @@ TEST_F(RemovalTest, TypedReasonIsCleanedAndNewOnesJoinTheList) {
     auto known = std::make_unique<AListPrimUdalBl>();
     known->ID = 4;
     known->Prim = QStringLiteral("Брак");
-    terminal.RemovalReasonList.push_back(std::move(known));
+    terminal.catalogue.RemovalReasonList.push_back(std::move(known));
 
     const RemovalReasonChoice same = AcceptRemovalReason(terminal, QStringLiteral("  брак\t"), true);
     EXPECT_EQ(same.reason, QStringLiteral("брак"));
     EXPECT_TRUE(same.writtenOff);
-    EXPECT_EQ(terminal.RemovalReasonList.size(), 1u);
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList.size(), 1u);
+    EXPECT_FALSE(terminal.run.DataChanged);
 
     const RemovalReasonChoice fresh = AcceptRemovalReason(terminal, QStringLiteral("Гость's\nотказ"), false);
     EXPECT_EQ(fresh.reason, QStringLiteral("Гостьs отказ"));
-    ASSERT_EQ(terminal.RemovalReasonList.size(), 2u);
-    EXPECT_EQ(terminal.RemovalReasonList[1]->ID, 0);
-    EXPECT_EQ(terminal.RemovalReasonList[1]->Prim, QStringLiteral("Гостьs отказ"));
-    EXPECT_TRUE(terminal.DataChanged);
+    ASSERT_EQ(terminal.catalogue.RemovalReasonList.size(), 2u);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList[1]->ID, 0);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList[1]->Prim, QStringLiteral("Гостьs отказ"));
+    EXPECT_TRUE(terminal.run.DataChanged);
 
     EXPECT_TRUE(AcceptRemovalReason(terminal, QStringLiteral("   "), false).reason.isEmpty());
-    EXPECT_EQ(terminal.RemovalReasonList.size(), 2u);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList.size(), 2u);
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ TEST_F(SplittingTest, OnlyLinesOfTwoOrMoreOfADishStillOnTheMenu) {
 
 TEST_F(SplittingTest, RefusedWhileLockedOrWithoutPassword) {
     PutLine(2, 0, kSoupId, 2);
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
     EXPECT_FALSE(SplitLines(terminal, {0}, hooks));
-    terminal.OrderEditLocked = false;
+    terminal.hall.OrderEditLocked = false;
     SetPasswords(&Settings::CheckBox_ParolZakaz, &Settings::Password_ParolZakaz, QStringLiteral("11"));
     prompts.passwordAnswers = {std::nullopt};
     EXPECT_FALSE(SplitLines(terminal, {0}, hooks));

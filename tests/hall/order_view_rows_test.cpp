@@ -26,8 +26,8 @@ class OrderViewTest : public TableBoardTest {
   protected:
     void SetUp() override {
         TableBoardTest::SetUp();
-        terminal.CurrentTableIndex = 4;
-        terminal.CurrentCheckIndex = 2;
+        terminal.hall.CurrentTableIndex = 4;
+        terminal.hall.CurrentCheckIndex = 2;
         AddLine(4, 2, 2, 100);
         AddLine(4, 2, 1, 100);
     }
@@ -140,7 +140,7 @@ TEST_F(OrderViewTest, TheTotalCanStandOutsideTheList) {
 }
 
 TEST_F(OrderViewTest, AnEmptyCheckHasNoRowsButItsTableIsNamed) {
-    terminal.CurrentCheckIndex = 5;
+    terminal.hall.CurrentCheckIndex = 5;
     Check(4, 5).Obsluz = 7;
     terminal.settings.CheckBox_PokOtdeItogo = true;
     const OrderView view = Rebuild(true);
@@ -151,7 +151,7 @@ TEST_F(OrderViewTest, AnEmptyCheckHasNoRowsButItsTableIsNamed) {
     EXPECT_EQ(view.tableLabel, QStringLiteral("Заказ столика № 5.6"));
     EXPECT_EQ(Check(4, 5).Obsluz, 7);
 
-    terminal.CurrentTableIndex = -1;
+    terminal.hall.CurrentTableIndex = -1;
     EXPECT_EQ(Rebuild().tableLabel, QString());
 }
 
@@ -194,7 +194,7 @@ TEST_F(OrderViewTest, TheStaffComboFollowsTheCheck) {
     member->ID = 4;
     member->Naim_OB = QStringLiteral("Анна ");
     member->Otvets = kResponsibleBarman;
-    terminal.StaffList.push_back(std::move(member));
+    terminal.catalogue.StaffList.push_back(std::move(member));
     Table(4).Naim_OB = QStringLiteral("Пётр");
 
     struct Case {

@@ -16,7 +16,7 @@ class RemovalReasonsTest : public testing::Test {
         auto reason = std::make_unique<AListPrimUdalBl>();
         reason->ID = 12;
         reason->Prim = QStringLiteral("Гость передумал");
-        terminal.RemovalReasonList.push_back(std::move(reason));
+        terminal.catalogue.RemovalReasonList.push_back(std::move(reason));
     }
 
     Terminal terminal;
@@ -27,9 +27,9 @@ TEST_F(RemovalReasonsTest, AKnownReasonInAnyLetterCaseIsNotAddedAgain) {
         AcceptRemovalReason(terminal, QStringLiteral("  гость ПЕРЕДУМАЛ "), true);
     EXPECT_EQ(choice.reason, QStringLiteral("гость ПЕРЕДУМАЛ"));
     EXPECT_TRUE(choice.writtenOff);
-    ASSERT_EQ(terminal.RemovalReasonList.size(), 1U);
-    EXPECT_EQ(terminal.RemovalReasonList[0]->ID, 12);
-    EXPECT_FALSE(terminal.DataChanged);
+    ASSERT_EQ(terminal.catalogue.RemovalReasonList.size(), 1U);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList[0]->ID, 12);
+    EXPECT_FALSE(terminal.run.DataChanged);
 }
 
 TEST_F(RemovalReasonsTest, ANewReasonIsCleanedAndAppendedWithIdZero) {
@@ -38,18 +38,18 @@ TEST_F(RemovalReasonsTest, ANewReasonIsCleanedAndAppendedWithIdZero) {
         AcceptRemovalReason(terminal, QStringLiteral("\tУронили 'на пол'!\r\n"), false);
     EXPECT_EQ(choice.reason, QStringLiteral("Уронили на пол"));
     EXPECT_FALSE(choice.writtenOff);
-    ASSERT_EQ(terminal.RemovalReasonList.size(), 2U);
-    EXPECT_EQ(terminal.RemovalReasonList[1]->Prim, QStringLiteral("Уронили на пол"));
-    EXPECT_EQ(terminal.RemovalReasonList[1]->ID, 0);
-    EXPECT_TRUE(terminal.DataChanged);
+    ASSERT_EQ(terminal.catalogue.RemovalReasonList.size(), 2U);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList[1]->Prim, QStringLiteral("Уронили на пол"));
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList[1]->ID, 0);
+    EXPECT_TRUE(terminal.run.DataChanged);
 }
 
 TEST_F(RemovalReasonsTest, NoReasonIsAllowedButNotLearnt) {
     const RemovalReasonChoice choice = AcceptRemovalReason(terminal, QStringLiteral(" ' "), true);
     EXPECT_TRUE(choice.reason.isEmpty());
     EXPECT_TRUE(choice.writtenOff);
-    EXPECT_EQ(terminal.RemovalReasonList.size(), 1U);
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList.size(), 1U);
+    EXPECT_FALSE(terminal.run.DataChanged);
 }
 
 }  // namespace

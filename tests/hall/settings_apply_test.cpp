@@ -19,9 +19,11 @@ struct Fixture {
     QTemporaryDir home;
     Terminal terminal;
     test::ScriptedPrompts script;
+    ActionLogFile logFile{terminal};
     Fixture() {
         terminal.Paths = ProgramPaths::FromFolder(home.path());
         terminal.SetPrompts(&script);
+        terminal.services.Connect(static_cast<ActionLog*>(&logFile));
     }
     ~Fixture() { terminal.SetPrompts(nullptr); }
     QList<int> logCodes() const {
@@ -81,7 +83,7 @@ TEST(SettingsApply, AcceptedSettingsAreStoredLoggedAndSaved) {
         EXPECT_EQ(s.PasEdit_ParolA2, QStringLiteral("456")) << c.what;
         EXPECT_TRUE(s.CheckBox_Kursor) << c.what;
         EXPECT_EQ(f.logCodes(), c.codes) << c.what;
-        EXPECT_FALSE(f.terminal.DataChanged) << c.what;
+        EXPECT_FALSE(f.terminal.run.DataChanged) << c.what;
 
         Terminal reread;
         reread.Paths = f.terminal.Paths;

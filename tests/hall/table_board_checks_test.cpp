@@ -46,7 +46,7 @@ TEST_F(AddCheckTest, TheFirstCheckWithoutLinesIsAddedAndBecomesCurrent) {
 
     EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Added);
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     EXPECT_EQ(Table(6).PozZak, 1);
     EXPECT_EQ(logged, (std::vector<LogEntry>{{kLogCheckAdded, QStringLiteral("7.2")}}));
     EXPECT_EQ(viewSpy->count(), 1);
@@ -64,14 +64,14 @@ TEST_F(AddCheckTest, ASecondCheckShowsTheTabs) {
     EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Added);
     EXPECT_TRUE(strip.Visible());
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1}));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
 }
 
 TEST_F(AddCheckTest, AnEmptyTableAlreadyHasItsFirstCheck) {
     Open(3);
     EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::SameCheck);
     EXPECT_EQ(strip.checks, (std::vector<int>{0}));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_TRUE(logged.empty());
     EXPECT_EQ(viewSpy->count(), 0);
 }
@@ -86,7 +86,7 @@ TEST_F(AddCheckTest, TenUsedChecksAreTheLimit) {
     EXPECT_EQ(prompts.MessageTexts(),
               QStringList{FrameText(QStringLiteral("Количество чеков за один столик ограничено."))});
     EXPECT_EQ(strip.checks, before);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_TRUE(logged.empty());
     EXPECT_EQ(viewSpy->count(), 0);
 }
@@ -96,7 +96,7 @@ TEST_F(AddCheckTest, NothingWhileOrderEditingIsLocked) {
     Open(5);
     terminal.settings.CheckBox_ParolZakaz = true;
     terminal.settings.Password_ParolZakaz = QStringLiteral("12");
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
     EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Locked);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(strip.checks, (std::vector<int>{0}));
@@ -128,7 +128,7 @@ TEST_F(AddCheckTest, TheOrderPasswordIsAskedByTheGeneralOrderRule) {
     }
     EXPECT_TRUE(prompts.AllAnswersUsed());
     EXPECT_EQ(logged.size(), 1u);
-    EXPECT_EQ(terminal.LastEnteredCode, QStringLiteral("77"));
+    EXPECT_EQ(terminal.hall.LastEnteredCode, QStringLiteral("77"));
 
     // With a personal sign-in in force the signed-in person is trusted.
     s.Panel_IspDanBO = true;
@@ -140,7 +140,7 @@ TEST_F(AddCheckTest, TheOrderPasswordIsAskedByTheGeneralOrderRule) {
 
 TEST_F(AddCheckTest, ATableOffTheBoardGetsNoCheck) {
     terminal.settings.TableCount = 5;
-    terminal.CurrentTableIndex = 12;
+    terminal.hall.CurrentTableIndex = 12;
     AddLine(12, 0);
     EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::NoTable);
     EXPECT_TRUE(logged.empty());
@@ -148,8 +148,8 @@ TEST_F(AddCheckTest, ATableOffTheBoardGetsNoCheck) {
 
 TEST_F(AddCheckTest, WithoutTabsYetTheFirstCheckGetsOneToo) {
     AddLine(2, 3);
-    terminal.CurrentTableIndex = 2;
-    terminal.CurrentCheckIndex = 3;
+    terminal.hall.CurrentTableIndex = 2;
+    terminal.hall.CurrentCheckIndex = 3;
     CheckTabStrip none;
     EXPECT_EQ(AddCheck(terminal, none, hooks), AddCheckResult::Added);
     EXPECT_EQ(none.tableIndex, 2);
@@ -180,8 +180,8 @@ class GuestsTest : public TableBoardTest {
         Settings& s = terminal.settings;
         s.CheckBox_Klient = true;
         s.SpinEdit_Klient = 20;
-        terminal.CurrentTableIndex = 4;
-        terminal.CurrentCheckIndex = 1;
+        terminal.hall.CurrentTableIndex = 4;
+        terminal.hall.CurrentCheckIndex = 1;
         AddLine(4, 1);
         check = &Check(4, 1);
         check->DAT_IZM = kBoardEarlier;
@@ -213,7 +213,7 @@ TEST_F(GuestsTest, RefusedEntriesAndStatesChangeNothing) {
     for (const Refusal refusal : {Refusal::BelowList, Refusal::AboveList, Refusal::Locked, Refusal::Delivery,
                                   Refusal::GuestsNotRecorded, Refusal::TableOffBoard}) {
         int item = 5;
-        terminal.OrderEditLocked = refusal == Refusal::Locked;
+        terminal.hall.OrderEditLocked = refusal == Refusal::Locked;
         check->ID_Dost = refusal == Refusal::Delivery ? 3 : 0;
         terminal.settings.CheckBox_Klient = refusal != Refusal::GuestsNotRecorded;
         terminal.settings.TableCount = refusal == Refusal::TableOffBoard ? 4 : 20;

@@ -37,7 +37,7 @@ class TableBoardTest : public testing::Test {
             std::make_unique<QSignalSpy>(&terminal.notifications, &TerminalNotifications::orderViewChanged);
     }
 
-    AListStolK& Table(int table) { return *terminal.TableList[table]; }
+    AListStolK& Table(int table) { return *terminal.hall.TableList[table]; }
     AListStol& Check(int table, int check) { return *GetOrder(terminal, table, check).order; }
 
     AListStolB& AddLine(int table, int check, double kol = 1, double cena = 100) {

@@ -139,18 +139,18 @@ TEST(SchemeLayoutTest, TheLowerRightCornerResizesWithinLimits) {
 TEST(SchemeLayoutTest, ArrangedPlacesGoIntoTheTableRecord) {
     Terminal terminal;
     ASSERT_TRUE(StoreSchemeGeometry(terminal, 7, QRect(-15, 40, 12, 90)));
-    const AListStolK& table = *terminal.TableList[7];
+    const AListStolK& table = *terminal.hall.TableList[7];
     EXPECT_EQ(table.Left, -15);  // kept as placed; shown at 0 next time
     EXPECT_EQ(table.Top, 40);
     EXPECT_EQ(table.Width, 30);
     EXPECT_EQ(table.Height, 90);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     EXPECT_EQ(SchemeButtonRect(table, QSize(800, 600)).topLeft(), QPoint(0, 40));
 
-    terminal.DataChanged = false;
+    terminal.run.DataChanged = false;
     EXPECT_FALSE(StoreSchemeGeometry(terminal, -1, QRect(0, 0, 50, 50)));
     EXPECT_FALSE(StoreSchemeGeometry(terminal, kTableCount, QRect(0, 0, 50, 50)));
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_FALSE(terminal.run.DataChanged);
 }
 
 TEST(HallActionButtonsTest, FollowTheirSettings) {
@@ -187,7 +187,7 @@ TEST(HallActionButtonsTest, FollowTheirSettings) {
     s.Panel_IspDanBO = true;
     s.CheckBox_IspCvOfPar = true;
     EXPECT_FALSE(visible(HallActionButton::Dostup));  // nobody on the staff list
-    terminal.StaffList.push_back(std::make_unique<AListOB>());
+    terminal.catalogue.StaffList.push_back(std::make_unique<AListOB>());
     EXPECT_TRUE(visible(HallActionButton::Dostup));
 
     s.CheckBox_IspSensor = true;

@@ -21,7 +21,7 @@ class TablePropertiesTest : public TableBoardTest {
             auto member = std::make_unique<AListOB>();
             member->ID = id;
             member->Naim_OB = QString::fromUtf8(name) + QLatin1Char(' ');
-            terminal.StaffList.push_back(std::move(member));
+            terminal.catalogue.StaffList.push_back(std::move(member));
         }
     }
 };
@@ -47,7 +47,7 @@ TEST_F(TablePropertiesTest, TheListShowsEveryBoardTable) {
 }
 
 TEST_F(TablePropertiesTest, ApplyingStoresWhatWasChosenAndRepaintsTheTable) {
-    terminal.CurrentTableIndex = 2;
+    terminal.hall.CurrentTableIndex = 2;
     TableProperties chosen{QStringLiteral("  Бар  "), 0x0080FF, 10, QStringLiteral(" Пётр Иванов "),
                            QStringLiteral("у окна")};
     ASSERT_TRUE(ApplyTableProperties(terminal, 2, chosen));
@@ -59,7 +59,7 @@ TEST_F(TablePropertiesTest, ApplyingStoresWhatWasChosenAndRepaintsTheTable) {
     EXPECT_EQ(table.Naim_OB, QStringLiteral("Пётр Иванов"));
     EXPECT_EQ(table.Prim, QStringLiteral("у окна"));
     EXPECT_EQ(table.PrimT, QStringLiteral("Примечание"));
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     EXPECT_EQ(ChangedTables(), (std::vector<int>{2}));
     EXPECT_EQ(viewSpy->count(), 1);  // the label of the current table shows the new name
 
@@ -141,7 +141,7 @@ TEST_F(TablePropertiesTest, TablesOffTheBoardAreNotChanged) {
         EXPECT_FALSE(TablePropertiesOf(terminal, table).has_value()) << table;
     }
     EXPECT_TRUE(Table(5).NameStol.isEmpty());
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_FALSE(terminal.run.DataChanged);
     EXPECT_EQ(tableSpy->count(), 0);
 }
 
@@ -152,8 +152,8 @@ class TableCountTest : public TableBoardTest {
         AddLine(3, 0);
         AddLine(15, 2);
         Table(15).PozZak = 2;
-        terminal.CurrentTableIndex = 15;
-        terminal.CurrentCheckIndex = 2;
+        terminal.hall.CurrentTableIndex = 15;
+        terminal.hall.CurrentCheckIndex = 2;
     }
     CheckTabStrip strip{15, {2}};
 };
@@ -166,8 +166,8 @@ TEST_F(TableCountTest, InFileModeThePersonIsAskedFirst) {
     EXPECT_TRUE(prompts.questions[0].text.contains(QStringLiteral("Вы изменили количество столиков")));
     EXPECT_EQ(terminal.settings.TableCount, 20);
     EXPECT_EQ(Check(15, 2).PLStol.size(), 1u);
-    EXPECT_EQ(terminal.CurrentTableIndex, 15);
-    EXPECT_FALSE(terminal.DataChanged);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 15);
+    EXPECT_FALSE(terminal.run.DataChanged);
 
     prompts.yesNoAnswers.push_back(true);
     EXPECT_EQ(ChangeTableCount(terminal, 10, strip), TableCountChange::Changed);
@@ -175,10 +175,10 @@ TEST_F(TableCountTest, InFileModeThePersonIsAskedFirst) {
     EXPECT_TRUE(Check(15, 2).PLStol.empty());
     EXPECT_TRUE(Check(3, 0).PLStol.empty());
     EXPECT_EQ(Table(15).PozZak, 0);
-    EXPECT_EQ(terminal.CurrentTableIndex, 0);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_EQ(strip.tableIndex, 0);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
 }
 
 TEST_F(TableCountTest, InDatabaseModeNothingIsAsked) {
@@ -197,7 +197,7 @@ TEST_F(TableCountTest, TheSameCountLosesNothing) {
     EXPECT_EQ(terminal.settings.TableCount, 300);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(Check(15, 2).PLStol.size(), 1u);
-    EXPECT_EQ(terminal.CurrentTableIndex, 15);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 15);
 }
 
 }  // namespace

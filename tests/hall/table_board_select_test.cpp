@@ -40,14 +40,14 @@ TEST_F(TableBoardTest, OpeningATableMakesTabsForChecksWithLinesAndTheRememberedO
         EXPECT_EQ(strip.tableIndex, 4);
         EXPECT_EQ(strip.checks, c.tabs) << c.remembered;
         EXPECT_EQ(strip.Visible(), c.visible) << c.remembered;
-        EXPECT_EQ(terminal.CurrentTableIndex, 4);
-        EXPECT_EQ(terminal.CurrentCheckIndex, c.current) << c.remembered;
+        EXPECT_EQ(terminal.hall.CurrentTableIndex, 4);
+        EXPECT_EQ(terminal.hall.CurrentCheckIndex, c.current) << c.remembered;
         EXPECT_EQ(Table(4).PozZak, c.current) << c.remembered;
     }
 }
 
 TEST_F(TableBoardTest, OpeningAnotherTableRepaintsBothAndRebuildsTheOrder) {
-    terminal.CurrentTableIndex = 2;
+    terminal.hall.CurrentTableIndex = 2;
     CheckTabStrip strip;
     ASSERT_TRUE(SelectTable(terminal, 9, strip));
     EXPECT_EQ(ChangedTables(), (std::vector<int>{2, 9}));
@@ -60,15 +60,15 @@ TEST_F(TableBoardTest, OpeningAnotherTableRepaintsBothAndRebuildsTheOrder) {
 
 TEST_F(TableBoardTest, TablesTheBoardDoesNotShowAreRefused) {
     terminal.settings.TableCount = 5;
-    terminal.CurrentTableIndex = 1;
-    terminal.CurrentCheckIndex = 2;
+    terminal.hall.CurrentTableIndex = 1;
+    terminal.hall.CurrentCheckIndex = 2;
     AddLine(7, 0);
     CheckTabStrip strip{1, {0, 2}};
     for (const int table : {-1, 5, 7, 299, 300, kTableCount, 100000}) {
         EXPECT_FALSE(SelectTable(terminal, table, strip)) << table;
     }
-    EXPECT_EQ(terminal.CurrentTableIndex, 1);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(strip.tableIndex, 1);
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 2}));
     EXPECT_EQ(tableSpy->count(), 0);
@@ -79,13 +79,13 @@ TEST_F(TableBoardTest, AButtonClickOpensItsTableAndBeeps) {
     terminal.settings.IspolZvuk = true;
     CheckTabStrip strip;
     EXPECT_TRUE(ButtonClicked(terminal, QStringLiteral("SpeedButtonS11"), strip));
-    EXPECT_EQ(terminal.CurrentTableIndex, 11);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 11);
     EXPECT_EQ(prompts.beeps.size(), 1u);
 
     for (const char* name : {"SpeedButtonN", "SpeedButtonNx", "SpeedButtonN20"}) {
         EXPECT_FALSE(ButtonClicked(terminal, QString::fromLatin1(name), strip)) << name;
     }
-    EXPECT_EQ(terminal.CurrentTableIndex, 11);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 11);
     EXPECT_EQ(prompts.beeps.size(), 1u);
 
     terminal.settings.IspolZvuk = false;
@@ -101,7 +101,7 @@ TEST_F(TableBoardTest, ChoosingACheckMakesItCurrentAndRemembered) {
     ClearSpies();
 
     ASSERT_TRUE(SelectCheck(terminal, 2, strip));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(Table(4).PozZak, 2);
     EXPECT_EQ(ChangedTables(), (std::vector<int>{4}));
     EXPECT_EQ(viewSpy->count(), 1);
@@ -109,13 +109,13 @@ TEST_F(TableBoardTest, ChoosingACheckMakesItCurrentAndRemembered) {
     // Coming back to the table later opens the remembered check.
     ASSERT_TRUE(SelectTable(terminal, 0, strip));
     ASSERT_TRUE(SelectTable(terminal, 4, strip));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
 
     ClearSpies();
     for (const int check : {-1, 10, 300}) {
         EXPECT_FALSE(SelectCheck(terminal, check, strip)) << check;
     }
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(tableSpy->count(), 0);
     EXPECT_EQ(viewSpy->count(), 0);
 }
@@ -143,7 +143,7 @@ TEST_F(TableBoardTest, TabsAreCaptionedAndColouredByTheirCheck) {
 
     // A name with points in it does not confuse which check a tab is for.
     ASSERT_TRUE(SelectCheck(terminal, tabs[1].checkIndex, strip));
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
 
     s.Panel_IspDopStol = false;
     EXPECT_EQ(CheckTabs(terminal, strip)[1].caption, QStringLiteral(" 5.3 "));

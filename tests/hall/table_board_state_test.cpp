@@ -67,8 +67,8 @@ class TableStateTest : public TableBoardTest {
         s.ColorButton_PslPet = kPrinted;
         s.ColorButton_Dostavka = kDelivery;
         s.ColorButton_CvBron = kBooking;
-        terminal.CurrentTableIndex = 0;
-        terminal.CurrentCheckIndex = 0;
+        terminal.hall.CurrentTableIndex = 0;
+        terminal.hall.CurrentCheckIndex = 0;
     }
 };
 
@@ -173,14 +173,14 @@ TEST_F(TableStateTest, TheCurrentTableShowsItsCurrentCheckOthersTheirFirst) {
         Check(t, 0).BPChek = true;
         AddLine(t, 2);
     }
-    terminal.CurrentTableIndex = 3;
-    terminal.CurrentCheckIndex = 2;
+    terminal.hall.CurrentTableIndex = 3;
+    terminal.hall.CurrentCheckIndex = 2;
     EXPECT_EQ(ShowTableState(terminal, 3).captionColour, ToQColor(kUnpaid));
     EXPECT_EQ(ShowTableState(terminal, 8).captionColour, ToQColor(kPrinted));
     EXPECT_EQ(ShowTableState(terminal, 3).lineCount, 2);
 
     // An empty check of an occupied table still shows the table as taken.
-    terminal.CurrentCheckIndex = 5;
+    terminal.hall.CurrentCheckIndex = 5;
     EXPECT_EQ(ShowTableState(terminal, 3).captionColour, ToQColor(kUnpaid));
 }
 
@@ -192,7 +192,7 @@ TEST_F(TableStateTest, StaffColoursShowTheWaiterAndUnderlineAPrintedBill) {
     waiter->ID = 3;
     waiter->Naim_OB = QStringLiteral("Анна ");
     waiter->Color = kWaiterColour;
-    terminal.StaffList.push_back(std::move(waiter));
+    terminal.catalogue.StaffList.push_back(std::move(waiter));
 
     AddLine(2, 0).BilPet = 1;  // everything sent: the waiter's colour still wins
     Check(2, 0).Naim_OB = QStringLiteral(" Анна");

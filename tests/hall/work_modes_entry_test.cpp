@@ -69,9 +69,9 @@ TEST_F(WorkModeTest, GuardedModesOpenWithEitherPasswordOnlyFromTheToolBar) {
         {kModeAdministrator, "10", "11"}, {kModeCashClosing, "30", "31"}, {kModeSettings, "40", "41"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        terminal.CurrentMode = kModeHall;
+        terminal.run.CurrentMode = kModeHall;
         terminal.settings.WorkMode = kModeHall;
-        terminal.DataChanged = false;
+        terminal.run.DataChanged = false;
         refreshes = 0;
         // Refused: nothing at all changes.
         for (const std::optional<QString>& wrong :
@@ -80,20 +80,20 @@ TEST_F(WorkModeTest, GuardedModesOpenWithEitherPasswordOnlyFromTheToolBar) {
             script.passwordAnswers.push_back(wrong);
             EXPECT_FALSE(EnterWorkMode(terminal, c.mode, true, hooks).entered);
         }
-        EXPECT_EQ(terminal.CurrentMode, kModeHall);
+        EXPECT_EQ(terminal.run.CurrentMode, kModeHall);
         EXPECT_EQ(terminal.settings.WorkMode, kModeHall);
-        EXPECT_FALSE(terminal.DataChanged);
+        EXPECT_FALSE(terminal.run.DataChanged);
         EXPECT_EQ(refreshes, 0);
 
         for (const char* password : {c.first, c.second}) {
-            terminal.CurrentMode = kModeHall;
+            terminal.run.CurrentMode = kModeHall;
             EXPECT_TRUE(Enter(c.mode, true, QString::fromLatin1(password)).entered) << password;
-            EXPECT_EQ(terminal.CurrentMode, c.mode);
+            EXPECT_EQ(terminal.run.CurrentMode, c.mode);
             EXPECT_EQ(terminal.settings.WorkMode, c.mode);
-            EXPECT_TRUE(terminal.DataChanged);
+            EXPECT_TRUE(terminal.run.DataChanged);
         }
         // The start-up and the welcome page made their own check.
-        terminal.CurrentMode = kModeHall;
+        terminal.run.CurrentMode = kModeHall;
         EXPECT_TRUE(Enter(c.mode, false).entered);
     }
     EXPECT_TRUE(script.AllAnswersUsed());
@@ -125,7 +125,7 @@ TEST_F(WorkModeTest, TheServiceCodeOpensTheSettingsModeOnlyWhenSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         terminal.settings.ServiceCode = c.serviceCode;
-        terminal.CurrentMode = kModeHall;
+        terminal.run.CurrentMode = kModeHall;
         EXPECT_EQ(Enter(kModeSettings, true, c.typed).entered, c.entered);
     }
     terminal.settings.ServiceCode = kServiceCode;
@@ -212,7 +212,7 @@ TEST_F(WorkModeTest, SharedDataAreRefreshedOnEntryAndForTheCashModeOnlyFromOrder
     const std::pair<int, int> fromModes[] = {{-1, 0},           {kModeAdministrator, 0}, {kModeHall, 1},
                                              {kModeKitchen, 1}, {kModeCashClosing, 0},   {kModeSettings, 0}};
     for (const auto& [from, count] : fromModes) {
-        terminal.CurrentMode = from;
+        terminal.run.CurrentMode = from;
         refreshes = 0;
         const ModeEntryPlan plan = Enter(kModeCashClosing, false);
         EXPECT_EQ(refreshes, count) << from;
@@ -246,11 +246,11 @@ TEST_F(WorkModeTest, ModeSpecificSteps) {
     s.DataMode = 0;
     s.CheckBox_OtmKuh = true;
     s.CheckBox_AvtoDobav = false;
-    terminal.DataChanged = false;
+    terminal.run.DataChanged = false;
     EXPECT_TRUE(Enter(kModeSettings, false).fillSettingsControls);
     EXPECT_FALSE(s.CheckBox_OtmKuh);
     EXPECT_TRUE(s.CheckBox_AvtoDobav);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
     s.DataMode = 2;
     s.CheckBox_OtmKuh = true;
     Enter(kModeSettings, false);
@@ -274,15 +274,15 @@ TEST_F(WorkModeTest, WithPersonalPasswordsTheHallAlwaysStartsSignedOut) {
     waiter->Naim_OB = QStringLiteral("Анна");
     waiter->Otvets = 2;
     waiter->Parol = QStringLiteral("111");
-    terminal.StaffList.push_back(std::move(waiter));
+    terminal.catalogue.StaffList.push_back(std::move(waiter));
 
     // Signed in before, or not: the hall waits for a sign-in, and no sign-out is logged.
     for (const bool signedOutBefore : {false, true}) {
-        terminal.HallSignedOut = signedOutBefore;
+        terminal.hall.HallSignedOut = signedOutBefore;
         const ModeEntryPlan plan = Enter(kModeHall, true);
         ASSERT_TRUE(plan.hallAccess.has_value());
-        EXPECT_TRUE(terminal.HallSignedOut);
-        EXPECT_TRUE(terminal.OrderEditLocked);
+        EXPECT_TRUE(terminal.hall.HallSignedOut);
+        EXPECT_TRUE(terminal.hall.OrderEditLocked);
         EXPECT_EQ(plan.hallAccess->accessButtonCaption, QStringLiteral("Войти"));
         EXPECT_EQ(plan.hallAccess->hallControlsEnabled, false);
         EXPECT_TRUE(script.questions.empty());
@@ -290,10 +290,10 @@ TEST_F(WorkModeTest, WithPersonalPasswordsTheHallAlwaysStartsSignedOut) {
     }
 
     // Without staff there is nobody to sign in: the hall works openly.
-    terminal.StaffList.clear();
+    terminal.catalogue.StaffList.clear();
     const ModeEntryPlan open = Enter(kModeHall, true);
-    EXPECT_FALSE(terminal.HallSignedOut);
-    EXPECT_FALSE(terminal.OrderEditLocked) << "a hall left waiting for a sign-in is unlocked";
+    EXPECT_FALSE(terminal.hall.HallSignedOut);
+    EXPECT_FALSE(terminal.hall.OrderEditLocked) << "a hall left waiting for a sign-in is unlocked";
     EXPECT_EQ(open.hallAccess->hallControlsEnabled, true);
     EXPECT_EQ(open.hallAccess->staffComboEnabled, true);
     EXPECT_EQ(open.hallAccess->orderListEnabled, true);

@@ -28,7 +28,7 @@ TEST(CheckNumberTest, ACheckWithoutNumberTakesTheNextOne) {
         SCOPED_TRACE(c.counter);
         Terminal terminal;
         terminal.settings.CurrentCheckNumber = c.counter;
-        AListStol& order = *terminal.TableList[0]->PLStol[0];
+        AListStol& order = *terminal.hall.TableList[0]->PLStol[0];
         EXPECT_EQ(AssignCheckNumber(terminal, order), c.given);
         EXPECT_EQ(order.NChek, c.given);
         EXPECT_EQ(terminal.settings.CurrentCheckNumber, c.counterAfter);
@@ -38,13 +38,13 @@ TEST(CheckNumberTest, ACheckWithoutNumberTakesTheNextOne) {
 TEST(CheckNumberTest, ANumberedCheckKeepsItsNumber) {
     Terminal terminal;
     terminal.settings.CurrentCheckNumber = 10;
-    AListStol& order = *terminal.TableList[5]->PLStol[2];
+    AListStol& order = *terminal.hall.TableList[5]->PLStol[2];
     order.NChek = 3;
     EXPECT_EQ(AssignCheckNumber(terminal, order), 3);
     EXPECT_EQ(terminal.settings.CurrentCheckNumber, 10);
 
     // Zero and negative numbers mean "none yet".
-    AListStol& other = *terminal.TableList[5]->PLStol[3];
+    AListStol& other = *terminal.hall.TableList[5]->PLStol[3];
     other.NChek = -7;
     EXPECT_EQ(AssignCheckNumber(terminal, other), 11);
     EXPECT_EQ(AssignCheckNumber(terminal, other), 11);
@@ -69,8 +69,8 @@ TEST(CheckNumberTest, CounterFromOrdersIsTheLargestNumberOfAllChecks) {
         SCOPED_TRACE(c.name);
         Terminal terminal;
         terminal.settings.CurrentCheckNumber = 777;
-        terminal.TableList[0]->PLStol[0]->NChek = c.atFirst;
-        terminal.TableList[300]->PLStol[9]->NChek = c.atLast;
+        terminal.hall.TableList[0]->PLStol[0]->NChek = c.atFirst;
+        terminal.hall.TableList[300]->PLStol[9]->NChek = c.atLast;
         SetCheckCounterFromOrders(terminal);
         EXPECT_EQ(terminal.settings.CurrentCheckNumber, c.counter);
     }

@@ -68,7 +68,7 @@ TEST(PanelColourTest, PickTakesTheEntryUsedLongestAgoAndStampsIt) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         now->Advance(0.001);
         EXPECT_EQ(TakePanelColour(terminal), table[i]) << i;
-        EXPECT_EQ(terminal.PanelColourPool[i].LastUsed, now->Now());
+        EXPECT_EQ(terminal.kitchen.PanelColourPool[i].LastUsed, now->Now());
     }
     // Then the one used longest ago comes back first.
     now->Advance(0.001);
@@ -76,11 +76,11 @@ TEST(PanelColourTest, PickTakesTheEntryUsedLongestAgoAndStampsIt) {
 
     // Among equal stamps the first entry wins; a newer stamp loses to an older one anywhere.
     now->Set(45200.0);
-    for (auto& entry : terminal.PanelColourPool) {
+    for (auto& entry : terminal.kitchen.PanelColourPool) {
         entry.LastUsed = 45100.0;
     }
-    terminal.PanelColourPool[20].LastUsed = 45050.0;
-    terminal.PanelColourPool[30].LastUsed = 45050.0;
+    terminal.kitchen.PanelColourPool[20].LastUsed = 45050.0;
+    terminal.kitchen.PanelColourPool[30].LastUsed = 45050.0;
     EXPECT_EQ(TakePanelColour(terminal), table[20]);
     EXPECT_EQ(TakePanelColour(terminal), table[30]);
     EXPECT_EQ(TakePanelColour(terminal), table[0]);
@@ -88,7 +88,7 @@ TEST(PanelColourTest, PickTakesTheEntryUsedLongestAgoAndStampsIt) {
 
 TEST(PanelColourTest, EmptyPoolGivesBlack) {
     Terminal terminal;
-    terminal.PanelColourPool.clear();
+    terminal.kitchen.PanelColourPool.clear();
     EXPECT_EQ(TakePanelColour(terminal), 0);
 }
 

@@ -27,8 +27,8 @@ std::unique_ptr<AListTip> DishType(Integer id) {
 
 TEST(TerminalTest, StartsWithEveryTableAndCheckFresh) {
     Terminal terminal;
-    ASSERT_EQ(terminal.TableList.size(), 301u);
-    for (const auto& table : terminal.TableList) {
+    ASSERT_EQ(terminal.hall.TableList.size(), 301u);
+    for (const auto& table : terminal.hall.TableList) {
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->PozZak, 0);
         EXPECT_EQ(table->ID_Bron, 0);
@@ -49,21 +49,21 @@ TEST(TerminalTest, StartsWithEveryTableAndCheckFresh) {
         }
     }
     // Each check is its own record.
-    EXPECT_NE(terminal.TableList[0]->PLStol[0].get(), terminal.TableList[0]->PLStol[1].get());
+    EXPECT_NE(terminal.hall.TableList[0]->PLStol[0].get(), terminal.hall.TableList[0]->PLStol[1].get());
 
-    ASSERT_EQ(terminal.HotKeyDishes.size(), 12u);
-    for (const auto& slot : terminal.HotKeyDishes) {
+    ASSERT_EQ(terminal.hall.HotKeyDishes.size(), 12u);
+    for (const auto& slot : terminal.hall.HotKeyDishes) {
         EXPECT_EQ(*slot, AListStolB{});
     }
-    EXPECT_EQ(terminal.PanelColourPool.size(), 39u);
-    EXPECT_EQ(terminal.CurrentMode, -1);
-    EXPECT_EQ(terminal.CurrentTableIndex, 0);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
-    EXPECT_TRUE(terminal.StartupFlag);
-    EXPECT_FALSE(terminal.ClosingFlag);
-    EXPECT_FALSE(terminal.DataChanged);
-    EXPECT_TRUE(terminal.DishTypeList.empty());
-    EXPECT_TRUE(terminal.CashList.empty());
+    EXPECT_EQ(terminal.kitchen.PanelColourPool.size(), 39u);
+    EXPECT_EQ(terminal.run.CurrentMode, -1);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
+    EXPECT_TRUE(terminal.run.StartupFlag);
+    EXPECT_FALSE(terminal.run.ClosingFlag);
+    EXPECT_FALSE(terminal.run.DataChanged);
+    EXPECT_TRUE(terminal.catalogue.DishTypeList.empty());
+    EXPECT_TRUE(terminal.cash.CashList.empty());
 }
 
 TEST(TerminalTest, GetOrderReachesEveryCheckOfTheLastTable) {
@@ -71,9 +71,9 @@ TEST(TerminalTest, GetOrderReachesEveryCheckOfTheLastTable) {
     for (int check = 0; check < 10; ++check) {
         const OrderRef ref = GetOrder(terminal, 300, check);
         ASSERT_TRUE(ref) << check;
-        EXPECT_EQ(ref.table, terminal.TableList[300].get());
-        EXPECT_EQ(ref.checks, &terminal.TableList[300]->PLStol);
-        EXPECT_EQ(ref.order, terminal.TableList[300]->PLStol[check].get());
+        EXPECT_EQ(ref.table, terminal.hall.TableList[300].get());
+        EXPECT_EQ(ref.checks, &terminal.hall.TableList[300]->PLStol);
+        EXPECT_EQ(ref.order, terminal.hall.TableList[300]->PLStol[check].get());
         EXPECT_EQ(ref.lines, &ref.order->PLStol);
     }
 }
@@ -96,13 +96,13 @@ TEST(TerminalTest, GetOrderOutsideTheListsYieldsNothing) {
 
 TEST(TerminalTest, FindDishTakesTheEarlierTypeThenTheEarlierDish) {
     Terminal terminal;
-    terminal.DishTypeList.push_back(DishType(1));
-    terminal.DishTypeList.push_back(DishType(2));
-    terminal.DishTypeList[0]->Bludi.push_back(Dish(10, "first type, only"));
-    terminal.DishTypeList[0]->Bludi.push_back(Dish(20, "first type, first"));
-    terminal.DishTypeList[0]->Bludi.push_back(Dish(20, "first type, second"));
-    terminal.DishTypeList[1]->Bludi.push_back(Dish(30, "second type"));
-    terminal.DishTypeList[1]->Bludi.push_back(Dish(20, "second type, duplicate"));
+    terminal.catalogue.DishTypeList.push_back(DishType(1));
+    terminal.catalogue.DishTypeList.push_back(DishType(2));
+    terminal.catalogue.DishTypeList[0]->Bludi.push_back(Dish(10, "first type, only"));
+    terminal.catalogue.DishTypeList[0]->Bludi.push_back(Dish(20, "first type, first"));
+    terminal.catalogue.DishTypeList[0]->Bludi.push_back(Dish(20, "first type, second"));
+    terminal.catalogue.DishTypeList[1]->Bludi.push_back(Dish(30, "second type"));
+    terminal.catalogue.DishTypeList[1]->Bludi.push_back(Dish(20, "second type, duplicate"));
 
     const AListBl* dish = FindDish(terminal, 20);
     ASSERT_NE(dish, nullptr);
@@ -115,42 +115,42 @@ TEST(TerminalTest, FindDishTakesTheEarlierTypeThenTheEarlierDish) {
     EXPECT_EQ(FindDish(readOnly, 20), dish);
 
     // A dish moved into an earlier type is found there.
-    terminal.DishTypeList.insert(terminal.DishTypeList.begin(), DishType(3));
-    terminal.DishTypeList[0]->Bludi.push_back(Dish(20, "new first type"));
+    terminal.catalogue.DishTypeList.insert(terminal.catalogue.DishTypeList.begin(), DishType(3));
+    terminal.catalogue.DishTypeList[0]->Bludi.push_back(Dish(20, "new first type"));
     EXPECT_EQ(FindDish(terminal, 20)->Naim_Bl, "new first type");
 }
 
 TEST(TerminalTest, FinishAfterLoadShowsTheFirstCheckWithLinesAndRestoresTheSlots) {
     Terminal terminal;
-    terminal.HotKeyDishes.resize(5);
-    terminal.HotKeyDishes[2]->ID = 44;
-    terminal.TableList[7]->PLStol[3]->PLStol.push_back(std::make_unique<AListStolB>());
-    terminal.TableList[7]->PLStol[6]->PLStol.push_back(std::make_unique<AListStolB>());
-    terminal.TableList[300]->PLStol[9]->PLStol.push_back(std::make_unique<AListStolB>());
-    terminal.TableList[8]->PozZak = 4;  // no lines: stays as it is
-    terminal.TableList[9]->PLStol.resize(4);
-    terminal.TableList[9]->PLStol[1]->NChek = 15;
+    terminal.hall.HotKeyDishes.resize(5);
+    terminal.hall.HotKeyDishes[2]->ID = 44;
+    terminal.hall.TableList[7]->PLStol[3]->PLStol.push_back(std::make_unique<AListStolB>());
+    terminal.hall.TableList[7]->PLStol[6]->PLStol.push_back(std::make_unique<AListStolB>());
+    terminal.hall.TableList[300]->PLStol[9]->PLStol.push_back(std::make_unique<AListStolB>());
+    terminal.hall.TableList[8]->PozZak = 4;  // no lines: stays as it is
+    terminal.hall.TableList[9]->PLStol.resize(4);
+    terminal.hall.TableList[9]->PLStol[1]->NChek = 15;
 
     FinishListsAfterLoad(terminal);
 
-    ASSERT_EQ(terminal.HotKeyDishes.size(), 12u);
-    EXPECT_EQ(terminal.HotKeyDishes[2]->ID, 44);
-    EXPECT_EQ(*terminal.HotKeyDishes[11], AListStolB{});
-    EXPECT_EQ(terminal.TableList[7]->PozZak, 3);
-    EXPECT_EQ(terminal.TableList[300]->PozZak, 9);
-    EXPECT_EQ(terminal.TableList[0]->PozZak, 0);
-    EXPECT_EQ(terminal.TableList[8]->PozZak, 4);
-    ASSERT_EQ(terminal.TableList[9]->PLStol.size(), 10u);
-    EXPECT_EQ(terminal.TableList[9]->PLStol[1]->NChek, 15);
-    EXPECT_TRUE(terminal.TableList[9]->PLStol[9]->ZapBD);
+    ASSERT_EQ(terminal.hall.HotKeyDishes.size(), 12u);
+    EXPECT_EQ(terminal.hall.HotKeyDishes[2]->ID, 44);
+    EXPECT_EQ(*terminal.hall.HotKeyDishes[11], AListStolB{});
+    EXPECT_EQ(terminal.hall.TableList[7]->PozZak, 3);
+    EXPECT_EQ(terminal.hall.TableList[300]->PozZak, 9);
+    EXPECT_EQ(terminal.hall.TableList[0]->PozZak, 0);
+    EXPECT_EQ(terminal.hall.TableList[8]->PozZak, 4);
+    ASSERT_EQ(terminal.hall.TableList[9]->PLStol.size(), 10u);
+    EXPECT_EQ(terminal.hall.TableList[9]->PLStol[1]->NChek, 15);
+    EXPECT_TRUE(terminal.hall.TableList[9]->PLStol[9]->ZapBD);
 
     // A file holding more slots than there are keys keeps the first twelve.
     for (int i = 0; i < 3; ++i) {
-        terminal.HotKeyDishes.push_back(std::make_unique<AListStolB>());
+        terminal.hall.HotKeyDishes.push_back(std::make_unique<AListStolB>());
     }
     FinishListsAfterLoad(terminal);
-    EXPECT_EQ(terminal.HotKeyDishes.size(), 12u);
-    EXPECT_EQ(terminal.HotKeyDishes[2]->ID, 44);
+    EXPECT_EQ(terminal.hall.HotKeyDishes.size(), 12u);
+    EXPECT_EQ(terminal.hall.HotKeyDishes[2]->ID, 44);
 }
 
 std::unique_ptr<AListKas> CashEntry(Integer id, Integer delivery) {
@@ -170,22 +170,22 @@ std::unique_ptr<AListDost> Delivery(Integer id, const QString& note) {
 
 TEST(ClearListsTest, HistoryTakesTheFirstDeliveryOfEachEntryWithIt) {
     Terminal terminal;
-    terminal.DeliveryList.push_back(Delivery(0, "damaged id 0"));
-    terminal.DeliveryList.push_back(Delivery(5, "first 5"));
-    terminal.DeliveryList.push_back(Delivery(6, "open order"));
-    terminal.DeliveryList.push_back(Delivery(5, "second 5"));
-    terminal.DeliveryList.push_back(Delivery(8, "first 8"));
+    terminal.customers.DeliveryList.push_back(Delivery(0, "damaged id 0"));
+    terminal.customers.DeliveryList.push_back(Delivery(5, "first 5"));
+    terminal.customers.DeliveryList.push_back(Delivery(6, "open order"));
+    terminal.customers.DeliveryList.push_back(Delivery(5, "second 5"));
+    terminal.customers.DeliveryList.push_back(Delivery(8, "first 8"));
 
-    terminal.CashHistoryList.push_back(CashEntry(1, 5));
-    terminal.CashHistoryList.push_back(CashEntry(2, 0));  // no delivery
-    terminal.CashHistoryList.push_back(CashEntry(3, 8));
-    terminal.CashHistoryList.push_back(CashEntry(4, 42));  // delivery already gone
+    terminal.cash.CashHistoryList.push_back(CashEntry(1, 5));
+    terminal.cash.CashHistoryList.push_back(CashEntry(2, 0));  // no delivery
+    terminal.cash.CashHistoryList.push_back(CashEntry(3, 8));
+    terminal.cash.CashHistoryList.push_back(CashEntry(4, 42));  // delivery already gone
 
-    ClearHistoryList(terminal, terminal.CashHistoryList);
+    ClearHistoryList(terminal, terminal.cash.CashHistoryList);
 
-    EXPECT_TRUE(terminal.CashHistoryList.empty());
+    EXPECT_TRUE(terminal.cash.CashHistoryList.empty());
     QStringList left;
-    for (const auto& delivery : terminal.DeliveryList) {
+    for (const auto& delivery : terminal.customers.DeliveryList) {
         left << delivery->Prim;
     }
     EXPECT_EQ(left, QStringList({"damaged id 0", "open order", "second 5"}));
@@ -193,17 +193,17 @@ TEST(ClearListsTest, HistoryTakesTheFirstDeliveryOfEachEntryWithIt) {
 
 TEST(ClearListsTest, CashDrawerClearLeavesSharedLinesWithTheHistory) {
     Terminal terminal;
-    terminal.CashList.push_back(CashEntry(1, 0));
-    terminal.CashList.push_back(CashEntry(2, 0));
+    terminal.cash.CashList.push_back(CashEntry(1, 0));
+    terminal.cash.CashList.push_back(CashEntry(2, 0));
     auto history = std::make_unique<AListKas>();
-    CopyCashEntry(*history, *terminal.CashList[0]);
-    terminal.CashHistoryList.push_back(std::move(history));
+    CopyCashEntry(*history, *terminal.cash.CashList[0]);
+    terminal.cash.CashHistoryList.push_back(std::move(history));
 
     ClearCashList(terminal);
 
-    EXPECT_TRUE(terminal.CashList.empty());
-    ASSERT_EQ(terminal.CashHistoryList[0]->PLStol->size(), 1u);
-    EXPECT_EQ(terminal.CashHistoryList[0]->PLStol.use_count(), 1);
+    EXPECT_TRUE(terminal.cash.CashList.empty());
+    ASSERT_EQ(terminal.cash.CashHistoryList[0]->PLStol->size(), 1u);
+    EXPECT_EQ(terminal.cash.CashHistoryList[0]->PLStol.use_count(), 1);
 }
 
 TEST(ClearListsTest, KitchenClearEmptiesTheListAndTellsTheScreen) {
@@ -212,12 +212,12 @@ TEST(ClearListsTest, KitchenClearEmptiesTheListAndTellsTheScreen) {
         auto order = std::make_unique<AListKuhn>();
         order->Stol = i;
         order->PLBlud.push_back(std::make_unique<AListStolB>());
-        terminal.KitchenOrderList.push_back(std::move(order));
+        terminal.kitchen.KitchenOrderList.push_back(std::move(order));
     }
     QSignalSpy cleared(&terminal.notifications, &TerminalNotifications::kitchenOrdersCleared);
 
     ClearKitchenOrders(terminal);
-    EXPECT_TRUE(terminal.KitchenOrderList.empty());
+    EXPECT_TRUE(terminal.kitchen.KitchenOrderList.empty());
     EXPECT_EQ(cleared.count(), 1);
 
     // Clearing an empty list is harmless and still hides the panels.
@@ -228,11 +228,11 @@ TEST(ClearListsTest, KitchenClearEmptiesTheListAndTellsTheScreen) {
 TEST(LocalDishIdTest, StartsThreeAboveTheLargestDishId) {
     Terminal terminal;
     EXPECT_EQ(NextLocalDishIdFromCatalogue(terminal), 3);
-    terminal.DishTypeList.push_back(DishType(1));
-    terminal.DishTypeList.push_back(DishType(2));
-    terminal.DishTypeList[0]->Bludi.push_back(Dish(12, "a"));
-    terminal.DishTypeList[1]->Bludi.push_back(Dish(40, "b"));
-    terminal.DishTypeList[1]->Bludi.push_back(Dish(0, "created locally, no id yet"));
+    terminal.catalogue.DishTypeList.push_back(DishType(1));
+    terminal.catalogue.DishTypeList.push_back(DishType(2));
+    terminal.catalogue.DishTypeList[0]->Bludi.push_back(Dish(12, "a"));
+    terminal.catalogue.DishTypeList[1]->Bludi.push_back(Dish(40, "b"));
+    terminal.catalogue.DishTypeList[1]->Bludi.push_back(Dish(0, "created locally, no id yet"));
     EXPECT_EQ(NextLocalDishIdFromCatalogue(terminal), 43);
 }
 

@@ -24,6 +24,7 @@ class ScriptedPrompts final : public UserPrompts {
         YesNo,
         OkCancel,
         Password,
+        StaffCard,
         KeypadNumber,
         Choice,
         Text,
@@ -40,6 +41,7 @@ class ScriptedPrompts final : public UserPrompts {
     std::deque<bool> yesNoAnswers;
     std::deque<bool> okCancelAnswers;
     std::deque<std::optional<QString>> passwordAnswers;
+    std::deque<std::optional<QString>> staffCardAnswers;
     std::deque<std::optional<double>> keypadAnswers;
     std::deque<std::optional<int>> choiceAnswers;
     std::deque<std::optional<QString>> textAnswers;
@@ -47,6 +49,8 @@ class ScriptedPrompts final : public UserPrompts {
     std::deque<std::optional<RemovalReasonChoice>> removalReasonAnswers;
     std::deque<std::optional<OneOffDish>> oneOffDishAnswers;
     std::vector<OneOffDish> oneOffDishPresets;  // what each one-off dish card was preset with
+    // Where staff cards are asked instead, when set: the real window's card prompt.
+    UserPrompts* staffCardWindow = nullptr;
 
     // What happened, in order.
     std::vector<Shown> messages;
@@ -66,6 +70,13 @@ class ScriptedPrompts final : public UserPrompts {
 
     std::optional<QString> AskPassword(const QString& caption) override {
         return Take(QuestionKind::Password, caption, passwordAnswers, std::optional<QString>());
+    }
+
+    std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) override {
+        if (staffCardWindow != nullptr) {
+            return staffCardWindow->AskStaffCard(caption, reader);
+        }
+        return Take(QuestionKind::StaffCard, caption, staffCardAnswers, std::optional<QString>());
     }
 
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override {
@@ -101,7 +112,7 @@ class ScriptedPrompts final : public UserPrompts {
     // Every queued answer was asked for and no question went unanswered.
     bool AllAnswersUsed() const {
         return unanswered == 0 && yesNoAnswers.empty() && okCancelAnswers.empty() &&
-               passwordAnswers.empty() && keypadAnswers.empty() && choiceAnswers.empty() &&
+               passwordAnswers.empty() && staffCardAnswers.empty() && keypadAnswers.empty() && choiceAnswers.empty() &&
                textAnswers.empty() && modifierAnswers.empty() && removalReasonAnswers.empty() &&
                oneOffDishAnswers.empty();
     }

@@ -103,8 +103,8 @@ class HallPageTest : public testing::Test {
 
 TEST_F(HallPageTest, ClickingATableAndACheckShowsTheirOrder) {
     QTest::mouseClick(Find<TableButton>("SpeedButtonN3"), Qt::LeftButton);
-    EXPECT_EQ(terminal.CurrentTableIndex, 3);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 3);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_EQ(ListedNames(), QStringList{QStringLiteral("Борщ")});
     EXPECT_EQ(ListedTotal(), MoneyText(terminal.settings, 300));
     EXPECT_EQ(Find<QLabel>("Label_Stol")->text(), QStringLiteral("Заказ столика № 4.1"));
@@ -115,15 +115,15 @@ TEST_F(HallPageTest, ClickingATableAndACheckShowsTheirOrder) {
     EXPECT_TRUE(Find<TableButton>("SpeedButtonN3")->isChecked());
 
     ClickTab(1);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
-    EXPECT_EQ(terminal.TableList[3]->PozZak, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.TableList[3]->PozZak, 2);
     EXPECT_EQ(ListedNames(), (QStringList{QStringLiteral("Чай"), QStringLiteral("Сырники")}));
     EXPECT_EQ(ListedTotal(), MoneyText(terminal.settings, 250));
     EXPECT_EQ(Find<QLabel>("Label_Stol")->text(), QStringLiteral("Заказ столика № 4.3"));
     EXPECT_EQ(tabs->currentIndex(), 1);
 
     QTest::mouseClick(Find<TableButton>("SpeedButtonN7"), Qt::LeftButton);
-    EXPECT_EQ(terminal.CurrentTableIndex, 7);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 7);
     EXPECT_EQ(ListedNames(), QStringList{QStringLiteral("Кофе")});
     EXPECT_FALSE(tabs->isVisible());
     EXPECT_EQ(Find<QLabel>("Label_Stol")->text(), QStringLiteral("Заказ столика № 8"));
@@ -131,7 +131,7 @@ TEST_F(HallPageTest, ClickingATableAndACheckShowsTheirOrder) {
 
     // Back on table 4 its remembered check comes up again.
     QTest::mouseClick(Find<TableButton>("SpeedButtonN3"), Qt::LeftButton);
-    EXPECT_EQ(terminal.CurrentCheckIndex, 2);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(ListedNames(), (QStringList{QStringLiteral("Чай"), QStringLiteral("Сырники")}));
 
     // An empty table empties the list but names the table.
@@ -191,7 +191,7 @@ TEST_F(HallPageTest, ChoosingGuestsFollowsThePerGuestCharge) {
     EXPECT_EQ(ListedTotal(), MoneyText(s, 270 + 200));
 
     // Refused while editing is locked: the combo goes back to the check's guests.
-    terminal.OrderEditLocked = true;
+    terminal.hall.OrderEditLocked = true;
     guests->setCurrentIndex(6);
     emit guests->activated(6);
     EXPECT_EQ(GetOrder(terminal, 7, 0).order->Klient, 4);
@@ -203,7 +203,7 @@ TEST_F(HallPageTest, AddingACheckGivesItATab) {
     QTabBar* tabs = Find<QTabBar>("PageControlKZ");
     ASSERT_FALSE(tabs->isVisible());
     Find<QAction>("Dobav_Chek")->trigger();
-    EXPECT_EQ(terminal.CurrentCheckIndex, 1);
+    EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     ASSERT_TRUE(tabs->isVisible());
     EXPECT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentIndex(), 1);
@@ -219,9 +219,9 @@ TEST_F(HallPageTest, TheSchemeChoosesTablesAndIsArrangedByDragging) {
     scheme.resize(1024, 700);
     scheme.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scheme));
-    terminal.TableList[2]->Left = 100;
-    terminal.TableList[2]->Top = 60;
-    terminal.TableList[9]->Left = -40;  // moved past the edge before: shown at 0
+    terminal.hall.TableList[2]->Left = 100;
+    terminal.hall.TableList[2]->Top = 60;
+    terminal.hall.TableList[9]->Left = -40;  // moved past the edge before: shown at 0
     scheme.CreateTableButtons();
 
     auto* second = scheme.findChild<TableButton*>(QStringLiteral("SpeedButtonS2"));
@@ -248,9 +248,9 @@ TEST_F(HallPageTest, TheSchemeChoosesTablesAndIsArrangedByDragging) {
     send(second, QEvent::MouseMove, QPoint(55, 45), QPoint(530, 520), Qt::NoButton);
     send(second, QEvent::MouseButtonRelease, QPoint(55, 45), QPoint(530, 520), Qt::LeftButton);
     EXPECT_EQ(second->geometry(), QRect(130, 80, 50, 50));
-    EXPECT_EQ(terminal.TableList[2]->Left, 130);
-    EXPECT_EQ(terminal.TableList[2]->Top, 80);
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_EQ(terminal.hall.TableList[2]->Left, 130);
+    EXPECT_EQ(terminal.hall.TableList[2]->Top, 80);
+    EXPECT_TRUE(terminal.run.DataChanged);
     EXPECT_EQ(chosen.count(), 1);
 
     // Resized by its lower right corner, never beyond the limits.
@@ -258,8 +258,8 @@ TEST_F(HallPageTest, TheSchemeChoosesTablesAndIsArrangedByDragging) {
     send(second, QEvent::MouseMove, QPoint(97, 20), QPoint(650, 573), Qt::NoButton);
     send(second, QEvent::MouseButtonRelease, QPoint(97, 20), QPoint(650, 573), Qt::LeftButton);
     EXPECT_EQ(second->geometry(), QRect(130, 80, 100, 30));
-    EXPECT_EQ(terminal.TableList[2]->Width, 100);
-    EXPECT_EQ(terminal.TableList[2]->Height, 30);
+    EXPECT_EQ(terminal.hall.TableList[2]->Width, 100);
+    EXPECT_EQ(terminal.hall.TableList[2]->Height, 30);
 }
 
 TEST_F(HallPageTest, TablePropertiesAreEditedInTheirDialog) {
@@ -267,7 +267,7 @@ TEST_F(HallPageTest, TablePropertiesAreEditedInTheirDialog) {
     auto waiter = std::make_unique<AListOB>();
     waiter->ID = 6;
     waiter->Naim_OB = QStringLiteral("Анна");
-    terminal.StaffList.push_back(std::move(waiter));
+    terminal.catalogue.StaffList.push_back(std::move(waiter));
     TablePropertiesDialog dialog(terminal);
     dialog.FillList(4);
     EXPECT_EQ(dialog.chosenTable(), 4);
@@ -277,9 +277,9 @@ TEST_F(HallPageTest, TablePropertiesAreEditedInTheirDialog) {
     dialog.setChosenColour(0x00FF00);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button_IspDopStol")), Qt::LeftButton);
 
-    EXPECT_EQ(terminal.TableList[4]->NameStol, QStringLiteral("Терраса"));
-    EXPECT_EQ(terminal.TableList[4]->ID_OB, 6);
-    EXPECT_EQ(terminal.TableList[4]->Color, 0x00FF00);
+    EXPECT_EQ(terminal.hall.TableList[4]->NameStol, QStringLiteral("Терраса"));
+    EXPECT_EQ(terminal.hall.TableList[4]->ID_OB, 6);
+    EXPECT_EQ(terminal.hall.TableList[4]->Color, 0x00FF00);
     // The board shows the new name at once.
     EXPECT_EQ(Find<TableButton>("SpeedButtonN4")->look().caption, QStringLiteral("Терраса"));
     auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView_NStol"));
@@ -321,7 +321,7 @@ TEST(HallPageInWindowTest, TheWindowCarriesTheHallAndTheSchemeWithTheirCaptions)
     EXPECT_EQ(window.currentPage(), MainPage::TableScheme);
     QTest::mouseClick(window.findChild<TableButton*>(QStringLiteral("SpeedButtonS6")), Qt::LeftButton);
     EXPECT_EQ(window.currentPage(), MainPage::Hall);
-    EXPECT_EQ(terminal.CurrentTableIndex, 6);
+    EXPECT_EQ(terminal.hall.CurrentTableIndex, 6);
     EXPECT_TRUE(window.findChild<TableButton*>(QStringLiteral("SpeedButtonN6"))->isChecked());
 }
 

@@ -172,7 +172,7 @@ TEST_F(MenuPanelViewTest, OnePictureShowsTheStripWithAnEntryPerDish) {
 }
 
 TEST_F(MenuPanelViewTest, PopupMarksTheKeysThatHoldADish) {
-    FillLineFromDish(*terminal.HotKeyDishes[4], *tea);
+    FillLineFromDish(*terminal.hall.HotKeyDishes[4], *tea);
     Open();
     QMenu* menu = Find<QMenu>("PopupMenuCLB22");
     emit menu->aboutToShow();
@@ -185,12 +185,12 @@ TEST_F(MenuPanelViewTest, PopupMarksTheKeysThatHoldADish) {
 
     // Putting the selected dish on a free key.
     Find<QAction>("MM_F2")->trigger();
-    EXPECT_EQ(terminal.HotKeyDishes[1]->ID, borsch->ID);
+    EXPECT_EQ(terminal.hall.HotKeyDishes[1]->ID, borsch->ID);
     EXPECT_TRUE(Find<QAction>("MM_F2")->isChecked());
 }
 
 TEST_F(MenuPanelViewTest, FunctionKeysAndBarCodesComeOutAsChosenDishes) {
-    FillLineFromDish(*terminal.HotKeyDishes[0], *tea);
+    FillLineFromDish(*terminal.hall.HotKeyDishes[0], *tea);
     terminal.settings.CheckBox_IspStrih = true;
     Open();
     view->AddHotDish(5);  // an empty slot
@@ -243,8 +243,8 @@ TEST_F(MenuPanelViewTest, LanguageComboRenamesTheShownDishes) {
     auto english = std::make_unique<AListMYzik>();
     english->ID = 5;
     english->Name = QStringLiteral("English");
-    terminal.MenuLanguageList.push_back(std::move(english));
-    terminal.DishTranslationList.push_back(
+    terminal.catalogue.MenuLanguageList.push_back(std::move(english));
+    terminal.catalogue.DishTranslationList.push_back(
         std::make_unique<AListMYBl>(AListMYBl{5, QStringLiteral("Борщ"), QStringLiteral("Borscht")}));
     Open();
     auto* combo = Find<QComboBox>("OfficeComboBox_MultiYzik");

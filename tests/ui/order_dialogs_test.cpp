@@ -129,8 +129,8 @@ TEST_F(OrderDialogsTest, ThePromptsOpenTheKeypadOfTheMode) {
 }
 
 TEST_F(OrderDialogsTest, ModifierWindowAddsRemovesSortsAndChooses) {
-    Append(terminal.ModifierList, AListModif{5, QStringLiteral("Острый")});
-    Append(terminal.ModifierList, AListModif{6, QStringLiteral("Без лука")});
+    Append(terminal.catalogue.ModifierList, AListModif{5, QStringLiteral("Острый")});
+    Append(terminal.catalogue.ModifierList, AListModif{6, QStringLiteral("Без лука")});
     ModifierDialog dialog(terminal, 1, nullptr);
     dialog.show();
     EXPECT_EQ(dialog.objectName(), QStringLiteral("TAForm11"));
@@ -147,7 +147,7 @@ TEST_F(OrderDialogsTest, ModifierWindowAddsRemovesSortsAndChooses) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(list->topLevelItem(2)->text(0), QStringLiteral("3"));
     EXPECT_EQ(list->topLevelItem(2)->text(1), QStringLiteral("Соус чили"));
-    EXPECT_TRUE(terminal.DataChanged);
+    EXPECT_TRUE(terminal.run.DataChanged);
 
     dialog.SortBy(1);  // a click on the text column's header
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("Без лука"));
@@ -157,7 +157,7 @@ TEST_F(OrderDialogsTest, ModifierWindowAddsRemovesSortsAndChooses) {
     EXPECT_EQ(edit->text(), QStringLiteral("Соус чили"));
     script.yesNoAnswers = {true};
     Press(&dialog, "Button_UdalModif");
-    ASSERT_EQ(terminal.ModifierList.size(), 2U);
+    ASSERT_EQ(terminal.catalogue.ModifierList.size(), 2U);
     EXPECT_EQ(list->topLevelItemCount(), 2);
 
     ClickRow(list, 1);
@@ -170,8 +170,8 @@ TEST_F(OrderDialogsTest, ModifierWindowAddsRemovesSortsAndChooses) {
 }
 
 TEST_F(OrderDialogsTest, ThePromptsRememberTheModifierRowAndEscChoosesNothing) {
-    Append(terminal.ModifierList, AListModif{1, QStringLiteral("Острый")});
-    Append(terminal.ModifierList, AListModif{2, QStringLiteral("Без лука")});
+    Append(terminal.catalogue.ModifierList, AListModif{1, QStringLiteral("Острый")});
+    Append(terminal.catalogue.ModifierList, AListModif{2, QStringLiteral("Без лука")});
     WidgetPrompts prompts(terminal.texts, nullptr, &terminal.settings);
     WhenModalShown([](QWidget* dialog) {
         ClickRow(Find<QTreeWidget>(dialog, "ListView_Modif"), 1);
@@ -194,7 +194,7 @@ TEST_F(OrderDialogsTest, ThePromptsRememberTheModifierRowAndEscChoosesNothing) {
 }
 
 TEST_F(OrderDialogsTest, RemovalWindowLearnsATypedReasonOnEnter) {
-    Append(terminal.RemovalReasonList, AListPrimUdalBl{3, QStringLiteral("Гость передумал")});
+    Append(terminal.catalogue.RemovalReasonList, AListPrimUdalBl{3, QStringLiteral("Гость передумал")});
     RemovalDialog dialog(terminal);
     dialog.show();
     EXPECT_EQ(dialog.objectName(), QStringLiteral("TAForm10"));
@@ -213,8 +213,8 @@ TEST_F(OrderDialogsTest, RemovalWindowLearnsATypedReasonOnEnter) {
     ASSERT_TRUE(dialog.choice().has_value());
     EXPECT_EQ(dialog.choice()->reason, QStringLiteral("Уронили на пол"));
     EXPECT_TRUE(dialog.choice()->writtenOff);
-    ASSERT_EQ(terminal.RemovalReasonList.size(), 2U);
-    EXPECT_EQ(terminal.RemovalReasonList[1]->Prim, QStringLiteral("Уронили на пол"));
+    ASSERT_EQ(terminal.catalogue.RemovalReasonList.size(), 2U);
+    EXPECT_EQ(terminal.catalogue.RemovalReasonList[1]->Prim, QStringLiteral("Уронили на пол"));
 }
 
 TEST_F(OrderDialogsTest, RemovalWindowLeavesEnterToTheOnScreenKeyboardAndEscCancels) {
@@ -229,7 +229,7 @@ TEST_F(OrderDialogsTest, RemovalWindowLeavesEnterToTheOnScreenKeyboardAndEscCanc
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(prompts.AskRemovalReason(terminal), std::nullopt);
-    EXPECT_TRUE(terminal.RemovalReasonList.empty());
+    EXPECT_TRUE(terminal.catalogue.RemovalReasonList.empty());
 }
 
 TEST_F(OrderDialogsTest, DishCardChecksTheOneOffDishInOrder) {
@@ -239,8 +239,8 @@ TEST_F(OrderDialogsTest, DishCardChecksTheOneOffDishInOrder) {
     AListKuh hotKitchen;
     hotKitchen.ID = 4;
     hotKitchen.Povar = QStringLiteral("Горячий цех");
-    Append(terminal.StationList, hotKitchen);
-    Append(terminal.UnitList, AListEdIzm{3, QStringLiteral("шт ")});
+    Append(terminal.catalogue.StationList, hotKitchen);
+    Append(terminal.catalogue.UnitList, AListEdIzm{3, QStringLiteral("шт ")});
     OneOffDish preset;
     preset.portion = 250;
     preset.role = kResponsibleBarman;

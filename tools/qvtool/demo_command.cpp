@@ -137,7 +137,7 @@ QString UnitName(Integer id) {
 
 void FillMenu(Terminal& terminal, TDateTime now) {
     for (const DemoUnit& unit : std::span(kUnits)) {
-        terminal.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{unit.id, Text(unit.name)}));
+        terminal.catalogue.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{unit.id, Text(unit.name)}));
     }
     Integer typeId = 1;
     for (const DemoDishType& demoType : kMenu) {
@@ -163,33 +163,33 @@ void FillMenu(Terminal& terminal, TDateTime now) {
             dish->OtvKuh = demoType.station;
             type->Bludi.push_back(std::move(dish));
         }
-        terminal.DishTypeList.push_back(std::move(type));
+        terminal.catalogue.DishTypeList.push_back(std::move(type));
     }
 }
 
 void FillLists(Terminal& terminal, TDateTime now) {
     Integer id = 1;
     for (const char* modifier : {"Без лука", "Острое", "Поменьше соли", "Без льда", "С собой"}) {
-        terminal.ModifierList.push_back(std::make_unique<AListModif>(AListModif{id++, Text(modifier)}));
+        terminal.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{id++, Text(modifier)}));
     }
     id = 1;
     for (const char* reason :
          {"Ошибка официанта", "Гость отказался", "Блюдо закончилось", "Долгое ожидание"}) {
-        terminal.RemovalReasonList.push_back(
+        terminal.catalogue.RemovalReasonList.push_back(
             std::make_unique<AListPrimUdalBl>(AListPrimUdalBl{id++, Text(reason)}));
     }
 
     // Passwords are digits: they are typed on the keypad.
-    terminal.StaffList.push_back(std::make_unique<AListOB>(AListOB{
+    terminal.catalogue.StaffList.push_back(std::make_unique<AListOB>(AListOB{
         1, Text("Ольга Иванова (администратор)"), kResponsibleCashier, 0x00C0E0FF, Text("1111"), {}, false}));
-    terminal.StaffList.push_back(std::make_unique<AListOB>(
+    terminal.catalogue.StaffList.push_back(std::make_unique<AListOB>(
         AListOB{2, Text("Дмитрий Петров"), kResponsibleWaiter, 0x00C0FFC0, Text("2222"), {}, false}));
-    terminal.StaffList.push_back(std::make_unique<AListOB>(
+    terminal.catalogue.StaffList.push_back(std::make_unique<AListOB>(
         AListOB{3, Text("Алексей Смирнов"), kResponsibleBarman, 0x00FFE0C0, Text("3333"), {}, false}));
 
-    terminal.StationList.push_back(std::make_unique<AListKuh>(
+    terminal.catalogue.StationList.push_back(std::make_unique<AListKuh>(
         AListKuh{kKitchenStation, kKitchenStation, Text("Кухня"), 0x00C0FFFF, Text("4444"), {}, {}, false}));
-    terminal.StationList.push_back(std::make_unique<AListKuh>(
+    terminal.catalogue.StationList.push_back(std::make_unique<AListKuh>(
         AListKuh{kBarStation, kBarStation, Text("Бар"), 0x00FFC0C0, Text("5555"), {}, {}, false}));
 
     struct DemoClient {
@@ -218,7 +218,7 @@ void FillLists(Terminal& terminal, TDateTime now) {
         client->Kod = Text(demo.card);
         client->Skidka = demo.discount;
         client->DR = static_cast<Integer>(demo.birthday);
-        terminal.CardClientList.push_back(std::move(client));
+        terminal.customers.CardClientList.push_back(std::move(client));
     }
 }
 
@@ -277,12 +277,12 @@ int RunDemoCommand(const QStringList& arguments) {
         return kExitFailed;
     }
     std::size_t dishes = 0;
-    for (const auto& type : terminal.DishTypeList) {
+    for (const auto& type : terminal.catalogue.DishTypeList) {
         dishes += type->Bludi.size();
     }
     std::printf("qvtool demo: wrote %s (%zu dish types, %zu dishes, %zu staff, %zu clients)\n",
-                qPrintable(path), terminal.DishTypeList.size(), dishes, terminal.StaffList.size(),
-                terminal.CardClientList.size());
+                qPrintable(path), terminal.catalogue.DishTypeList.size(), dishes, terminal.catalogue.StaffList.size(),
+                terminal.customers.CardClientList.size());
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "i18n/message_catalogue.h"
+#include "model/services.h"
 #include "model/settings.h"
 #include "ui/dialogs/dish_card_dialog.h"
 #include "ui/dialogs/modifier_dialog.h"
@@ -68,6 +69,21 @@ std::optional<QString> WidgetPrompts::AskPassword(const QString& promptCaption) 
         return std::nullopt;
     }
     return dialog.textValue();
+}
+
+std::optional<QString> WidgetPrompts::AskStaffCard(const QString& promptCaption, CardCodeReader* reader) {
+    constexpr int kPresentCardLine = 477;  // "Введите код или поднесите карту к считывателю"
+    const Settings defaults;
+    const Settings& settings = settings_ != nullptr ? *settings_ : defaults;
+    PasswordKeypadDialog::Options options;
+    options.caption = promptCaption;
+    options.hint = texts_.Message(kPresentCardLine);
+    options.opacityPercent = settings.SpinEdit_ProzKl;
+    options.beep = settings.IspolZvuk;
+    if (reader != nullptr) {
+        options.readCard = [reader] { return reader->ReadCardCode(); };
+    }
+    return PasswordKeypadDialog::Ask(std::move(options), parent_);
 }
 
 std::optional<double> WidgetPrompts::AskKeypadNumber(const QString& mode, double initial) {

@@ -20,6 +20,7 @@ class WidgetPrompts final : public UserPrompts {
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     std::optional<QString> AskPassword(const QString& caption) override;
+    std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) override;
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override;
     std::optional<int> ChooseFromList(const QString& caption, const QStringList& items, int current) override;
     std::optional<QString> AskText(const QString& caption, const QString& prompt,

@@ -146,7 +146,7 @@ void DishCardDialog::fillRoles(Byte role) {
 void DishCardDialog::fillStations(Integer station) {
     // The first entry is "no station".
     station_->addItem(QString());
-    for (const auto& entry : terminal_.StationList) {
+    for (const auto& entry : terminal_.catalogue.StationList) {
         station_->addItem(entry->Povar);
         if (entry->ID == station && station != 0) {
             station_->setCurrentIndex(station_->count() - 1);
@@ -155,7 +155,7 @@ void DishCardDialog::fillStations(Integer station) {
 }
 
 void DishCardDialog::fillUnits(const QString& unitName) {
-    for (const auto& unit : terminal_.UnitList) {
+    for (const auto& unit : terminal_.catalogue.UnitList) {
         unit_->addItem(unit->Naim_ED.trimmed());
     }
     unit_->setCurrentIndex(-1);
@@ -221,7 +221,7 @@ Integer DishCardDialog::chosenStation() const {
         return 0;
     }
     const QString chosen = station_->currentText();
-    for (const auto& entry : terminal_.StationList) {
+    for (const auto& entry : terminal_.catalogue.StationList) {
         if (!chosen.isEmpty() && entry->Povar == chosen) {
             return entry->ID;
         }
@@ -262,7 +262,7 @@ void DishCardDialog::accept() {
     const QString unitName = CleanInputText(unit_->currentText(), !IsFileMode(terminal_.settings));
     dish.unitName = unitName;
     dish.unitId = 0;
-    for (const auto& unit : terminal_.UnitList) {
+    for (const auto& unit : terminal_.catalogue.UnitList) {
         if (!unitName.isEmpty() &&
             CleanInputText(unit->Naim_ED, false).compare(unitName, Qt::CaseInsensitive) == 0) {
             dish.unitId = unit->ID_ED;

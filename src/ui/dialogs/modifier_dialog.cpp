@@ -164,7 +164,7 @@ void ModifierDialog::fillList(int selectRow) {
     const QSignalBlocker quiet(list_);
     list_->clear();
     int position = 1;
-    for (const auto& modifier : terminal_.ModifierList) {
+    for (const auto& modifier : terminal_.catalogue.ModifierList) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, QString::number(position++));
         item->setText(1, modifier->Modif);
@@ -183,7 +183,7 @@ int ModifierDialog::currentRow() const {
 }
 
 int ModifierDialog::rowOf(const AListModif* modifier) const {
-    const auto& modifiers = terminal_.ModifierList;
+    const auto& modifiers = terminal_.catalogue.ModifierList;
     const auto found = std::find_if(modifiers.begin(), modifiers.end(),
                                     [modifier](const auto& entry) { return entry.get() == modifier; });
     return found == modifiers.end() ? -1 : static_cast<int>(found - modifiers.begin());
@@ -202,26 +202,26 @@ void ModifierDialog::RemoveCurrent() {
         return;
     }
     edit_->clear();
-    const int next = std::min(row, static_cast<int>(terminal_.ModifierList.size()) - 1);
+    const int next = std::min(row, static_cast<int>(terminal_.catalogue.ModifierList.size()) - 1);
     rememberedRow_ = next;
     fillList(next);
 }
 
 void ModifierDialog::ChooseRow(int row) {
-    if (row < 0 || row >= static_cast<int>(terminal_.ModifierList.size())) {
+    if (row < 0 || row >= static_cast<int>(terminal_.catalogue.ModifierList.size())) {
         return;
     }
-    const AListModif& modifier = *terminal_.ModifierList[static_cast<std::size_t>(row)];
+    const AListModif& modifier = *terminal_.catalogue.ModifierList[static_cast<std::size_t>(row)];
     choice_ = ModifierChoice{modifier.Modif, modifier.ID};
     rememberedRow_ = row;
     accept();
 }
 
 void ModifierDialog::MoveRow(int from, int to) {
-    if (from < 0 || from >= static_cast<int>(terminal_.ModifierList.size())) {
+    if (from < 0 || from >= static_cast<int>(terminal_.catalogue.ModifierList.size())) {
         return;
     }
-    const AListModif* moved = terminal_.ModifierList[static_cast<std::size_t>(from)].get();
+    const AListModif* moved = terminal_.catalogue.ModifierList[static_cast<std::size_t>(from)].get();
     if (MoveModifier(terminal_, from, to)) {
         rememberedRow_ = rowOf(moved);
         fillList(rememberedRow_);
@@ -231,7 +231,7 @@ void ModifierDialog::MoveRow(int from, int to) {
 void ModifierDialog::SortBy(int column) {
     const int row = currentRow();
     const AListModif* current =
-        row >= 0 ? terminal_.ModifierList[static_cast<std::size_t>(row)].get() : nullptr;
+        row >= 0 ? terminal_.catalogue.ModifierList[static_cast<std::size_t>(row)].get() : nullptr;
     SortModifiers(terminal_, sortState_, column == 0 ? ModifierColumn::Id : ModifierColumn::Text);
     const int newRow = current != nullptr ? rowOf(current) : -1;
     if (newRow >= 0) {

@@ -46,7 +46,7 @@ RemovalDialog::RemovalDialog(Terminal& terminal, QWidget* parent) : QDialog(pare
     reason_->setEditable(true);
     reason_->setInsertPolicy(QComboBox::NoInsert);  // a new reason joins the list on "Ввести" only
     reason_->setMinimumHeight(kMinButtonHeight);
-    for (const auto& reason : terminal_.RemovalReasonList) {
+    for (const auto& reason : terminal_.catalogue.RemovalReasonList) {
         reason_->addItem(reason->Prim);
     }
     reason_->setCurrentIndex(-1);

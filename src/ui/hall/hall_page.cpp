@@ -261,7 +261,7 @@ void HallPage::ApplySettings() {
 
     QStringList staffNames;
     std::vector<int> staffRoles;
-    for (const auto& member : terminal_.StaffList) {
+    for (const auto& member : terminal_.catalogue.StaffList) {
         staffNames << member->Naim_OB.trimmed();
         staffRoles.push_back(member->Otvets);
     }
@@ -378,7 +378,7 @@ void HallPage::resizeEvent(QResizeEvent* event) {
 }
 
 void HallPage::SelectCurrentTable() {
-    if (!SelectTable(terminal_, terminal_.CurrentTableIndex, strip_)) {
+    if (!SelectTable(terminal_, terminal_.hall.CurrentTableIndex, strip_)) {
         SelectTable(terminal_, 0, strip_);
     }
 }
@@ -432,7 +432,7 @@ void HallPage::OnTabClicked(int position) {
 void HallPage::OnGuestsChosen(int item) {
     if (!ChooseGuests(terminal_, item)) {
         // Refused: the combo goes back to what the check has.
-        const OrderRef ref = GetOrder(terminal_, terminal_.CurrentTableIndex, terminal_.CurrentCheckIndex);
+        const OrderRef ref = GetOrder(terminal_, terminal_.hall.CurrentTableIndex, terminal_.hall.CurrentCheckIndex);
         guestsCombo_->setCurrentIndex(ref ? GuestItemOf(terminal_.settings, *ref.order) : -1);
     }
 }
@@ -446,13 +446,13 @@ void HallPage::OnSplitterMoved() {
 }
 
 void HallPage::RebuildView() {
-    const int tableIndex = terminal_.CurrentTableIndex;
+    const int tableIndex = terminal_.hall.CurrentTableIndex;
     if (strip_.tableIndex != tableIndex) {
         strip_ = TabsForTable(terminal_, tableIndex);
     }
-    if (IsBoardTable(terminal_, tableIndex) && terminal_.CurrentCheckIndex >= 0 &&
-        terminal_.CurrentCheckIndex < kChecksPerTable) {
-        strip_.Add(terminal_.CurrentCheckIndex);
+    if (IsBoardTable(terminal_, tableIndex) && terminal_.hall.CurrentCheckIndex >= 0 &&
+        terminal_.hall.CurrentCheckIndex < kChecksPerTable) {
+        strip_.Add(terminal_.hall.CurrentCheckIndex);
     }
     RefreshTabs();
 
@@ -500,7 +500,7 @@ void HallPage::RefreshTabs() {
         checkTabs_->setTabText(i, tab.caption);
         checkTabs_->setTabTextColor(i, tab.textColour);
         checkTabs_->setTabIcon(i, tab.printed ? printedIcon_ : QIcon());
-        if (tab.checkIndex == terminal_.CurrentCheckIndex) {
+        if (tab.checkIndex == terminal_.hall.CurrentCheckIndex) {
             currentPosition = i;
         }
     }
@@ -513,9 +513,9 @@ void HallPage::RefreshTabs() {
 void HallPage::RepaintTable(int tableIndex) {
     if (TableButton* button = tableButton(tableIndex)) {
         button->ShowLook(ShowTableState(terminal_, tableIndex));
-        button->setToolTip(TableHintText(*terminal_.TableList[static_cast<std::size_t>(tableIndex)]));
+        button->setToolTip(TableHintText(*terminal_.hall.TableList[static_cast<std::size_t>(tableIndex)]));
     }
-    if (tableIndex == terminal_.CurrentTableIndex) {
+    if (tableIndex == terminal_.hall.CurrentTableIndex) {
         RefreshTabs();
     }
 }
@@ -545,7 +545,7 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
         LayOutHallPage();
     }
     if (plan.selectTable) {
-        terminal_.CurrentTableIndex = *plan.selectTable;
+        terminal_.hall.CurrentTableIndex = *plan.selectTable;
         SelectCurrentTable();
     }
     if (plan.clearOrderHeader) {

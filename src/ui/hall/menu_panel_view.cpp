@@ -259,7 +259,7 @@ void MenuPanelView::ShowDishes() {
     const Settings& settings = terminal_.settings;
     dishList_->clear();
     pictureList_->clear();
-    if (terminal_.DishTypeList.empty()) {
+    if (terminal_.catalogue.DishTypeList.empty()) {
         shown_.clear();
     }
     int picturesLoaded = 0;

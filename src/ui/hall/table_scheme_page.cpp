@@ -105,7 +105,7 @@ void TableSchemePage::CreateTableButtons() {
         const bool visible = static_cast<int>(i) < count;
         button->setVisible(visible);
         if (visible) {
-            button->setGeometry(SchemeButtonRect(*terminal_.TableList[i], screen));
+            button->setGeometry(SchemeButtonRect(*terminal_.hall.TableList[i], screen));
             shown.push_back(button->geometry());
             RepaintTable(static_cast<int>(i));
         }
@@ -149,12 +149,12 @@ void TableSchemePage::showEvent(QShowEvent* event) {
 void TableSchemePage::RepaintTable(int tableIndex) {
     if (TableButton* button = tableButton(tableIndex)) {
         button->ShowLook(ShowTableState(terminal_, tableIndex));
-        button->setToolTip(TableHintText(*terminal_.TableList[static_cast<std::size_t>(tableIndex)]));
+        button->setToolTip(TableHintText(*terminal_.hall.TableList[static_cast<std::size_t>(tableIndex)]));
     }
 }
 
 void TableSchemePage::MarkCurrentTable() {
-    if (TableButton* button = tableButton(terminal_.CurrentTableIndex)) {
+    if (TableButton* button = tableButton(terminal_.hall.CurrentTableIndex)) {
         button->setChecked(true);
     }
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// The hall of one terminal: its tables with their checks, the function-key dishes, the table and
+// check being worked on, who is signed in, and what the order commands keep between calls.
+
+#include <QString>
+
+#include "model/records.h"
+#include "model/user_prompts.h"
+
+namespace qv {
+
+// The state the order commands keep between calls.
+struct OrderEditingState {
+    // While set, dishes are not added: a removal or quantity correction is in progress, or the
+    // order is being sent to the kitchen, so that no merged addition interleaves with it.
+    bool additionsSuspended = false;
+    // Portion, unit and responsible of the last one-off dish, offered for the next one.
+    OneOffDish lastOneOffDish;
+    // The column the check's lines were last sorted by (-1 none) and whether that was descending.
+    int sortColumn = -1;
+    bool sortDescending = false;
+};
+
+struct HallState {
+    OwnedList<AListStolK> TableList;     // kTableCount tables, each with kChecksPerTable checks
+    OwnedList<AListStolB> HotKeyDishes;  // kHotKeyDishCount slots, ID 0 = empty
+
+    int CurrentTableIndex = 0;  // 0..300
+    int CurrentCheckIndex = 0;  // 0..9
+
+    // Sign-in.
+    AListOB CurrentUser;      // the signed-in staff member
+    QString LastEnteredCode;  // digits of the last password or card code entered
+    bool HallSignedOut = false;
+    bool OrderEditLocked = false;
+
+    OrderEditingState editing;
+};
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+
+// The kitchen side of a terminal: the orders on the kitchen screen, the colours its panels take,
+// and the roles whose dishes the screen shows.
+
+#include <array>
+#include <vector>
+
+#include "model/records.h"
+
+namespace qv {
+
+struct KitchenState {
+    OwnedList<AListKuhn> KitchenOrderList;
+    std::vector<PanelColour> PanelColourPool;  // kPanelColourCount entries
+    // Roles whose dishes the kitchen screen shows: kitchen, barman, waiter, cashier.
+    std::array<bool, 4> KitchenScreenRoleFlags{true, false, false, false};
+};
+
+}  // namespace qv

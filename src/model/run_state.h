@@ -1,0 +1,32 @@
+#pragma once
+
+// How the program is running: the work mode, start-up and closing, what is waiting to be saved,
+// and the devices switched off for this run.
+
+#include <cstdint>
+
+namespace qv {
+
+struct RunState {
+    int CurrentMode = -1;     // work mode, -1 before the first one is entered
+    bool StartupFlag = true;  // until the window has been shown the first time
+    bool ClosingFlag = false;
+
+    // A saved value changed: the local data file is to be rewritten.
+    bool DataChanged = false;
+    // The open orders or the cash drawer changed in a way that asks for the table-state file to be
+    // rewritten (payment, closing the cash day, an explicit save, closing the program).
+    bool TableStateDirty = false;
+
+    // Devices whose driver could not be created at start: they stay off until the program ends,
+    // while their settings keep what the person chose.
+    struct SwitchedOffDevices {
+        bool fiscalRegistrar = false;
+        bool paymentSystemDriver = false;
+        bool customerDisplay = false;
+    } DevicesOff;
+
+    std::uint16_t NativeKeyboardLayout = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,203 @@
+#include "model/services.h"
+
+#include <QDebug>
+
+#include "checks/card_terminal.h"
+#include "checks/customer_display.h"
+#include "checks/fiscal_registrar.h"
+#include "model/terminal.h"
+#include "storage/storage.h"
+
+namespace qv {
+
+namespace {
+
+// Says once per stand-in that a service was asked for and nothing answered.
+class FirstUseNote {
+  public:
+    explicit FirstUseNote(const char* service) : service_(service) {}
+    void Note(const char* operation) {
+        if (noted_) {
+            return;
+        }
+        noted_ = true;
+        qWarning("Service not connected: %s (%s is not carried out on this terminal)", service_, operation);
+    }
+
+  private:
+    const char* service_;
+    bool noted_ = false;
+};
+
+DeviceResult NotConnected() {
+    return MakeDeviceResult(device_code::kNotEnabled, QStringLiteral("not connected"));
+}
+
+class ActionLogStandIn final : public ActionLog {
+  public:
+    void Write(int, int, Integer, const QString&, const QString&) override {
+        note_.Note("writing an action-log entry");
+    }
+
+  private:
+    FirstUseNote note_{"action log"};
+};
+
+class StorageStandIn final : public Storage {
+  public:
+    void LoadData(Terminal&) override { note_.Note("loading the data"); }
+    bool SaveData(Terminal&, bool) override {
+        note_.Note("saving the data");
+        return false;
+    }
+    void LoadTableState(Terminal&) override { note_.Note("loading the table state"); }
+    void SaveTableState(Terminal&, bool) override { note_.Note("saving the table state"); }
+    void SaveHistory(Terminal&) override { note_.Note("saving the order history"); }
+    void Flush() override {}
+
+  private:
+    FirstUseNote note_{"storage"};
+};
+
+class KitchenOutputStandIn final : public KitchenOutput {
+  public:
+    void SendOrder(Terminal&, int, int) override { note_.Note("sending an order to the kitchen"); }
+    void PrintRefusal(Terminal&, const std::vector<RefusalItem>&) override {
+        note_.Note("printing a refusal check");
+    }
+
+  private:
+    FirstUseNote note_{"kitchen output"};
+};
+
+class SharedDatabaseStandIn final : public SharedDatabase {
+  public:
+    void RunRefreshCycle(Terminal&) override { note_.Note("a refresh cycle"); }
+
+  private:
+    FirstUseNote note_{"shared database"};
+};
+
+class CardCodeReaderStandIn final : public CardCodeReader {
+  public:
+    std::optional<QString> ReadCardCode() override {
+        note_.Note("reading a card");
+        return std::nullopt;
+    }
+
+  private:
+    FirstUseNote note_{"card reader"};
+};
+
+class CustomerDisplayStandIn final : public CustomerDisplay {
+  public:
+    DeviceResult ShowLines(const QString&, const QString&) override {
+        // Nothing to show on is no failure the person must answer: the display is only a courtesy.
+        note_.Note("showing lines to the customer");
+        return DeviceResult{};
+    }
+
+  private:
+    FirstUseNote note_{"customer display"};
+};
+
+class FiscalRegistrarStandIn final : public FiscalRegistrar {
+  public:
+    DeviceResult OpenReceipt(ReceiptKind, const QString&) override { return Refuse("opening a receipt"); }
+    DeviceResult PrintText(const QString&) override { return Refuse("printing a text"); }
+    DeviceResult Sell(const FiscalLine&) override { return Refuse("selling a line"); }
+    DeviceResult Charge(const QString&, double) override { return Refuse("a charge"); }
+    DeviceResult Pay(FiscalPayment, double) override { return Refuse("a payment"); }
+    DeviceResult CloseReceipt(double) override { return Refuse("closing a receipt"); }
+    DeviceResult CancelReceipt() override { return Refuse("cancelling a receipt"); }
+    DeviceResult CashIn(double) override { return Refuse("a cash-in"); }
+    DeviceResult CashOut(double) override { return Refuse("a cash-out"); }
+    DeviceResult InterimReport() override { return Refuse("the interim report"); }
+    DeviceResult ClosingReport() override { return Refuse("the closing report"); }
+
+  private:
+    DeviceResult Refuse(const char* operation) {
+        note_.Note(operation);
+        return NotConnected();
+    }
+    FirstUseNote note_{"fiscal registrar"};
+};
+
+class CardTerminalStandIn final : public CardTerminal {
+  public:
+    DeviceResult Authorise(double, const QString&) override {
+        note_.Note("a card authorisation");
+        return NotConnected();
+    }
+
+  private:
+    FirstUseNote note_{"card terminal"};
+};
+
+}  // namespace
+
+struct TerminalServices::StandIns {
+    ActionLogStandIn actionLog;
+    StorageStandIn storage;
+    KitchenOutputStandIn kitchen;
+    SharedDatabaseStandIn database;
+    CardCodeReaderStandIn cardReader;
+    CustomerDisplayStandIn customerDisplay;
+    FiscalRegistrarStandIn fiscalRegistrar;
+    CardTerminalStandIn cardTerminal;
+};
+
+TerminalServices::TerminalServices()
+    : standIns_(std::make_unique<StandIns>()),
+      actionLog_(&standIns_->actionLog),
+      storage_(&standIns_->storage),
+      kitchen_(&standIns_->kitchen),
+      database_(&standIns_->database),
+      cardReader_(&standIns_->cardReader),
+      customerDisplay_(&standIns_->customerDisplay),
+      fiscalRegistrar_(&standIns_->fiscalRegistrar),
+      cardTerminal_(&standIns_->cardTerminal) {}
+
+TerminalServices::~TerminalServices() = default;
+
+void TerminalServices::Connect(ActionLog* service) {
+    actionLog_ = service != nullptr ? service : &standIns_->actionLog;
+}
+void TerminalServices::Connect(Storage* service) {
+    storage_ = service != nullptr ? service : &standIns_->storage;
+}
+void TerminalServices::Connect(KitchenOutput* service) {
+    kitchen_ = service != nullptr ? service : &standIns_->kitchen;
+}
+void TerminalServices::Connect(SharedDatabase* service) {
+    database_ = service != nullptr ? service : &standIns_->database;
+}
+void TerminalServices::Connect(CardCodeReader* service) {
+    cardReader_ = service != nullptr ? service : &standIns_->cardReader;
+}
+void TerminalServices::Connect(CustomerDisplay* service) {
+    customerDisplay_ = service != nullptr ? service : &standIns_->customerDisplay;
+}
+void TerminalServices::Connect(FiscalRegistrar* service) {
+    fiscalRegistrar_ = service != nullptr ? service : &standIns_->fiscalRegistrar;
+}
+void TerminalServices::Connect(CardTerminal* service) {
+    cardTerminal_ = service != nullptr ? service : &standIns_->cardTerminal;
+}
+
+void LogAction(Terminal& terminal, int code, int objectKind, Integer objectId, const QString& text,
+               const QString& text2) {
+    terminal.services.actionLog().Write(code, objectKind, objectId, text, text2);
+}
+
+void SyncOrders(Terminal& terminal) {
+    if (!IsFileMode(terminal.settings) && terminal.settings.CheckBox_AvtoDobav) {
+        terminal.services.database().RunRefreshCycle(terminal);
+    }
+}
+
+bool TerminalServices::HasCardReader() const {
+    return cardReader_ != &standIns_->cardReader;
+}
+
+}  // namespace qv

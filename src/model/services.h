@@ -1,0 +1,121 @@
+#pragma once
+
+// The services a terminal offers its rules: the action log, storage, the kitchen output, the
+// shared database, the card reader and the devices at the cash desk. The program connects the
+// real ones once, where it is put together; until then (and in tests that connect nothing) each
+// service is a stand-in that says in the log, the first time it is asked, that nothing answers,
+// so that no call vanishes without a trace.
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/records.h"
+#include "model/types.h"
+
+namespace qv {
+
+class CardTerminal;
+class CustomerDisplay;
+class FiscalRegistrar;
+class Storage;
+class Terminal;
+
+// The action log of the terminal: code, object kind (0 none, 9 order, ...), object id, text.
+// `text2` follows `text` for object kinds that carry two texts.
+class ActionLog {
+  public:
+    virtual ~ActionLog() = default;
+    virtual void Write(int code, int objectKind, Integer objectId, const QString& text,
+                       const QString& text2) = 0;
+};
+
+// Writes one entry to the terminal's action log: the one way every part of the program logs.
+void LogAction(Terminal& terminal, int code, int objectKind = 0, Integer objectId = 0,
+               const QString& text = {}, const QString& text2 = {});
+
+// The changed orders reach the shared database at once when the terminal works with the database
+// and adds orders automatically (`CheckBox_AvtoDobav`): one refresh cycle. Otherwise the next
+// cycle or the table-state file writes them.
+void SyncOrders(Terminal& terminal);
+
+// A quantity of a line that was already sent to the kitchen and is now taken back: the kitchen
+// gets a one-line refusal check for it.
+struct RefusalItem {
+    AListStolB line;  // a copy of the line as it was before the change
+    Real quantity = 0;
+};
+
+// The kitchen side of orders: service checks for what was not sent yet, refusal checks for what
+// is taken back.
+class KitchenOutput {
+  public:
+    virtual ~KitchenOutput() = default;
+    // Sends what was not sent yet of one order; it is the current table and check while this runs.
+    virtual void SendOrder(Terminal& terminal, int tableIndex, int checkIndex) = 0;
+    // One refusal check per item, for the current table and check.
+    virtual void PrintRefusal(Terminal& terminal, const std::vector<RefusalItem>& items) = 0;
+};
+
+// The shared database of database mode.
+class SharedDatabase {
+  public:
+    virtual ~SharedDatabase() = default;
+    // One refresh cycle: the terminal's unsaved orders out, what other terminals changed in.
+    virtual void RunRefreshCycle(Terminal& terminal) = 0;
+};
+
+// The RFID card reader as the rules use it: the code of the card lying on it now.
+class CardCodeReader {
+  public:
+    virtual ~CardCodeReader() = default;
+    // The card's code (CardCodeFromReader), or nothing when no card is read.
+    virtual std::optional<QString> ReadCardCode() = 0;
+};
+
+// Where a terminal's rules find its services. Every service is always there: what the program
+// has not connected is a stand-in that logs its first use.
+class TerminalServices {
+  public:
+    TerminalServices();
+    ~TerminalServices();
+    TerminalServices(const TerminalServices&) = delete;
+    TerminalServices& operator=(const TerminalServices&) = delete;
+
+    ActionLog& actionLog() const { return *actionLog_; }
+    Storage& storage() const { return *storage_; }
+    KitchenOutput& kitchen() const { return *kitchen_; }
+    SharedDatabase& database() const { return *database_; }
+    CardCodeReader& cardReader() const { return *cardReader_; }
+    CustomerDisplay& customerDisplay() const { return *customerDisplay_; }
+    FiscalRegistrar& fiscalRegistrar() const { return *fiscalRegistrar_; }
+    CardTerminal& cardTerminal() const { return *cardTerminal_; }
+
+    // Connects a service, which must outlive its use here; null puts the stand-in back.
+    void Connect(ActionLog* service);
+    void Connect(Storage* service);
+    void Connect(KitchenOutput* service);
+    void Connect(SharedDatabase* service);
+    void Connect(CardCodeReader* service);
+    void Connect(CustomerDisplay* service);
+    void Connect(FiscalRegistrar* service);
+    void Connect(CardTerminal* service);
+
+    // Whether a real card reader is connected (not the stand-in).
+    bool HasCardReader() const;
+
+  private:
+    struct StandIns;
+    std::unique_ptr<StandIns> standIns_;
+    ActionLog* actionLog_;
+    Storage* storage_;
+    KitchenOutput* kitchen_;
+    SharedDatabase* database_;
+    CardCodeReader* cardReader_;
+    CustomerDisplay* customerDisplay_;
+    FiscalRegistrar* fiscalRegistrar_;
+    CardTerminal* cardTerminal_;
+};
+
+}  // namespace qv

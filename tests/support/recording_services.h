@@ -1,0 +1,119 @@
+#pragma once
+
+// Honest fakes of a terminal's services: each records what the rules asked of it, so a test can
+// check the log entries, display lines, kitchen output, saves and refresh cycles of a command.
+// `RecordingServices` connects them all to a terminal for its lifetime.
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "checks/customer_display.h"
+#include "model/services.h"
+#include "model/terminal.h"
+#include "storage/storage.h"
+
+namespace qv::test {
+
+struct LoggedAction {
+    int code = 0;
+    int kind = 0;
+    Integer id = 0;
+    QString text;
+    QString text2;
+};
+
+class RecordingActionLog final : public ActionLog {
+  public:
+    std::vector<LoggedAction> entries;
+    void Write(int code, int kind, Integer id, const QString& text, const QString& text2) override {
+        entries.push_back({code, kind, id, text, text2});
+    }
+    std::vector<int> Codes() const {
+        std::vector<int> codes;
+        for (const LoggedAction& entry : entries) {
+            codes.push_back(entry.code);
+        }
+        return codes;
+    }
+};
+
+class RecordingDisplay final : public CustomerDisplay {
+  public:
+    std::vector<std::pair<QString, QString>> shown;
+    DeviceResult result;  // what the display answers
+    DeviceResult ShowLines(const QString& upper, const QString& lower) override {
+        shown.emplace_back(upper, lower);
+        return result;
+    }
+};
+
+class RecordingKitchen final : public KitchenOutput {
+  public:
+    std::vector<std::pair<int, int>> sent;  // table, check
+    std::vector<std::vector<RefusalItem>> refusals;
+    void SendOrder(Terminal&, int tableIndex, int checkIndex) override {
+        sent.emplace_back(tableIndex, checkIndex);
+    }
+    void PrintRefusal(Terminal&, const std::vector<RefusalItem>& items) override {
+        refusals.push_back(items);
+    }
+};
+
+class RecordingDatabase final : public SharedDatabase {
+  public:
+    int refreshCycles = 0;
+    void RunRefreshCycle(Terminal&) override { ++refreshCycles; }
+};
+
+class RecordingStorage final : public Storage {
+  public:
+    int dataSaves = 0;
+    int loggedDataSaves = 0;
+    int tableStateSaves = 0;
+    int historySaves = 0;
+    void LoadData(Terminal&) override {}
+    bool SaveData(Terminal&, bool writeLogEntry) override {
+        ++dataSaves;
+        loggedDataSaves += writeLogEntry ? 1 : 0;
+        return true;
+    }
+    void LoadTableState(Terminal&) override {}
+    void SaveTableState(Terminal&, bool) override { ++tableStateSaves; }
+    void SaveHistory(Terminal&) override { ++historySaves; }
+    void Flush() override {}
+};
+
+// Every recording service, connected to `terminal` while this lives.
+class RecordingServices {
+  public:
+    explicit RecordingServices(Terminal& terminal) : terminal_(terminal) {
+        TerminalServices& services = terminal_.services;
+        services.Connect(static_cast<ActionLog*>(&log));
+        services.Connect(static_cast<CustomerDisplay*>(&display));
+        services.Connect(static_cast<KitchenOutput*>(&kitchen));
+        services.Connect(static_cast<SharedDatabase*>(&database));
+        services.Connect(static_cast<Storage*>(&storage));
+    }
+    ~RecordingServices() {
+        TerminalServices& services = terminal_.services;
+        services.Connect(static_cast<ActionLog*>(nullptr));
+        services.Connect(static_cast<CustomerDisplay*>(nullptr));
+        services.Connect(static_cast<KitchenOutput*>(nullptr));
+        services.Connect(static_cast<SharedDatabase*>(nullptr));
+        services.Connect(static_cast<Storage*>(nullptr));
+    }
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+
+    RecordingActionLog log;
+    RecordingDisplay display;
+    RecordingKitchen kitchen;
+    RecordingDatabase database;
+    RecordingStorage storage;
+
+  private:
+    Terminal& terminal_;
+};
+
+}  // namespace qv::test
