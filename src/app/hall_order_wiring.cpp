@@ -23,6 +23,7 @@
 #include "hall/order_sorting.h"
 #include "hall/order_splitting.h"
 #include "hall/work_modes.h"
+#include "model/record_operations.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 #include "ui/hall/hall_page.h"
@@ -41,13 +42,11 @@ constexpr int kFunctionKeyCount = 12;
 
 }  // namespace
 
-HallOrderWiring::HallOrderWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
-                                 const OrderCommandHooks& hooks)
-    : QObject(&hall), terminal_(terminal), window_(window), hall_(hall), timers_(timers), hooks_(hooks) {
+HallOrderWiring::HallOrderWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers)
+    : QObject(&hall), terminal_(terminal), window_(window), hall_(hall), timers_(timers) {
     clock_.start();
     menu_ = new MenuPanelView(terminal_);
     hall_.setMenuPanel(menu_);
-    menu_->setOrderCommandHooks(hooks_);
     menu_->setBarCodeFieldState(&barCodeState_);
 
     barCodeField_ = new QLineEdit(window_.statusBar());
@@ -82,12 +81,19 @@ void HallOrderWiring::ApplySettings() {
     }
 }
 
-void HallOrderWiring::OnHallEntered(bool focusBarCodeField) {
-    menu_->FillTypeList(std::max(0, menu_->selectedType()));
-    menu_->ShowTypeDishes();
-    window_.statusPanel(1)->setText(menu_->statusText());
-    if (focusBarCodeField) {
-        FocusInput();
+void HallOrderWiring::OnHallEntered(const ModeEntryPlan& plan) {
+    if (plan.rebuildMenu) {
+        menu_->FillTypeList(std::max(0, menu_->selectedType()));
+        menu_->ShowTypeDishes();
+        window_.statusPanel(1)->setText(menu_->statusText());
+    }
+    // The hands go to the bar-code field when codes are scanned, else to the dishes.
+    if (plan.focusBarCodeField && terminal_.settings.CheckBox_IspStrih && barCodeField_->isVisible()) {
+        barCodeField_->setFocus();
+    } else if (plan.focusDishPictures && menu_->pictureList()->isVisible()) {
+        menu_->pictureList()->setFocus();
+    } else {
+        menu_->dishList()->setFocus();
     }
 }
 
@@ -101,12 +107,11 @@ void HallOrderWiring::ConnectMenuPanel() {
 }
 
 void HallOrderWiring::AddDish(const DishToAdd& choice) {
-    if (choice.dish == nullptr) {
+    AListBl* dish = FindDish(terminal_, choice.dishId);
+    if (dish == nullptr) {
         return;
     }
-    // The menu hands out dishes of this terminal's own catalogue, which the order changes (stock).
-    auto& dish = const_cast<AListBl&>(*choice.dish);
-    AddDishToOrder(terminal_, dish, choice.merge, nullptr, true, choice.quantity, hooks_);
+    AddDishToOrder(terminal_, *dish, choice.merge, nullptr, true, choice.quantity);
     terminal_.prompts().Beep(MessageKind::Information);
     FocusInput();
 }
@@ -128,29 +133,26 @@ void HallOrderWiring::ConnectOrderMenu() {
         }
     };
     const auto ctrlHeld = [] { return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier); };
-    on(OrderMenuItem::AddSeparately, [this] { AddOneOffDish(terminal_, hooks_); });
+    on(OrderMenuItem::AddSeparately, [this] { AddOneOffDish(terminal_); });
     on(OrderMenuItem::EnterBarCode, [this] { menu_->EnterBarCodeByHand(); });
     on(OrderMenuItem::CorrectQuantity,
-       [this] { ChangeFocusedRow(terminal_, FocusedRow(), hall_.tabStrip(), hooks_); });
-    on(OrderMenuItem::Remove,
-       [this] { RemoveSelectedLines(terminal_, SelectedRows(), hall_.tabStrip(), hooks_); });
-    on(OrderMenuItem::Split, [this] { SplitLines(terminal_, SelectedRows(), hooks_); });
+       [this] { ChangeFocusedRow(terminal_, FocusedRow(), hall_.tabStrip()); });
+    on(OrderMenuItem::Remove, [this] { RemoveSelectedLines(terminal_, SelectedRows(), hall_.tabStrip()); });
+    on(OrderMenuItem::Split, [this] { SplitLines(terminal_, SelectedRows()); });
     on(OrderMenuItem::Search, [this] { menu_->SearchMenu(); });
-    on(OrderMenuItem::Discount, [this] { SetDiscountByHand(terminal_, hooks_); });
-    on(OrderMenuItem::Service, [this] { SetServiceByHand(terminal_, hooks_); });
-    on(OrderMenuItem::MoveDish, [this] { MoveLines(terminal_, SelectedRows(), hall_.tabStrip(), hooks_); });
-    on(OrderMenuItem::MoveOrder, [this] { MoveOrder(terminal_, hall_.tabStrip(), hooks_); });
-    on(OrderMenuItem::RemoveOrder, [this] { RemoveWholeOrder(terminal_, hall_.tabStrip(), hooks_); });
-    on(OrderMenuItem::AddModifier, [this] { AddModifierToLines(terminal_, SelectedRows(), hooks_); });
+    on(OrderMenuItem::Discount, [this] { SetDiscountByHand(terminal_); });
+    on(OrderMenuItem::Service, [this] { SetServiceByHand(terminal_); });
+    on(OrderMenuItem::MoveDish, [this] { MoveLines(terminal_, SelectedRows(), hall_.tabStrip()); });
+    on(OrderMenuItem::MoveOrder, [this] { MoveOrder(terminal_, hall_.tabStrip()); });
+    on(OrderMenuItem::RemoveOrder, [this] { RemoveWholeOrder(terminal_, hall_.tabStrip()); });
+    on(OrderMenuItem::AddModifier, [this] { AddModifierToLines(terminal_, SelectedRows()); });
     const std::pair<OrderMenuItem, LineNoteCommand> notes[] = {
         {OrderMenuItem::CookLater, LineNoteCommand::CookLater},
         {OrderMenuItem::TakeAway, LineNoteCommand::TakeAway},
         {OrderMenuItem::Served, LineNoteCommand::Served},
         {OrderMenuItem::CancelNotes, LineNoteCommand::Cancel}};
     for (const auto& [item, command] : notes) {
-        on(item, [this, command, ctrlHeld] {
-            SetLineNote(terminal_, command, SelectedRows(), ctrlHeld(), hooks_);
-        });
+        on(item, [this, command, ctrlHeld] { SetLineNote(terminal_, command, SelectedRows(), ctrlHeld()); });
     }
     const auto update = [this, menu] {
         menu->UpdateItems(terminal_.settings, static_cast<int>(SelectedRows().size()));
@@ -163,12 +165,11 @@ void HallOrderWiring::ConnectOrderMenu() {
 
 void HallOrderWiring::ConnectOrderList() {
     OrderListView* list = hall_.orderList();
-    connect(list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        ChangeFocusedRow(terminal_, index.row(), hall_.tabStrip(), hooks_);
-    });
+    connect(list, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { ChangeFocusedRow(terminal_, index.row(), hall_.tabStrip()); });
     // Columns 1..5 sort the check's own lines; the view follows the rebuilt order.
     connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { SortOrderLines(terminal_, column, hooks_); });
+            [this](int column) { SortOrderLines(terminal_, column); });
     // The menu adds only while the order list takes changes.
     list->installEventFilter(this);
     // A dish dragged from the menu onto the order is added as by a click.
@@ -291,7 +292,7 @@ void HallOrderWiring::FinishNumber(const std::optional<FinishedNumber>& finished
             hall_.OpenTable(action->index);
         }
     } else {
-        ApplyModifierNumber(terminal_, action->index + 1, SelectedRows(), hooks_);
+        ApplyModifierNumber(terminal_, action->index + 1, SelectedRows());
     }
 }
 

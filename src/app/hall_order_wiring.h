@@ -7,7 +7,8 @@
 #include "hall/bar_codes.h"
 #include "hall/menu_dish_to_add.h"
 #include "hall/number_entry.h"
-#include "hall/order_command_hooks.h"
+#include "hall/work_modes.h"
+#include "model/services.h"
 
 class QLineEdit;
 class QTimer;
@@ -27,15 +28,15 @@ class Terminal;
 class HallOrderWiring : public QObject {
     Q_OBJECT
   public:
-    HallOrderWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
-                    const OrderCommandHooks& hooks);
+    HallOrderWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers);
 
     MenuPanelView* menuPanel() const { return menu_; }
     QLineEdit* barCodeField() const { return barCodeField_; }
     // Shows, starts or stops what follows the settings: the bar-code field and its timer.
     void ApplySettings();
-    // The hall mode was entered: the menu lists are built again and the status tells the type.
-    void OnHallEntered(bool focusBarCodeField);
+    // The hall mode was entered: the menu lists are built again, the status tells the type, and
+    // the focus goes where the plan says.
+    void OnHallEntered(const ModeEntryPlan& plan);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +60,6 @@ class HallOrderWiring : public QObject {
     TAForm1& window_;
     HallPage& hall_;
     MainTimers& timers_;
-    OrderCommandHooks hooks_;
     MenuPanelView* menu_ = nullptr;
     QLineEdit* barCodeField_ = nullptr;
     BarCodeFieldState barCodeState_;

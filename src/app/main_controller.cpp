@@ -1,10 +1,6 @@
 #include "app/main_controller.h"
-#include "app/hall_order_wiring.h"
-#include "app/settings_mode.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,10 +10,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <array>
 
-#include "checks/devices/customer_display_output.h"
+#include "app/hall_access_control.h"
+#include "app/hall_order_wiring.h"
+#include "app/mode_switcher.h"
+#include "app/settings_mode.h"
+#include "app/window_placement.h"
 #include "checks/devices/emulator_device_factory.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
@@ -31,13 +29,12 @@
 #include "model/record_operations.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
-#include "platform/card_reader.h"
 #include "platform/folder_checks.h"
 #include "ui/common/caption_applier.h"
 #include "ui/devices/customer_display_window.h"
-#include "ui/dialogs/password_keypad_dialog.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/table_scheme_page.h"
+#include "ui/main/alert_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
 
@@ -46,10 +43,6 @@ namespace qv {
 namespace {
 constexpr int kStatusPanel3Line = 277;  // text before the vendor's web address
 constexpr char kVendorWebAddress[] = "quorvel.example";
-
-// Page of the main window for each work mode 0..4.
-constexpr std::array<MainPage, 5> kModePages = {MainPage::Admin, MainPage::Hall, MainPage::Kitchen,
-                                                MainPage::CashClosing, MainPage::Settings};
 
 QString PathInFolder(const QString& folderSlash, const QString& fileName) {
     if (fileName.isEmpty() || QDir::isAbsolutePath(fileName)) {
@@ -64,24 +57,17 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(&window_, &TAForm1::firstShown, this, &MainController::FormShow);
     window_.closeQuery = [this] { return FormCloseQuery(); };
     window_.formClose = [this] { FormClose(); };
-    connect(&window_, &TAForm1::toolBarItemClicked, this, &MainController::OnToolBarItemClicked);
-    connect(window_.welcomePage(), &WelcomePage::touched, this, &MainController::OnWelcomeTouched);
     connect(timers_.Timer1, &QTimer::timeout, this, &MainController::OnTimer1);
     connect(timers_.Timer3, &QTimer::timeout, this, &MainController::OnTimer3);
     connect(timers_.Timer5, &QTimer::timeout, this, &MainController::OnTimer5);
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
-    connect(timers_.Timer_AutVihStolsI, &QTimer::timeout, this, &MainController::OnAutoSignOutTimer);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
     // The terminal's own action log and card reader.
     actionLog_ = std::make_unique<ActionLogFile>(terminal_);
     terminal_.services.Connect(static_cast<ActionLog*>(actionLog_.get()));
     cardCodes_ = std::make_unique<ReaderCardCodes>(terminal_.settings, terminal_.Paths.ProgramFolder);
     terminal_.services.Connect(static_cast<CardCodeReader*>(cardCodes_.get()));
-    accessHooks_.logAction = [this](int code, int objectKind, Integer objectId, const QString& text) {
-        LogAction(terminal_, code, objectKind, objectId, text);
-    };
-    CreateTablePages();
-    settingsMode_ = new SettingsMode(terminal_, window_, *this);
+    CreatePages();
 }
 
 MainController::~MainController() {
@@ -175,10 +161,7 @@ bool MainController::FormCreate() {
     }
     ApplySettingsToScreens();
 
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    dialogFolder_ = documents.isEmpty() ? QDir::homePath() : documents.front();
-
-    EnterStartupMode();
+    modes_->EnterStartupMode();
     return true;
 }
 
@@ -211,16 +194,7 @@ void MainController::UpdateWindowTitle() {
 
 void MainController::ApplySettingsToScreens() {
     const Settings& s = terminal_.settings;
-    // A touch screen may work without the mouse cursor.
-    const bool hideCursor = s.CheckBox_IspSensor && !s.CheckBox_Kursor;
-    if (hideCursor != cursorHidden_) {
-        if (hideCursor) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-        } else {
-            QGuiApplication::restoreOverrideCursor();
-        }
-        cursorHidden_ = hideCursor;
-    }
+    ApplyCursorSetting(terminal_, cursorHidden_);
     window_.welcomePage()->setPicture(
         PathInFolder(terminal_.Paths.PhotoFolder + QLatin1Char('/'), s.Edit_FotoPriv));
     window_.welcomePage()->setTitle(s.Edit_Name_Zavd.trimmed().isEmpty() ? QStringLiteral("Quorvel")
@@ -229,166 +203,8 @@ void MainController::ApplySettingsToScreens() {
     emit terminal_.notifications.settingsApplied();
 }
 
-void MainController::EnterStartupMode() {
-    const StartupModeChoice choice = ChooseStartupMode(terminal_.settings);
-    for (int item = 0; item < kToolBarItemCount; ++item) {
-        window_.setToolBarItemEnabled(item, choice.toolBarItemsEnabled[item]);
-    }
-    window_.setToolBarRolledUp(choice.rollUpToolBar);
-    if (choice.showWelcomePage) {
-        window_.showPage(MainPage::Welcome);
-        window_.setCurrentToolBarItem(-1);
-        return;
-    }
-    EnterMode(choice.mode, false);
-}
-
 bool MainController::EnterMode(int mode, bool ask) {
-    // What was changed on the settings page is applied as the page is left; a refused password
-    // keeps the person there.
-    if (mode != kModeSettings && settingsMode_ != nullptr && !settingsMode_->Leave()) {
-        return false;
-    }
-    const ModeEntryPlan plan = EnterWorkMode(terminal_, mode, ask, accessHooks_);
-    if (!plan.entered) {
-        return false;
-    }
-    ApplyModeEntryPlan(plan);
-    return true;
-}
-
-void MainController::ApplyModeEntryPlan(const ModeEntryPlan& plan) {
-    if (plan.mode < 0 || plan.mode >= static_cast<int>(kModePages.size())) {
-        return;
-    }
-    // No refresh runs while the mode changes: the timer is stopped first and started last.
-    timers_.TimerAnalizDB->stop();
-    window_.setWindowTitle(plan.windowCaption);
-    window_.showPage(kModePages[plan.mode]);
-    window_.setCurrentToolBarItem(plan.mode);
-
-    const int width = window_.width();
-    int panel1 = width / 3;
-    int panel2 = width / 3;
-    if (plan.statusPanels == StatusPanelLayout::AdministratorLists) {
-        const QWidget* typeList = window_.findChild<QWidget*>(QStringLiteral("CheckListBox1"));
-        panel1 = typeList != nullptr ? typeList->width() : terminal_.settings.TypeListWidth;
-        panel2 = qMax(0, width - panel1) / 2;
-    }
-    window_.statusPanel(1)->setMinimumWidth(panel1);
-    window_.statusPanel(2)->setMinimumWidth(panel2);
-    if (plan.statusPanel1Text) {
-        window_.statusPanel(1)->setText(*plan.statusPanel1Text);
-    }
-
-    // The half-minute table-state save runs only while the hall is current.
-    if (plan.tableStateTimerRuns) {
-        timers_.Timer3->start();
-    } else {
-        timers_.Timer3->stop();
-    }
-    if (plan.hallAccess) {
-        ApplyHallAccessPlan(*plan.hallAccess);
-    }
-    if (plan.refreshIntervalMs > 0) {
-        timers_.TimerAnalizDB->setInterval(plan.refreshIntervalMs);
-    }
-    if (plan.refreshTimerRuns) {
-        timers_.TimerAnalizDB->start();
-    }
-    if (plan.rebuildMenu && hallOrders_ != nullptr) {
-        hallOrders_->OnHallEntered(plan.focusBarCodeField);
-    }
-    emit modeEntered(plan);
-}
-
-void MainController::ApplyHallAccessPlan(const HallAccessPlan& plan) {
-    switch (plan.autoSignOutTimer) {
-        case TimerAction::Start:
-            timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(terminal_.settings));
-            timers_.Timer_AutVihStolsI->start();
-            break;
-        case TimerAction::Stop:
-            timers_.Timer_AutVihStolsI->stop();
-            break;
-        case TimerAction::Keep:
-            break;
-    }
-    if (!plan.changed) {
-        return;
-    }
-    QWidget* hall = window_.page(MainPage::Hall);
-    const auto setEnabled = [hall](const char* name, bool enabled) {
-        if (QWidget* widget = hall->findChild<QWidget*>(QString::fromLatin1(name))) {
-            widget->setEnabled(enabled);
-        }
-    };
-    if (auto* combo = hall->findChild<QComboBox*>(QStringLiteral("OfficeComboBoxOB"))) {
-        if (plan.staffComboSelection) {
-            const QSignalBlocker quiet(combo);  // not a pick by the person
-            combo->setCurrentIndex(*plan.staffComboSelection);
-        }
-        if (plan.staffComboEnabled) {
-            combo->setEnabled(*plan.staffComboEnabled);
-        }
-    }
-    if (plan.orderListEnabled) {
-        setEnabled("ListView3", *plan.orderListEnabled);
-    }
-    if (plan.hallControlsEnabled) {
-        for (const char* name : kHallControlNames) {
-            setEnabled(name, *plan.hallControlsEnabled);
-        }
-    }
-    if (plan.dishListsEnabled) {
-        for (const char* name : kDishListNames) {
-            setEnabled(name, *plan.dishListsEnabled);
-        }
-    }
-    if (plan.accessButtonCaption) {
-        if (QWidget* button = hall->findChild<QWidget*>(QStringLiteral("ButtonLabel_Dostup"))) {
-            button->setProperty("text", *plan.accessButtonCaption);
-        }
-    }
-    emit hallAccessChanged(plan);
-}
-
-void MainController::OnToolBarItemClicked(int item) {
-    if (!EnterMode(item, true)) {
-        // The click marked the item; the mode did not change, so the mark goes back.
-        const bool onWelcomePage = window_.currentPage() == MainPage::Welcome;
-        window_.setCurrentToolBarItem(onWelcomePage ? -1 : terminal_.run.CurrentMode);
-    }
-}
-
-void MainController::OnWelcomeTouched() {
-    if (const std::optional<int> mode = ModeForWelcomeTouch(terminal_)) {
-        EnterMode(*mode, false);
-    }
-}
-
-void MainController::OnAutoSignOutTimer() {
-    RunHallAccessStep([this] { return AutoSignOutTimerFired(terminal_, accessHooks_); });
-}
-
-void MainController::ToggleHallAccessFromButton() {
-    RunHallAccessStep([this] { return ToggleHallAccess(terminal_, true, accessHooks_); });
-}
-
-void MainController::NoteOrderActivity() {
-    HallAccessPlan plan;
-    plan.autoSignOutTimer = AutoSignOutAfterOrderActivity(terminal_.settings);
-    ApplyHallAccessPlan(plan);
-}
-
-void MainController::RunHallAccessStep(const std::function<HallAccessPlan()>& step) {
-    // No refresh runs in the middle of a sign-in or sign-out.
-    const bool refreshing = timers_.TimerAnalizDB->isActive();
-    timers_.TimerAnalizDB->stop();
-    ApplyHallAccessPlan(step());
-    if (refreshing) {
-        timers_.TimerAnalizDB->start();
-    }
+    return modes_->EnterMode(mode, ask);
 }
 
 void MainController::FormShow() {
@@ -398,9 +214,9 @@ void MainController::FormShow() {
     LogAction(t, kLogProgramStart);
 
     if (t.settings.KioskWindow) {
-        EnterKioskState();
+        EnterKioskState(t, window_);
     } else {
-        EnterNormalState();
+        EnterNormalState(t, window_);
     }
 
     const QString inputLocale = QGuiApplication::inputMethod() != nullptr
@@ -417,10 +233,6 @@ void MainController::FormShow() {
     }
     t.run.StartupFlag = false;
     timers_.TimerObnovlen->stop();
-    ReportReady();
-}
-
-void MainController::ReportReady() {
     const QWidget* page = window_.page(window_.currentPage());
     qInfo("Terminal ready: %s, page %s", qPrintable(terminal_.Paths.ProgramFolder),
           qPrintable(page != nullptr ? page->objectName() : QString()));
@@ -449,6 +261,8 @@ void MainController::FormClose() {
     // cycle that follows stands for the running timer.
     t.run.TableStateDirty = true;
     SaveTableState(t, true);
+    // In database mode one last refresh cycle pushes what is still unsaved.
+    RefreshCycle(t);
     ReleaseDevices();
     // However the steps above went, the program ends here.
     QCoreApplication::quit();
@@ -506,19 +320,6 @@ void MainController::CreateDevicesOnFirstShow() {
     }
 }
 
-void MainController::ShowOnCustomerDisplayLines(const QString& upper, const QString& lower) {
-    constexpr int kDisplayErrorLine = 1443;
-    if (terminal_.run.DevicesOff.customerDisplay || !terminal_.settings.Check_IspDispPok) {
-        return;
-    }
-    const DeviceResult shown =
-        ShowOnCustomerDisplay(devices_.atolDisplay.get(), devices_.shtrihDisplay.get(), upper, lower);
-    if (!shown.Ok()) {
-        ShowWarning(terminal_,
-                    terminal_.Message(kDisplayErrorLine) + QStringLiteral(": ") + shown.description);
-    }
-}
-
 void MainController::ReleaseDevices() {
     if (cardCodes_) {
         cardCodes_->UseDeviceReader(nullptr);
@@ -532,32 +333,7 @@ void MainController::ReleaseDevices() {
     deviceFactory_.reset();
 }
 
-void MainController::EnterKioskState() {
-    Settings& s = terminal_.settings;
-    const QScreen* screen = window_.screen() != nullptr ? window_.screen() : QGuiApplication::primaryScreen();
-    const QRect screenRect = screen != nullptr ? screen->geometry() : QRect();
-    const QRect current = window_.geometry();
-    if (!screenRect.isValid() || current != screenRect) {
-        // Remember the normal window to come back to.
-        if (s.WindowLeft != current.left() || s.WindowTop != current.top() ||
-            s.WindowWidth != current.width() || s.WindowHeight != current.height()) {
-            s.WindowLeft = current.left();
-            s.WindowTop = current.top();
-            s.WindowWidth = current.width();
-            s.WindowHeight = current.height();
-            terminal_.MarkDataChanged();
-        }
-    }
-    window_.enterKioskState();
-}
-
-void MainController::EnterNormalState() {
-    const Settings& s = terminal_.settings;
-    window_.enterNormalState(QRect(s.WindowLeft, s.WindowTop, s.WindowWidth, s.WindowHeight));
-}
-
 void MainController::OnTimer1() {
-    ++clockTicks_;
     window_.statusPanel(2)->setText(
         StatusClockText(terminal_.texts, terminal_.fixedTexts, CurrentTime(terminal_)));
 }
@@ -575,9 +351,10 @@ void MainController::OnTimer5() {
     timers_.Timer5->stop();
 }
 
-// The hall page and the table scheme live on their pages of the window; a table chosen on the
-// scheme is opened on the hall page.
-void MainController::CreateTablePages() {
+// The pages of the window and the parts that work them: the hall page with its order paths and
+// access, the table scheme (a table chosen there is opened on the hall page), the settings mode,
+// the work modes and the alert window.
+void MainController::CreatePages() {
     QWidget* hall = window_.page(MainPage::Hall);
     hallPage_ = new HallPage(terminal_, hall);
     hall->layout()->addWidget(hallPage_);
@@ -593,30 +370,18 @@ void MainController::CreateTablePages() {
         window_.showPage(MainPage::Hall);
         hallPage_->OpenTableFromButton(buttonName);
     });
-    // Every rebuild of the order counts as activity: a running automatic sign-out starts over.
-    connect(hallPage_, &HallPage::orderViewRebuilt, this, &MainController::NoteOrderActivity);
-    // Sign-in and sign-out: the access button, the staff combo, and what they change on the board.
-    connect(hallPage_->actionButton(HallActionButton::Dostup), &QPushButton::clicked, this,
-            &MainController::ToggleHallAccessFromButton);
-    connect(hallPage_, &HallPage::staffChosen, this, [this](int item) {
-        RunHallAccessStep([this, item] {
-            return PickStaffMember(terminal_, item, hallPage_->staffCombo()->isEnabled(), accessHooks_);
-        });
-    });
-    connect(this, &MainController::hallAccessChanged, hallPage_, &HallPage::ApplyAccessPlan);
 
-    OrderCommandHooks orderHooks;
-    orderHooks.logAction = accessHooks_.logAction;
-    orderHooks.showOnCustomerDisplay = [this](const QString& upper, const QString& lower) {
-        ShowOnCustomerDisplayLines(upper, lower);
-    };
-    orderHooks.saveLocalData = [this] { SaveLocalData(terminal_); };
-    hallPage_->setOrderCommandHooks(orderHooks);
-    hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_, orderHooks);
+    hallAccess_ = new HallAccessControl(terminal_, *hallPage_, timers_, this);
+    hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
+    alerts_ = new AlertWindow(&window_);
+    connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
+    modes_ = new ModeSwitcher(terminal_, window_, timers_, this);
+    settingsMode_ = new SettingsMode(terminal_, window_, *this);
+    modes_->setPages({hallPage_, hallOrders_, hallAccess_, settingsMode_, alerts_});
 }
 
 void MainController::ShowTableScheme() {
-    if (terminal_.run.CurrentMode != 1 || !terminal_.settings.Check_PokStoli) {
+    if (terminal_.run.CurrentMode != kModeHall || !terminal_.settings.Check_PokStoli) {
         return;
     }
     schemePage_->setArranging(false);

@@ -25,7 +25,7 @@ MainTimers::MainTimers(QObject* parent)
       Timer5(MakeTimer(parent, "Timer5", 42456)) {}
 
 QList<QTimer*> MainTimers::all() const {
-    return {Timer1, Timer2, Timer3, TimerAnalizDB, Timer_AutVihStolsI, Timer_Bron, Timer_FotoLog,
+    return {Timer1,      Timer2, Timer3,        TimerAnalizDB, Timer_AutVihStolsI, Timer_Bron, Timer_FotoLog,
             Timer_Strih, Timer6, TimerObnovlen, Timer5};
 }
 

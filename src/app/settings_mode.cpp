@@ -27,11 +27,6 @@ SettingsMode::SettingsMode(Terminal& terminal, TAForm1& window, MainController& 
     layout->setContentsMargins(0, 0, 0, 0);
     page_ = new SettingsPage(terminal_, host);
     layout->addWidget(page_);
-    connect(&controller_, &MainController::modeEntered, this, [this](const ModeEntryPlan& plan) {
-        if (plan.fillSettingsControls) {
-            Fill();
-        }
-    });
     connect(page_, &SettingsPage::arrangeTablesRequested, &controller_,
             &MainController::ShowTableSchemeForArranging);
     connect(page_, &SettingsPage::tablePropertiesRequested, this, [this] {
@@ -50,19 +45,15 @@ bool SettingsMode::Leave(bool closingBySignal) {
     if (terminal_.run.CurrentMode != kModeSettings || window_.currentPage() == MainPage::Welcome) {
         return true;
     }
-    SettingsApplyHooks hooks;
-    hooks.changeTableCount = [this](int count) {
-        HallPage* hall = controller_.hallPage();
-        if (hall != nullptr) {
-            return hall->ChangeTableCountTo(count);
-        }
-        CheckTabStrip strip;
-        return ChangeTableCount(terminal_, count, strip) != TableCountChange::Cancelled;
-    };
+    HallPage* hall = controller_.hallPage();
+    CheckTabStrip noTabs;
     const int languageBefore = terminal_.settings.LanguageIndex;
     const QString languageFileBefore = terminal_.settings.LanguageFileName;
-    const SettingsApplyResult result =
-        ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings), hooks);
+    const SettingsApplyResult result = ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings),
+                                                           hall != nullptr ? hall->tabStrip() : noTabs);
+    if (result.tableCountChanged && hall != nullptr) {
+        hall->RebuildAfterTableCountChange();
+    }
     if (!result.accepted) {
         return closingBySignal;
     }

@@ -22,9 +22,10 @@ class SettingsMode : public QObject {
     // refused: the person stays on the page with what was typed. `closingBySignal` discards a
     // refused page instead, so that the system's close is never held up.
     bool Leave(bool closingBySignal = false);
+    // Fills every control from the current settings and focuses the link bar.
+    void Fill();
 
   private:
-    void Fill();
     void ApplyToWindow();
 
     Terminal& terminal_;

@@ -63,7 +63,8 @@ std::optional<QString> AskForCode(Terminal& terminal) {
     if (!settings.CheckBox_IspSensor && settings.CheckBox_IspPaswPK) {
         const QString caption = terminal.Message(kMessageStaffIdentification);
         TerminalServices& services = terminal.services;
-        return terminal.prompts().AskStaffCard(caption, services.HasCardReader() ? &services.cardReader() : nullptr);
+        return terminal.prompts().AskStaffCard(caption,
+                                               services.HasCardReader() ? &services.cardReader() : nullptr);
     }
     return terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
 }

@@ -92,8 +92,8 @@ bool CodeMatchesGuard(const QString& code, const PasswordGuard& guard);
 // The password prompt of the program. Returns true when access is DENIED.
 // With the switch off nothing is asked and access is given. Otherwise the last entered code is
 // cleared and a code is asked: typed (on the keypad with touch control, else in the password box)
-// or, with cards for staff identification, read from a card (the prompts' staff card). The code's digits become the last
-// entered code (empty on cancel). Either password opens; an empty entry never does. A refusal
+// or, with cards for staff identification, read from a card (the prompts' staff card). The code's digits
+// become the last entered code (empty on cancel). Either password opens; an empty entry never does. A refusal
 // shows no message: the caller simply does not go on.
 bool CheckPassword(Terminal& terminal, bool enabled, const QString& first, const QString& second);
 bool CheckPassword(Terminal& terminal, const PasswordGuard& guard);

@@ -53,13 +53,13 @@ std::optional<Real> WeightOf(const Terminal& terminal, const QString& code, int 
 }
 
 // A dish, a card, or neither (then reported when `report` holds).
-std::optional<DishToAdd> HandleCode(Terminal& terminal, const QString& code, bool report,
-                                    const CardByBarCode& tryCard) {
+std::optional<DishToAdd> HandleCode(Terminal& terminal, const QString& code, bool report) {
     const BarCodeMatch match = FindDishByBarCode(terminal, code);
     if (match.outcome == BarCodeOutcome::Dish) {
         return match.dish;
     }
-    const bool cardApplied = match.outcome == BarCodeOutcome::NotADish && tryCard && tryCard(code);
+    const bool cardApplied = match.outcome == BarCodeOutcome::NotADish &&
+                             terminal.services.discountCards().ApplyCardCode(terminal, code);
     if (!cardApplied && report) {
         ReportWrongBarCode(terminal, code);
     }
@@ -80,13 +80,13 @@ BarCodeMatch FindDishByBarCode(const Terminal& terminal, const QString& code) {
         if (!weight) {
             return {BarCodeOutcome::NotADish, std::nullopt};
         }
-        return {BarCodeOutcome::Dish, DishToAdd{dish, *weight, true}};
+        return {BarCodeOutcome::Dish, DishToAdd{dish->ID, *weight, true}};
     }
     const AListBl* dish = DishWithCode(terminal, code);
     if (dish == nullptr) {
         return {BarCodeOutcome::NotADish, std::nullopt};
     }
-    return {BarCodeOutcome::Dish, DishToAdd{dish, 1, true}};
+    return {BarCodeOutcome::Dish, DishToAdd{dish->ID, 1, true}};
 }
 
 bool BarCodeFieldReady(const Terminal& terminal, const BarCodeFieldState& state) {
@@ -106,8 +106,7 @@ void ReportWrongBarCode(Terminal& terminal, const QString& code) {
 }
 
 std::optional<DishToAdd> ProcessBarCodeField(Terminal& terminal, BarCodeFieldState& state,
-                                             const QString& fieldText, bool orderListEnabled,
-                                             const CardByBarCode& tryCard) {
+                                             const QString& fieldText, bool orderListEnabled) {
     if (!BarCodeFieldReady(terminal, state)) {
         // What the field collected while a dialog asked, or while bar codes could not be taken,
         // is dropped, and the next tick handles the field again.
@@ -121,7 +120,7 @@ std::optional<DishToAdd> ProcessBarCodeField(Terminal& terminal, BarCodeFieldSta
     if (!denied && !CurrentCheckIsDelivery(terminal)) {
         const QString code = DigitsOnly(fieldText);
         if (code.size() >= kMinimumCodeLength) {
-            chosen = HandleCode(terminal, code, true, tryCard);
+            chosen = HandleCode(terminal, code, true);
         }
     }
     state.suspended = false;
@@ -129,7 +128,7 @@ std::optional<DishToAdd> ProcessBarCodeField(Terminal& terminal, BarCodeFieldSta
 }
 
 std::optional<DishToAdd> EnterBarCodeByHand(Terminal& terminal, BarCodeFieldState& state,
-                                            bool orderListEnabled, const CardByBarCode& tryCard) {
+                                            bool orderListEnabled) {
     if (!orderListEnabled || CurrentCheckIsDelivery(terminal) || OrderRuleDenied(terminal)) {
         return std::nullopt;
     }
@@ -144,7 +143,7 @@ std::optional<DishToAdd> EnterBarCodeByHand(Terminal& terminal, BarCodeFieldStat
     const QString code = DigitsOnly(*typed);
     std::optional<DishToAdd> chosen;
     if (!code.isEmpty()) {
-        chosen = HandleCode(terminal, code, true, tryCard);
+        chosen = HandleCode(terminal, code, true);
     }
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);

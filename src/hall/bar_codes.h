@@ -36,9 +36,6 @@ struct BarCodeMatch {
 // equal a dish's code as a whole and gives quantity 1.
 BarCodeMatch FindDishByBarCode(const Terminal& terminal, const QString& code);
 
-// Tries a code that named no dish as a discount card's code; true when a card was applied.
-using CardByBarCode = std::function<bool(const QString& code)>;
-
 // The state of the bar-code field (`Edit_Strih`) between ticks.
 struct BarCodeFieldState {
     // A dialog asking for a text runs (menu search, code typed by hand, table note): what the
@@ -60,14 +57,13 @@ void ReportWrongBarCode(Terminal& terminal, const QString& code);
 // rule while the order list is enabled, nothing for a delivery check, then the digits of the text
 // as a code; a code of 5 or more digits that neither a dish nor a card takes is reported.
 std::optional<DishToAdd> ProcessBarCodeField(Terminal& terminal, BarCodeFieldState& state,
-                                             const QString& fieldText, bool orderListEnabled,
-                                             const CardByBarCode& tryCard = {});
+                                             const QString& fieldText, bool orderListEnabled);
 
 // A code typed by hand (`EnterBarCodeByHand`): needs the order list enabled and a check that is not
 // a delivery, then the order password by the order rule. The field is suspended while the input
 // box (caption and prompt message 978) asks; a non-empty code that neither a dish nor a card takes
 // is reported. A beep ends it. The caller empties and focuses the field.
 std::optional<DishToAdd> EnterBarCodeByHand(Terminal& terminal, BarCodeFieldState& state,
-                                            bool orderListEnabled, const CardByBarCode& tryCard = {});
+                                            bool orderListEnabled);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "checks/customer_display.h"
 #include "hall/access.h"
 #include "model/clock.h"
 #include "model/money.h"
@@ -127,7 +128,7 @@ void FinishOrderCommand(Terminal& terminal, AListStol& order, QChar separator) {
 
 }  // namespace
 
-bool SetDiscountByHand(Terminal& terminal, const OrderCommandHooks& hooks, QChar separator) {
+bool SetDiscountByHand(Terminal& terminal, QChar separator) {
     AListStol* const order = GuardedCurrentOrder(terminal);
     if (order == nullptr) {
         return false;
@@ -145,18 +146,14 @@ bool SetDiscountByHand(Terminal& terminal, const OrderCommandHooks& hooks, QChar
     order->Skidka = static_cast<Byte>(*percent);
     MarkOrderChanged(terminal, *order);
     const QString percentText = QString::number(*percent);
-    if (hooks.logAction) {
-        hooks.logAction(kLogDiscountSet, 0, 0, percentText);
-    }
-    if (hooks.showOnCustomerDisplay) {
-        hooks.showOnCustomerDisplay(terminal.Message(kMessageOrderDiscount),
-                                    terminal.Message(kMessageDiscount) + QStringLiteral(": ") + percentText);
-    }
+    LogAction(terminal, kLogDiscountSet, 0, 0, percentText);
+    ShowOnCustomerDisplay(terminal, terminal.Message(kMessageOrderDiscount),
+                          terminal.Message(kMessageDiscount) + QStringLiteral(": ") + percentText);
     FinishOrderCommand(terminal, *order, separator);
     return true;
 }
 
-bool SetServiceByHand(Terminal& terminal, const OrderCommandHooks& hooks, QChar separator) {
+bool SetServiceByHand(Terminal& terminal, QChar separator) {
     const Settings& settings = terminal.settings;
     if (!settings.CheckBox_NadbObsluz || !settings.CheckBox_IzmNadbObsluz) {
         return false;
@@ -188,17 +185,13 @@ bool SetServiceByHand(Terminal& terminal, const OrderCommandHooks& hooks, QChar 
     if (!charge) {
         return false;
     }
-    if (hooks.showOnCustomerDisplay) {
-        hooks.showOnCustomerDisplay(terminal.Message(kMessageOrderService),
-                                    terminal.Message(kMessageService) + QStringLiteral(": ") +
-                                        MoneyText(settings, *amount, separator));
-    }
+    ShowOnCustomerDisplay(
+        terminal, terminal.Message(kMessageOrderService),
+        terminal.Message(kMessageService) + QStringLiteral(": ") + MoneyText(settings, *amount, separator));
     order->Obsluz = *charge;
     order->IzmObsl = true;
     MarkOrderChanged(terminal, *order);
-    if (hooks.logAction) {
-        hooks.logAction(kLogServiceChargeChanged, kLogObjectOrder, order->IDZAK, QString());
-    }
+    LogAction(terminal, kLogServiceChargeChanged, kLogObjectOrder, order->IDZAK, QString());
     FinishOrderCommand(terminal, *order, separator);
     return true;
 }

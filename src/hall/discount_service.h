@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "files/action_log_codes.h"
-#include "hall/order_command_hooks.h"
 #include "model/money.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
@@ -21,14 +21,12 @@ class Terminal;
 // editing is locked, for a delivery check, when the password is refused, on cancel, for an
 // unreadable value, or for an amount the order cannot carry. Numbers are read and written with
 // `separator` as the decimal separator.
-bool SetDiscountByHand(Terminal& terminal, const OrderCommandHooks& hooks = {},
-                       QChar separator = SystemDecimalSeparator());
+bool SetDiscountByHand(Terminal& terminal, QChar separator = SystemDecimalSeparator());
 
 // Sets the service charge of the current order by hand; it then stays until set by hand again.
 // An entry ending in "%" is a percent of the service base (the lines before or after the discount,
 // less the exempt lines), anything else an amount. Only while the service charge and changing it
 // are allowed by the settings. Returns whether the charge was set; refusals as for the discount.
-bool SetServiceByHand(Terminal& terminal, const OrderCommandHooks& hooks = {},
-                      QChar separator = SystemDecimalSeparator());
+bool SetServiceByHand(Terminal& terminal, QChar separator = SystemDecimalSeparator());
 
 }  // namespace qv

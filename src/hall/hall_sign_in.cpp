@@ -68,24 +68,14 @@ QString TableOwner(const AListStolK& table) {
     return {};
 }
 
-QString SelectedStaffName(Terminal& terminal, const AccessHooks& hooks) {
-    if (hooks.selectedStaffName) {
-        return hooks.selectedStaffName().trimmed();
-    }
+// The waiter of the current check: what the staff combo shows once a table is selected.
+QString SelectedStaffName(Terminal& terminal) {
     const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     return ref ? ref.order->Naim_OB.trimmed() : QString();
 }
 
-void RunRefreshCycle(const AccessHooks& hooks) {
-    if (hooks.runRefreshCycle) {
-        hooks.runRefreshCycle();
-    }
-}
-
-void Log(const AccessHooks& hooks, int code, Integer staffId, const QString& text = {}) {
-    if (hooks.logAction) {
-        hooks.logAction(code, kLogObjectStaffMember, staffId, text);
-    }
+void Log(Terminal& terminal, int code, Integer staffId, const QString& text = {}) {
+    LogAction(terminal, code, kLogObjectStaffMember, staffId, text);
 }
 
 const AListOB* FindStaff(const Terminal& terminal, const std::function<bool(const AListOB&)>& wanted) {
@@ -145,7 +135,7 @@ bool OpenTablesToUser(Terminal& terminal, HallAccessPlan& plan) {
     return true;
 }
 
-HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
+HallAccessPlan SignIn(Terminal& terminal) {
     HallAccessPlan plan;
     const Settings& settings = terminal.settings;
     if (!settings.CheckBox_IspCvOfPar) {
@@ -159,7 +149,7 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
     if (code.isEmpty()) {
         return plan;
     }
-    RunRefreshCycle(hooks);
+    RefreshCycle(terminal);
     terminal.hall.CurrentUser.ID = 0;
     terminal.hall.CurrentUser.Naim_OB.clear();
     terminal.hall.CurrentUser.Otvets = 0;
@@ -197,7 +187,7 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
         }
     }
 
-    Log(hooks, kLogModeEntered, terminal.hall.CurrentUser.ID);
+    Log(terminal, kLogModeEntered, terminal.hall.CurrentUser.ID);
     plan.accessButtonCaption = terminal.Message(kMessageSignOut);
     plan.orderListEnabled = true;
     plan.autoSignOutTimer = settings.CheckBox_AutVihStols ? TimerAction::Start : TimerAction::Keep;
@@ -211,10 +201,10 @@ HallAccessPlan SignIn(Terminal& terminal, const AccessHooks& hooks) {
 
 // Sends the unsent orders of the waiter who leaves, unless the code that signed in was an order
 // or payment password (a manager or cashier, not the waiter).
-void SendWaiterOrders(Terminal& terminal, const QString& waiter, const AccessHooks& hooks) {
+void SendWaiterOrders(Terminal& terminal, const QString& waiter) {
     const Settings& settings = terminal.settings;
     if (!(settings.Panel_IspDanBO && settings.CheckBox_IspCvOfPar && settings.CheckBox_VihPechChek) ||
-        waiter.isEmpty() || !hooks.sendOrderToKitchen) {
+        waiter.isEmpty()) {
         return;
     }
     const QString& code = terminal.hall.LastEnteredCode;
@@ -230,7 +220,7 @@ void SendWaiterOrders(Terminal& terminal, const QString& waiter, const AccessHoo
             if (checks[check]->Naim_OB.trimmed() == waiter && !checks[check]->PLStol.empty()) {
                 terminal.hall.CurrentTableIndex = table;
                 terminal.hall.CurrentCheckIndex = check;
-                hooks.sendOrderToKitchen(table, check);
+                terminal.services.kitchen().SendOrder(terminal, table, check);
             }
         }
     }
@@ -253,16 +243,16 @@ void TidyCheckWaiters(Terminal& terminal) {
     }
 }
 
-HallAccessPlan SignOut(Terminal& terminal, bool logSignOut, const AccessHooks& hooks) {
+HallAccessPlan SignOut(Terminal& terminal, bool logSignOut) {
     HallAccessPlan plan;
     plan.changed = true;
     plan.autoSignOutTimer = TimerAction::Stop;
     if (logSignOut) {
-        Log(hooks, kLogModeLeft, terminal.hall.CurrentUser.ID);
+        Log(terminal, kLogModeLeft, terminal.hall.CurrentUser.ID);
     }
-    RunRefreshCycle(hooks);
+    RefreshCycle(terminal);
 
-    const QString leaving = SelectedStaffName(terminal, hooks);
+    const QString leaving = SelectedStaffName(terminal);
     plan.staffComboSelection = -1;
     plan.clearOrderHeader = true;
 
@@ -275,7 +265,7 @@ HallAccessPlan SignOut(Terminal& terminal, bool logSignOut, const AccessHooks& h
     plan.orderListEnabled = false;
     plan.accessButtonCaption = terminal.Message(kMessageSignIn);
 
-    SendWaiterOrders(terminal, leaving, hooks);
+    SendWaiterOrders(terminal, leaving);
     TidyCheckWaiters(terminal);
 
     plan.hallControlsEnabled = false;
@@ -296,17 +286,17 @@ HallAccessPlan SetHallControlsEnabled(bool enabled) {
     return plan;
 }
 
-HallAccessPlan ToggleHallAccess(Terminal& terminal, bool logSignOut, const AccessHooks& hooks) {
-    return terminal.hall.HallSignedOut ? SignIn(terminal, hooks) : SignOut(terminal, logSignOut, hooks);
+HallAccessPlan ToggleHallAccess(Terminal& terminal, bool logSignOut) {
+    return terminal.hall.HallSignedOut ? SignIn(terminal) : SignOut(terminal, logSignOut);
 }
 
-HallAccessPlan AutoSignOutTimerFired(Terminal& terminal, const AccessHooks& hooks) {
+HallAccessPlan AutoSignOutTimerFired(Terminal& terminal) {
     if (terminal.hall.HallSignedOut) {
         HallAccessPlan plan;
         plan.autoSignOutTimer = TimerAction::Stop;
         return plan;
     }
-    return ToggleHallAccess(terminal, true, hooks);
+    return ToggleHallAccess(terminal, true);
 }
 
 int AutoSignOutIntervalMs(const Settings& settings) {
@@ -343,7 +333,7 @@ int StaffComboIndexOf(const Terminal& terminal, const QString& name) {
     return -1;
 }
 
-HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled, const AccessHooks& hooks) {
+HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled) {
     HallAccessPlan plan;
     const std::vector<StaffComboItem> items = StaffComboItems(terminal);
     const OrderRef ref = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
@@ -379,9 +369,9 @@ HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled, 
                QLatin1Char('.') + QString::number(terminal.hall.CurrentCheckIndex + 1) + QLatin1Char(')');
     }
     if (previousId == 0 && memberId >= 1) {
-        Log(hooks, kLogWaiterAssigned, memberId, text);
+        Log(terminal, kLogWaiterAssigned, memberId, text);
     } else if (previousId != memberId) {
-        Log(hooks, kLogWaiterChanged, memberId, text);
+        Log(terminal, kLogWaiterChanged, memberId, text);
     }
     check.ID_OB = memberId;
     return plan;

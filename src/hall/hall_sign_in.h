@@ -20,22 +20,6 @@ namespace qv {
 class Terminal;
 struct Settings;
 
-// Outlets of the access steps towards the rest of the program. Any of them may be empty: the
-// step then goes without it.
-struct AccessHooks {
-    // One refresh cycle of the shared database.
-    std::function<void()> runRefreshCycle;
-    // An action-log entry: action code, object kind, object id, text.
-    std::function<void(int code, int objectKind, Integer objectId, const QString& text)> logAction;
-    // Sends one order to the kitchen (it is the current table and check while this runs); only
-    // what was not sent yet is printed.
-    std::function<void(int tableIndex, int checkIndex)> sendOrderToKitchen;
-    // The trimmed name selected in the staff combo. Without it the waiter of the current check
-    // stands for it, which is what the combo shows once a table is selected.
-    std::function<QString()> selectedStaffName;
-};
-
-
 // Staff roles (AListOB.Otvets).
 inline constexpr Byte kRoleKitchen = 0;
 inline constexpr Byte kRoleBarman = 1;
@@ -102,11 +86,11 @@ HallAccessPlan SetHallControlsEnabled(bool enabled);
 
 // Signs in while the hall is signed out, otherwise signs out. `logSignOut` writes the sign-out
 // to the action log (the access button and the timer do; entering the hall mode does not).
-HallAccessPlan ToggleHallAccess(Terminal& terminal, bool logSignOut, const AccessHooks& hooks = {});
+HallAccessPlan ToggleHallAccess(Terminal& terminal, bool logSignOut);
 
 // The automatic sign-out timer fired: signs out with a log entry. A hall already signed out only
 // has its timer stopped: the timer never asks anybody for a password.
-HallAccessPlan AutoSignOutTimerFired(Terminal& terminal, const AccessHooks& hooks = {});
+HallAccessPlan AutoSignOutTimerFired(Terminal& terminal);
 
 // The interval of the automatic sign-out timer, 10..600 seconds.
 int AutoSignOutIntervalMs(const Settings& settings);
@@ -130,7 +114,6 @@ int StaffComboIndexOf(const Terminal& terminal, const QString& name);
 // check takes that waiter, a changed waiter marks the check to be written, and the change is
 // logged. While the combo is enabled, a cashier who may not edit orders locks order editing and
 // any other member unlocks it. An item outside the combo does nothing.
-HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled,
-                               const AccessHooks& hooks = {});
+HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled);
 
 }  // namespace qv

@@ -54,7 +54,7 @@ std::optional<DishToAdd> AddHotDish(Terminal& terminal, int slot, bool orderList
     if (OrderRuleDenied(terminal)) {
         return std::nullopt;
     }
-    return DishToAdd{dish, 1, true};
+    return DishToAdd{dish->ID, 1, true};
 }
 
 std::array<bool, kHotKeyDishCount> HotKeyMarks(const Terminal& terminal) {

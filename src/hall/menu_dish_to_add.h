@@ -10,10 +10,10 @@ namespace qv {
 
 // A dish the person chose to put into the current order, decided by the menu commands after their
 // guards and questions. The window hands it to the order editing, which adds the line, rebuilds
-// the order view and beeps. The dish belongs to the catalogue and is valid until the catalogue
-// is reloaded.
+// the order view and beeps. The dish is named by its id, so that a catalogue reloaded in between
+// leaves nothing dangling: a dish that is gone by then is not added.
 struct DishToAdd {
-    const AListBl* dish = nullptr;
+    Integer dishId = 0;
     Real quantity = 1;
     bool merge = true;  // an equal line of the order may take the quantity
 };

@@ -96,8 +96,7 @@ QString NameInMenuLanguage(const Terminal& terminal, const QString& baseName) {
     return Translated(TranslationsOf(terminal, MenuLanguageId(terminal)), baseName);
 }
 
-int ChooseMenuLanguage(Terminal& terminal, int index, const OrderCommandHooks& hooks,
-                       const ClientCheckTemplateSwitch& switchClientCheckTemplate) {
+int ChooseMenuLanguage(Terminal& terminal, int index) {
     if (index == terminal.settings.MenuLanguageIndex) {
         return index;
     }
@@ -113,16 +112,12 @@ int ChooseMenuLanguage(Terminal& terminal, int index, const OrderCommandHooks& h
     emit terminal.notifications.menuChanged();
     emit terminal.notifications.orderViewChanged();
 
-    if (switchClientCheckTemplate) {
-        switchClientCheckTemplate(languageId);
-    }
+    terminal.services.clientChecks().UseTemplateOfLanguage(terminal, languageId);
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }
-    if (hooks.logAction) {
-        const QString name = language != nullptr ? language->Name : terminal.Message(kMessageLanguageName);
-        hooks.logAction(kLogLanguageSet, kLogObjectNone, languageId, name);
-    }
+    const QString name = language != nullptr ? language->Name : terminal.Message(kMessageLanguageName);
+    LogAction(terminal, kLogLanguageSet, kLogObjectNone, languageId, name);
     return chosen;
 }
 

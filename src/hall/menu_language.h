@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "hall/order_command_hooks.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
@@ -37,15 +37,11 @@ Integer MenuLanguageId(const Terminal& terminal);
 // base name itself when there is none.
 QString NameInMenuLanguage(const Terminal& terminal, const QString& baseName);
 
-// Called with the chosen language's id (0 for the base menu) to switch the client check template.
-using ClientCheckTemplateSwitch = std::function<void(Integer languageId)>;
-
 // Choosing item `index` of the combo. Nothing happens for the index already chosen. An index that
 // names no language chooses the base menu. Every dish gets its name in the chosen language (its
 // base name when there is no translation), every line of every order likewise, the menu and the
 // order view are redrawn, the client check template is switched, a beep sounds and the log gets
 // code 76 with the language's id and name. Returns the item the combo is to show.
-int ChooseMenuLanguage(Terminal& terminal, int index, const OrderCommandHooks& hooks = {},
-                       const ClientCheckTemplateSwitch& switchClientCheckTemplate = {});
+int ChooseMenuLanguage(Terminal& terminal, int index);
 
 }  // namespace qv

@@ -138,14 +138,16 @@ QString DishPicturePath(const Terminal& terminal, const AListBl& dish) {
 }
 
 QString MenuStatusText(const Terminal& terminal, int typeItem) {
-    const int typeCount =
-        terminal.run.CurrentMode == kModeAdministrator ? 0 : static_cast<int>(SwitchedOnTypes(terminal).size());
+    const int typeCount = terminal.run.CurrentMode == kModeAdministrator
+                              ? 0
+                              : static_cast<int>(SwitchedOnTypes(terminal).size());
     return terminal.Message(kMessageDishType) + QLatin1Char(' ') + QString::number(typeItem + 1) +
            QLatin1Char(' ') + terminal.Message(kMessageOf) + QLatin1Char(' ') + QString::number(typeCount);
 }
 
 bool CurrentCheckIsDelivery(Terminal& terminal) {
-    const OrderRef current = GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
+    const OrderRef current =
+        GetOrder(terminal, terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex);
     return current && current.order->ID_Dost >= 1;
 }
 
@@ -174,7 +176,7 @@ std::optional<DishToAdd> AddSelectedDish(Terminal& terminal, const ShownDishList
     if (quantity <= 0) {
         return std::nullopt;
     }
-    return DishToAdd{&dish, quantity, true};
+    return DishToAdd{dish.ID, quantity, true};
 }
 
 }  // namespace qv

@@ -47,8 +47,8 @@ bool RemoveModifier(Terminal& terminal, int row) {
         return false;
     }
     const QString question = terminal.Message(kMessageDeleteModifier) + QLatin1Char(' ') +
-                             terminal.catalogue.ModifierList[static_cast<std::size_t>(row)]->Modif + QLatin1Char(' ') +
-                             terminal.Message(kMessageFromTheList);
+                             terminal.catalogue.ModifierList[static_cast<std::size_t>(row)]->Modif +
+                             QLatin1Char(' ') + terminal.Message(kMessageFromTheList);
     if (!ConfirmYesNo(terminal, question)) {
         return false;
     }

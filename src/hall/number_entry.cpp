@@ -55,8 +55,9 @@ std::optional<NumberEntryAction> ResolveFinishedNumber(const Terminal& terminal,
     if (!ok || n < 1) {
         return std::nullopt;
     }
-    const int limit = number.kind == NumberEntryKind::Table ? BoardTableCount(terminal.settings)
-                                                            : static_cast<int>(terminal.catalogue.ModifierList.size());
+    const int limit = number.kind == NumberEntryKind::Table
+                          ? BoardTableCount(terminal.settings)
+                          : static_cast<int>(terminal.catalogue.ModifierList.size());
     if (n > limit) {
         return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
+#include "storage/storage.h"
 
 namespace qv {
 
@@ -93,8 +94,7 @@ void StartNewOrder(Terminal& terminal, const AListStolK& table, AListStol& order
 // The modifier a new line of the dish takes. Nothing to take: an empty choice. Nothing at all
 // (std::nullopt): the addition stops.
 std::optional<ModifierChoice> ModifierForNewLine(Terminal& terminal, const AListBl& dish, bool merge,
-                                                 const AListStolB* templateLine,
-                                                 const OrderCommandHooks& hooks) {
+                                                 const AListStolB* templateLine) {
     if (merge && dish.ObzModif) {
         const std::optional<ModifierChoice> chosen = terminal.prompts().ChooseModifier(terminal);
         if (!chosen) {
@@ -104,9 +104,7 @@ std::optional<ModifierChoice> ModifierForNewLine(Terminal& terminal, const AList
         // one, and the person adds the dish again.
         if (!IsFileMode(terminal.settings) && chosen->id == 0) {
             ShowWarning(terminal, terminal.Message(kMessageModifierNotStored));
-            if (hooks.saveLocalData) {
-                hooks.saveLocalData();
-            }
+            terminal.services.storage().SaveData(terminal);
             return std::nullopt;
         }
         return chosen;
@@ -120,7 +118,7 @@ std::optional<ModifierChoice> ModifierForNewLine(Terminal& terminal, const AList
 }  // namespace
 
 AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const AListStolB* templateLine,
-                           bool redraw, Real quantity, const OrderCommandHooks& hooks) {
+                           bool redraw, Real quantity) {
     if (terminal.hall.editing.additionsSuspended) {
         return nullptr;
     }
@@ -145,7 +143,7 @@ AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const 
     } else {
         // Asked before anything changes, so that a cancelled choice leaves the check as it was.
         const std::optional<ModifierChoice> modifier =
-            ModifierForNewLine(terminal, dish, merge, templateLine, hooks);
+            ModifierForNewLine(terminal, dish, merge, templateLine);
         if (!modifier) {
             return nullptr;
         }
@@ -161,9 +159,9 @@ AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const 
         fresh->DAT_IZM = now;
         fresh->Kol = q;
         fresh->Cena = RoundMoney(s, dish.Cena);
-        if (newOrder && IsFileMode(s) && hooks.logAction) {
-            hooks.logAction(kLogOrderAdded, kLogObjectNone, 0,
-                            TableCheckText(terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex));
+        if (newOrder && IsFileMode(s)) {
+            LogAction(terminal, kLogOrderAdded, kLogObjectNone, 0,
+                      TableCheckText(terminal.hall.CurrentTableIndex, terminal.hall.CurrentCheckIndex));
         }
         order.PLStol.push_back(std::move(fresh));
         line = order.PLStol.back().get();
@@ -173,12 +171,10 @@ AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const 
     MarkOrderChanged(terminal, order, true);
     terminal.run.TableStateDirty = true;
     const Real total = OrderTotals(s, order).total;
-    ShowLineOnCustomerDisplay(terminal, hooks, dish.Naim_Bl, RoundMoney(s, q * dish.Cena), total);
+    ShowLineOnCustomerDisplay(terminal, dish.Naim_Bl, RoundMoney(s, q * dish.Cena), total);
     if (redraw) {
         emit terminal.notifications.orderViewChanged();
-        if (hooks.syncOrders) {
-            hooks.syncOrders();
-        }
+        SyncOrders(terminal);
     }
     // Every quantity ordered through the menu leaves the stock, fractions included, since removing
     // the line gives back whatever it held.
@@ -188,7 +184,7 @@ AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const 
     return line;
 }
 
-bool AddOneOffDish(Terminal& terminal, const OrderCommandHooks& hooks) {
+bool AddOneOffDish(Terminal& terminal) {
     const Settings& s = terminal.settings;
     OrderEditingState& state = terminal.hall.editing;
     if (s.CheckBox_ZaprDobOtdel || state.additionsSuspended || !EditableCurrentOrder(terminal)) {
@@ -239,10 +235,8 @@ bool AddOneOffDish(Terminal& terminal, const OrderCommandHooks& hooks) {
     state.lastOneOffDish.unitId = card->unitId;
     state.lastOneOffDish.unitName = card->unitName;
     state.lastOneOffDish.role = card->role;
-    if (hooks.logAction) {
-        hooks.logAction(kLogDishAddedSeparately, kLogObjectNone, 0, card->name);
-    }
-    FinishOrderCommand(terminal, hooks);
+    LogAction(terminal, kLogDishAddedSeparately, kLogObjectNone, 0, card->name);
+    FinishOrderCommand(terminal);
     return true;
 }
 

@@ -3,8 +3,8 @@
 // Putting dishes into the current order: a dish of the menu (merged into an equal line when that
 // is allowed) and a one-off dish that is not on the menu.
 
-#include "hall/order_command_hooks.h"
 #include "model/records.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
@@ -29,13 +29,13 @@ class Terminal;
 // The person's command that adds (a click, a hot key, a bar code) asks its password and beeps; this
 // function does neither.
 AListStolB* AddDishToOrder(Terminal& terminal, AListBl& dish, bool merge, const AListStolB* templateLine,
-                           bool redraw, Real quantity, const OrderCommandHooks& hooks = {});
+                           bool redraw, Real quantity);
 
 // "Добавить отдельно": a dish typed on the dish card in its one-off mode, preset with the portion,
 // unit and responsible of the previous one-off dish, goes into the current order as a line of its
 // own (quantity 1). Refused while `CheckBox_ZaprDobOtdel` is on, while additions are suspended,
 // editing is locked, for a delivery check, when the password is refused, on cancel, and for a
 // negative or unreadable price (the person is told). Returns whether the line was added.
-bool AddOneOffDish(Terminal& terminal, const OrderCommandHooks& hooks = {});
+bool AddOneOffDish(Terminal& terminal);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <algorithm>
 
+#include "checks/customer_display.h"
 #include "hall/table_board.h"
 #include "model/clock.h"
 #include "model/money.h"
@@ -53,13 +54,11 @@ void MarkOrderChanged(Terminal& terminal, AListStol& order, bool linesChanged) {
     }
 }
 
-void FinishOrderCommand(Terminal& terminal, const OrderCommandHooks& hooks) {
+void FinishOrderCommand(Terminal& terminal) {
     terminal.run.TableStateDirty = true;
     emit terminal.notifications.tableChanged(terminal.hall.CurrentTableIndex);
     emit terminal.notifications.orderViewChanged();
-    if (hooks.syncOrders) {
-        hooks.syncOrders();
-    }
+    SyncOrders(terminal);
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }
@@ -142,13 +141,9 @@ CustomerDisplayText CustomerDisplayForLine(const Terminal& terminal, const QStri
     return text;
 }
 
-void ShowLineOnCustomerDisplay(const Terminal& terminal, const OrderCommandHooks& hooks, const QString& name,
-                               Real lineAmount, Real total) {
-    if (!hooks.showOnCustomerDisplay) {
-        return;
-    }
+void ShowLineOnCustomerDisplay(Terminal& terminal, const QString& name, Real lineAmount, Real total) {
     const CustomerDisplayText text = CustomerDisplayForLine(terminal, name, lineAmount, total);
-    hooks.showOnCustomerDisplay(text.upper, text.lower);
+    ShowOnCustomerDisplay(terminal, text.upper, text.lower);
 }
 
 }  // namespace qv

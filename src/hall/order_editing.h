@@ -1,16 +1,16 @@
 #pragma once
 
-// What the commands that change the current order share: the guard every command passes first, how a change marks the check, the common end of a
-// command, and the small rules several commands apply (selected lines, accounted roles, the check
-// tabs after a check was emptied, the customer display lines).
+// What the commands that change the current order share: the guard every command passes first, how a change
+// marks the check, the common end of a command, and the small rules several commands apply (selected lines,
+// accounted roles, the check tabs after a check was emptied, the customer display lines).
 
 #include <QString>
 #include <vector>
 
-#include "hall/order_command_hooks.h"
 #include "model/hall_state.h"
 #include "model/record_operations.h"
 #include "model/records.h"
+#include "model/services.h"
 #include "model/settings.h"
 #include "model/user_prompts.h"
 
@@ -47,7 +47,7 @@ void MarkOrderChanged(Terminal& terminal, AListStol& order, bool linesChanged);
 // The common end of a command that changed the current order: the table-state file is to be
 // saved, the current table and the order view are redrawn, the order goes to the database (when
 // the terminal does that at once), and a beep sounds when sounds are on.
-void FinishOrderCommand(Terminal& terminal, const OrderCommandHooks& hooks);
+void FinishOrderCommand(Terminal& terminal);
 
 // The line indexes among the selected rows of the order list, ascending and each once: rows at or
 // past the number of lines (separator, discount, service, total) never count.
@@ -77,8 +77,7 @@ struct CustomerDisplayText {
 };
 CustomerDisplayText CustomerDisplayForLine(const Terminal& terminal, const QString& name, Real lineAmount,
                                            Real total);
-// Shows it through the hooks when they have a display.
-void ShowLineOnCustomerDisplay(const Terminal& terminal, const OrderCommandHooks& hooks, const QString& name,
-                               Real lineAmount, Real total);
+// Shows it on the customer display in use.
+void ShowLineOnCustomerDisplay(Terminal& terminal, const QString& name, Real lineAmount, Real total);
 
 }  // namespace qv

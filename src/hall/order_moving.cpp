@@ -116,7 +116,7 @@ std::optional<MoveTarget> MoveTargetFromText(const QString& text, int tableCount
 }
 
 bool MoveLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
-               const OrderCommandHooks& hooks, QChar separator) {
+               QChar separator) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref) {
         return false;
@@ -165,18 +165,16 @@ bool MoveLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTa
         } else {
             destination.PLStol.push_back(std::move(line));
         }
-        if (hooks.logAction) {
-            hooks.logAction(kLogDishMoved, kLogObjectDish, dishId, MoveText(fromTable, fromCheck, *target));
-        }
+        LogAction(terminal, kLogDishMoved, kLogObjectDish, dishId, MoveText(fromTable, fromCheck, *target));
         emit terminal.notifications.tableChanged(fromTable);
         emit terminal.notifications.tableChanged(target->tableIndex);
     }
     OpenTarget(terminal, *target, strip, true);
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 
-bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks, QChar separator) {
+bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, QChar separator) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref || ref.order->PLStol.empty()) {
         return false;
@@ -252,13 +250,11 @@ bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks
     destination.IzmObsl = destination.IzmObsl || source.IzmObsl;
     InitOrder(s, source, false, true);
 
-    if (hooks.logAction) {
-        hooks.logAction(kLogOrderMovedToTable, kLogObjectNone, 0, MoveText(fromTable, fromCheck, *target));
-    }
+    LogAction(terminal, kLogOrderMovedToTable, kLogObjectNone, 0, MoveText(fromTable, fromCheck, *target));
     emit terminal.notifications.tableChanged(fromTable);
     emit terminal.notifications.tableChanged(target->tableIndex);
     OpenTarget(terminal, *target, strip, !PersonalSignInInForce(s));
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 

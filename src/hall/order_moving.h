@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "hall/order_command_hooks.h"
 #include "model/money.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
@@ -42,14 +42,13 @@ std::optional<MoveTarget> MoveTargetFromText(const QString& text, int tableCount
 // reported (message 522). A delivery check is no target. The target becomes the current table and check.
 // Returns whether lines moved.
 bool MoveLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
-               const OrderCommandHooks& hooks = {}, QChar separator = SystemDecimalSeparator());
+               QChar separator = SystemDecimalSeparator());
 
 // "Перенести заказ на другой столик": the whole current order goes to the typed target. A target
 // with lines is confirmed first (message 523) and then receives the lines, equal ones joined, with
 // the larger discount and the sums of the service charge, advance, cash, change and guests. The
 // check the order is on is no target (message 522), nor is a delivery check. The source check is
 // reset and the target becomes current. Returns whether the order moved.
-bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks = {},
-               QChar separator = SystemDecimalSeparator());
+bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, QChar separator = SystemDecimalSeparator());
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "model/settings.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
+#include "storage/storage.h"
 
 namespace qv {
 
@@ -45,19 +46,17 @@ SelectedLines EditableSelection(Terminal& terminal, const std::vector<int>& sele
 
 // Whether the modifier may go onto lines. One the database does not hold yet cannot be written
 // with them: the local data are saved so that it gets stored, and the person tries again.
-bool ModifierUsable(Terminal& terminal, const ModifierChoice& modifier, const OrderCommandHooks& hooks) {
+bool ModifierUsable(Terminal& terminal, const ModifierChoice& modifier) {
     if (IsFileMode(terminal.settings) || modifier.id != 0) {
         return true;
     }
     ShowWarning(terminal, terminal.Message(kMessageModifierNotStored));
-    if (hooks.saveLocalData) {
-        hooks.saveLocalData();
-    }
+    terminal.services.storage().SaveData(terminal);
     return false;
 }
 
 void PutModifier(Terminal& terminal, AListStol& order, const std::vector<int>& lines,
-                 const ModifierChoice& modifier, const OrderCommandHooks& hooks) {
+                 const ModifierChoice& modifier) {
     MarkOrderChanged(terminal, order, false);
     for (const int index : lines) {
         AListStolB& line = *order.PLStol[index];
@@ -65,13 +64,13 @@ void PutModifier(Terminal& terminal, AListStol& order, const std::vector<int>& l
         line.Modif = modifier.text;
         line.IDModif = modifier.id;
     }
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
 }
 
 }  // namespace
 
 bool SetLineNote(Terminal& terminal, LineNoteCommand command, const std::vector<int>& selectedRows,
-                 bool allLines, const OrderCommandHooks& hooks) {
+                 bool allLines) {
     const SelectedLines selection = EditableSelection(terminal, selectedRows);
     if (selection.order == nullptr || selection.lines.empty()) {
         return false;
@@ -102,18 +101,17 @@ bool SetLineNote(Terminal& terminal, LineNoteCommand command, const std::vector<
             apply(*order.PLStol[index]);
         }
     }
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 
-bool AddModifierToLines(Terminal& terminal, const std::vector<int>& selectedRows,
-                        const OrderCommandHooks& hooks) {
+bool AddModifierToLines(Terminal& terminal, const std::vector<int>& selectedRows) {
     const SelectedLines selection = EditableSelection(terminal, selectedRows);
     if (selection.order == nullptr || selection.lines.empty() || OrderRuleDenied(terminal)) {
         return false;
     }
     const std::optional<ModifierChoice> modifier = terminal.prompts().ChooseModifier(terminal);
-    if (!modifier || !ModifierUsable(terminal, *modifier, hooks)) {
+    if (!modifier || !ModifierUsable(terminal, *modifier)) {
         return false;
     }
     // The window is modal, yet the selection is taken again rather than trusted across it.
@@ -121,12 +119,11 @@ bool AddModifierToLines(Terminal& terminal, const std::vector<int>& selectedRows
     if (after.order != selection.order || after.lines.empty()) {
         return false;
     }
-    PutModifier(terminal, *after.order, after.lines, *modifier, hooks);
+    PutModifier(terminal, *after.order, after.lines, *modifier);
     return true;
 }
 
-bool ApplyModifierNumber(Terminal& terminal, int number, const std::vector<int>& selectedRows,
-                         const OrderCommandHooks& hooks) {
+bool ApplyModifierNumber(Terminal& terminal, int number, const std::vector<int>& selectedRows) {
     if (number < 1 || number > static_cast<int>(terminal.catalogue.ModifierList.size()) ||
         terminal.catalogue.ModifierList[number - 1] == nullptr) {
         return false;
@@ -137,10 +134,10 @@ bool ApplyModifierNumber(Terminal& terminal, int number, const std::vector<int>&
     }
     const AListModif& listed = *terminal.catalogue.ModifierList[number - 1];
     const ModifierChoice modifier{listed.Modif, listed.ID};
-    if (!ModifierUsable(terminal, modifier, hooks)) {
+    if (!ModifierUsable(terminal, modifier)) {
         return false;
     }
-    PutModifier(terminal, *selection.order, selection.lines, modifier, hooks);
+    PutModifier(terminal, *selection.order, selection.lines, modifier);
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hall/order_command_hooks.h"
+#include "model/services.h"
 
 namespace qv {
 
@@ -23,17 +23,15 @@ enum class LineNoteCommand {
 // the order rule. The bill stays valid: notes do not change what the order costs. Returns whether
 // lines changed.
 bool SetLineNote(Terminal& terminal, LineNoteCommand command, const std::vector<int>& selectedRows,
-                 bool allLines, const OrderCommandHooks& hooks = {});
+                 bool allLines);
 
 // "Добавить модификатор": the modifier chosen in the modifier window goes onto the selected lines.
 // In database mode a modifier not yet stored there is refused (message 842) and the local data are
 // saved so that it gets stored. Returns whether lines changed.
-bool AddModifierToLines(Terminal& terminal, const std::vector<int>& selectedRows,
-                        const OrderCommandHooks& hooks = {});
+bool AddModifierToLines(Terminal& terminal, const std::vector<int>& selectedRows);
 
 // Modifier `number` of the modifier list (from 1), typed with Shift, goes onto the selected lines;
 // a number outside the list is ignored. Same rules as AddModifierToLines.
-bool ApplyModifierNumber(Terminal& terminal, int number, const std::vector<int>& selectedRows,
-                         const OrderCommandHooks& hooks = {});
+bool ApplyModifierNumber(Terminal& terminal, int number, const std::vector<int>& selectedRows);
 
 }  // namespace qv

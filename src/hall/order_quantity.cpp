@@ -69,8 +69,7 @@ std::optional<Real> QuantityFromEntry(const QString& entry, Real old, QChar sepa
     return RoundQuantity(value, separator);
 }
 
-bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, const OrderCommandHooks& hooks,
-                     QChar separator) {
+bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, QChar separator) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref || focusedRow < 0 || focusedRow >= static_cast<int>(ref.order->PLStol.size()) ||
         ref.order->PLStol[focusedRow] == nullptr) {
@@ -117,14 +116,12 @@ bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, c
     const int checkIndex = terminal.hall.CurrentCheckIndex;
     MarkOrderChanged(terminal, order, true);
     if (recorded) {
-        RecordRemovedDish(terminal, tableIndex, order, line, difference, *reason, hooks);
+        RecordRemovedDish(terminal, tableIndex, order, line, difference, *reason);
     }
     if (reducing && s.CheckBox_ChekUdlBl && line.BilPet - left > 0) {
         const RefusalItem refusal{line, RoundQuantity(line.BilPet - left, separator)};
         line.BilPet = left;
-        if (hooks.printRefusal) {
-            hooks.printRefusal({refusal});
-        }
+        terminal.services.kitchen().PrintRefusal(terminal, {refusal});
     }
     if (reducing) {
         ReturnStock(terminal, line.ID, difference);
@@ -138,45 +135,39 @@ bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, c
         if (!reducing) {
             line.DAT_OTM = kNotReady;
         }
-        if (hooks.logAction) {
-            hooks.logAction(kLogDishQuantityCorrected, kLogObjectDish, line.ID,
-                            TableCheckText(tableIndex, checkIndex) + QStringLiteral(" - ") +
-                                QuantityText(old, separator) + QStringLiteral(" -> ") +
-                                QuantityText(left, separator));
-        }
+        LogAction(terminal, kLogDishQuantityCorrected, kLogObjectDish, line.ID,
+                  TableCheckText(tableIndex, checkIndex) + QStringLiteral(" - ") +
+                      QuantityText(old, separator) + QStringLiteral(" -> ") + QuantityText(left, separator));
         const Real total = OrderTotals(s, order, separator).total;
-        ShowLineOnCustomerDisplay(terminal, hooks, line.Naim, RoundMoney(s, line.Kol * line.Cena, separator),
-                                  total);
+        ShowLineOnCustomerDisplay(terminal, line.Naim, RoundMoney(s, line.Kol * line.Cena, separator), total);
     } else {
         // A line taken down to nothing is a removed line; unless recorded above, the log says so.
-        if (!recorded && hooks.logAction) {
-            hooks.logAction(
-                kLogDishRemoved, kLogObjectDish, line.ID,
-                ActionLogEntryText(kLogObjectDish, line.Naim, TableCheckText(tableIndex, checkIndex)));
+        if (!recorded) {
+            LogAction(terminal, kLogDishRemoved, kLogObjectDish, line.ID,
+                      ActionLogEntryText(kLogObjectDish, line.Naim, TableCheckText(tableIndex, checkIndex)));
         }
         order.PLStol.erase(order.PLStol.begin() + focusedRow);
         if (order.PLStol.empty()) {
             ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, checkIndex);
         }
     }
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 
-bool ChangeFocusedRow(Terminal& terminal, int focusedRow, CheckTabStrip& strip,
-                      const OrderCommandHooks& hooks, QChar separator) {
+bool ChangeFocusedRow(Terminal& terminal, int focusedRow, CheckTabStrip& strip, QChar separator) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref || focusedRow < 0) {
         return false;
     }
     if (focusedRow < static_cast<int>(ref.order->PLStol.size())) {
-        return CorrectQuantity(terminal, focusedRow, strip, hooks, separator);
+        return CorrectQuantity(terminal, focusedRow, strip, separator);
     }
     const Settings& s = terminal.settings;
     if (s.CheckBox_NadbObsluz && s.CheckBox_IzmNadbObsluz && focusedRow == ServiceRowIndex(*ref.order)) {
-        return SetServiceByHand(terminal, hooks, separator);
+        return SetServiceByHand(terminal, separator);
     }
-    return SetDiscountByHand(terminal, hooks, separator);
+    return SetDiscountByHand(terminal, separator);
 }
 
 }  // namespace qv

@@ -7,8 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "hall/order_command_hooks.h"
 #include "model/money.h"
+#include "model/services.h"
 #include "model/types.h"
 
 namespace qv {
@@ -30,12 +30,12 @@ std::optional<Real> QuantityFromEntry(const QString& entry, Real old,
 // removes the line; an emptied check gives way to the first check of the table with lines. Returns
 // whether the quantity changed.
 bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip,
-                     const OrderCommandHooks& hooks = {}, QChar separator = SystemDecimalSeparator());
+                     QChar separator = SystemDecimalSeparator());
 
 // What Enter or a double click does on `focusedRow`: on a line it corrects the quantity; on the
 // service row, while the charge may be changed by hand, it sets the service charge; on any other
 // row it sets the discount. Returns whether the order changed.
 bool ChangeFocusedRow(Terminal& terminal, int focusedRow, CheckTabStrip& strip,
-                      const OrderCommandHooks& hooks = {}, QChar separator = SystemDecimalSeparator());
+                      QChar separator = SystemDecimalSeparator());
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "model/text_cleaning.h"
+#include "storage/storage.h"
 
 namespace qv {
 
@@ -35,8 +36,7 @@ Real SentOfOrder(const AListStol& order) {
 }
 
 // Removes line `index` of the current order. Returns false when the person keeps it.
-bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<RefusalItem>& refusals,
-                   const OrderCommandHooks& hooks) {
+bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<RefusalItem>& refusals) {
     const Settings& s = terminal.settings;
     const AListStolB& line = *order.PLStol[index];
     if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMessageRemoveLine).trimmed() +
@@ -54,12 +54,10 @@ bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<
         order.IzmObsl = false;
     }
     if (recorded) {
-        RecordRemovedDish(terminal, tableIndex, order, line, RoundQuantity(line.Kol), *reason, hooks);
-    } else if (hooks.logAction) {
-        hooks.logAction(
-            kLogDishRemoved, kLogObjectDish, line.ID,
-            ActionLogEntryText(kLogObjectDish, line.Naim, TableCheckText(tableIndex, checkIndex)));
-    }
+        RecordRemovedDish(terminal, tableIndex, order, line, RoundQuantity(line.Kol), *reason);
+    } else
+        LogAction(terminal, kLogDishRemoved, kLogObjectDish, line.ID,
+                  ActionLogEntryText(kLogObjectDish, line.Naim, TableCheckText(tableIndex, checkIndex)));
     ReturnStock(terminal, line.ID, RoundQuantity(line.Kol));
     if (s.CheckBox_ChekUdlBl && line.BilPet > 0) {
         refusals.push_back(RefusalItem{line, line.BilPet});
@@ -72,9 +70,9 @@ bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<
     return true;
 }
 
-void PrintRefusals(const OrderCommandHooks& hooks, const std::vector<RefusalItem>& refusals) {
-    if (!refusals.empty() && hooks.printRefusal) {
-        hooks.printRefusal(refusals);
+void PrintRefusals(Terminal& terminal, const std::vector<RefusalItem>& refusals) {
+    if (!refusals.empty()) {
+        terminal.services.kitchen().PrintRefusal(terminal, refusals);
     }
 }
 
@@ -117,8 +115,7 @@ RemovalActor WhoRemoves(const Terminal& terminal, const AListStol& order) {
 }
 
 void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& order, const AListStolB& line,
-                       Real quantity, const RemovalReasonChoice& reason, const OrderCommandHooks& hooks,
-                       bool saveHistory, bool logObjectId) {
+                       Real quantity, const RemovalReasonChoice& reason, bool saveHistory, bool logObjectId) {
     const RemovalActor actor = WhoRemoves(terminal, order);
     auto record = std::make_unique<AListUdalBl>();
     record->ID = line.ID;
@@ -131,11 +128,8 @@ void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& orde
     record->Prim = reason.reason;
     record->Spis = reason.writtenOff ? 1 : 0;
     terminal.cash.RemovedDishList.push_back(std::move(record));
-    if (saveHistory && hooks.saveHistory) {
-        hooks.saveHistory();
-    }
-    if (!hooks.logAction) {
-        return;
+    if (saveHistory) {
+        terminal.services.storage().SaveHistory(terminal);
     }
     QString text = line.Naim + QStringLiteral(" - ") + QuantityDisplayText(quantity);
     if (!actor.name.isEmpty()) {
@@ -146,12 +140,11 @@ void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& orde
     }
     const Integer id = logObjectId ? actor.id : 0;
     const int kind = id > 0 ? kLogObjectStaffMember : kLogObjectNone;
-    hooks.logAction(kLogDishRemoved, kind, id,
-                    ActionLogEntryText(kind, text, TableCheckText(tableIndex, terminal.hall.CurrentCheckIndex)));
+    LogAction(terminal, kLogDishRemoved, kind, id,
+              ActionLogEntryText(kind, text, TableCheckText(tableIndex, terminal.hall.CurrentCheckIndex)));
 }
 
-bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
-                         const OrderCommandHooks& hooks) {
+bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref) {
         return false;
@@ -169,22 +162,22 @@ bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRow
     std::vector<RefusalItem> refusals;
     bool removed = false;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        removed = RemoveOneLine(terminal, order, *it, refusals, hooks) || removed;
+        removed = RemoveOneLine(terminal, order, *it, refusals) || removed;
     }
     if (!removed) {
         return false;
     }
-    PrintRefusals(hooks, refusals);
+    PrintRefusals(terminal, refusals);
     const int tableIndex = terminal.hall.CurrentTableIndex;
     const bool tabsShown = strip.tableIndex == tableIndex && strip.Visible();
     if (order.PLStol.empty() && tabsShown) {
         ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, terminal.hall.CurrentCheckIndex);
     }
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 
-bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks) {
+bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref || ref.order->PLStol.empty()) {
         return false;
@@ -215,12 +208,10 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderComma
             return false;
         }
         for (const AListStolB* line : recorded) {
-            RecordRemovedDish(terminal, tableIndex, order, *line, RoundQuantity(line->Kol), *reason, hooks,
-                              false, false);
+            RecordRemovedDish(terminal, tableIndex, order, *line, RoundQuantity(line->Kol), *reason, false,
+                              false);
         }
-        if (hooks.saveHistory) {
-            hooks.saveHistory();
-        }
+        terminal.services.storage().SaveHistory(terminal);
     }
     std::vector<RefusalItem> refusals;
     for (const auto& line : order.PLStol) {
@@ -229,7 +220,7 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderComma
             refusals.push_back(RefusalItem{*line, line->BilPet});
         }
     }
-    PrintRefusals(hooks, refusals);
+    PrintRefusals(terminal, refusals);
 
     const Integer waiterId = order.ID_OB;
     const QString waiterName = order.Naim_OB;
@@ -238,13 +229,11 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderComma
     order.ID_OB = waiterId;
     order.Naim_OB = waiterName;
     order.Otvets = waiterRole;
-    if (hooks.logAction) {
-        hooks.logAction(kLogTableOrderDeleted, kLogObjectNone, 0, TableCheckText(tableIndex, checkIndex));
-    }
+    LogAction(terminal, kLogTableOrderDeleted, kLogObjectNone, 0, TableCheckText(tableIndex, checkIndex));
     if (strip.tableIndex == tableIndex && strip.Visible()) {
         ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, checkIndex);
     }
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "hall/order_command_hooks.h"
 #include "model/records.h"
+#include "model/services.h"
 #include "model/settings.h"
 #include "model/user_prompts.h"
 
@@ -40,18 +40,17 @@ RemovalActor WhoRemoves(const Terminal& terminal, const AListStol& order);
 // after several) and the log entry (code 38). `logObjectId` false writes the entry without the
 // staff member's id.
 void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& order, const AListStolB& line,
-                       Real quantity, const RemovalReasonChoice& reason, const OrderCommandHooks& hooks,
-                       bool saveHistory = true, bool logObjectId = true);
+                       Real quantity, const RemovalReasonChoice& reason, bool saveHistory = true,
+                       bool logObjectId = true);
 
 // "Удалить": removes the selected lines of the current order, the last first. The removal password
 // is asked when its switch is on and a selected line was sent or the bill printed, else the order
 // rule. With warnings on, each line is confirmed (No keeps it); a cancelled removal window keeps it
 // too. Returns whether any line was removed.
-bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip,
-                         const OrderCommandHooks& hooks = {});
+bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip);
 
 // "Удалить весь заказ": removes every line of the current order and resets the check, which keeps
 // its waiter. Returns whether the order was removed.
-bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks = {});
+bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip);
 
 }  // namespace qv

@@ -41,7 +41,7 @@ bool SortsLines(int column) {
 
 }  // namespace
 
-bool SortOrderLines(Terminal& terminal, int column, const OrderCommandHooks& hooks, QChar separator) {
+bool SortOrderLines(Terminal& terminal, int column, QChar separator) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref) {
         return false;
@@ -66,7 +66,7 @@ bool SortOrderLines(Terminal& terminal, int column, const OrderCommandHooks& hoo
                          return descending ? compared > 0 : compared < 0;
                      });
     order.ZapBD = false;
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include <QChar>
 
-#include "hall/order_command_hooks.h"
 #include "model/money.h"
+#include "model/services.h"
 
 namespace qv {
 
@@ -17,7 +17,6 @@ class Terminal;
 // case, amounts are the rounded quantity × price. The sorted check is to be written. Nothing is
 // sorted for an empty check or while equal dishes are not merged (`CheckBox_NeSumBlDoZk`); a click
 // on another column only redraws the view. Returns whether the lines were sorted.
-bool SortOrderLines(Terminal& terminal, int column, const OrderCommandHooks& hooks = {},
-                    QChar separator = SystemDecimalSeparator());
+bool SortOrderLines(Terminal& terminal, int column, QChar separator = SystemDecimalSeparator());
 
 }  // namespace qv

@@ -44,7 +44,7 @@ void SplitLine(AListStolB& line, OwnedList<AListStolB>& lines, TDateTime now) {
 
 }  // namespace
 
-bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows, const OrderCommandHooks& hooks) {
+bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows) {
     const OrderRef ref = EditableCurrentOrder(terminal);
     if (!ref) {
         return false;
@@ -68,7 +68,7 @@ bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows, const 
         return false;
     }
     MarkOrderChanged(terminal, order, true);
-    FinishOrderCommand(terminal, hooks);
+    FinishOrderCommand(terminal);
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hall/order_command_hooks.h"
+#include "model/services.h"
 
 namespace qv {
 
@@ -16,7 +16,6 @@ class Terminal;
 // (same price, notes and modifier: a split changes how the order is counted, never what it costs),
 // sharing out what was sent to the kitchen and reported ready a portion at a time. The stock is
 // not touched: nothing is ordered. Returns whether a line was split.
-bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows,
-                const OrderCommandHooks& hooks = {});
+bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows);
 
 }  // namespace qv

@@ -4,13 +4,13 @@
 #include "files/local_data_file.h"
 #include "files/table_state.h"
 #include "hall/access.h"
+#include "hall/table_board_properties.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 
 namespace qv {
 
-SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
-                                        const SettingsApplyHooks& hooks) {
+SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, CheckTabStrip& strip) {
     SettingsApplyResult result;
     const PasswordApplyResult passwords = ValidatePasswordsOnApply(edited, terminal.texts);
     if (!passwords.accepted) {
@@ -27,12 +27,13 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
     }
 
     const Settings before = terminal.settings;
-    if (edited.TableCount != before.TableCount && hooks.changeTableCount) {
+    if (edited.TableCount != before.TableCount) {
         // Losing the orders of every table is the person's choice; without it nothing is applied.
-        if (!hooks.changeTableCount(edited.TableCount)) {
+        if (ChangeTableCount(terminal, edited.TableCount, strip) == TableCountChange::Cancelled) {
             result.accepted = false;
             return result;
         }
+        result.tableCountChanged = true;
         edited.TableCount = terminal.settings.TableCount;
     }
 

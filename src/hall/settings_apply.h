@@ -4,33 +4,27 @@
 // checked and reduced to their digits, the dependent switches follow their masters, the table count
 // change is confirmed, and the new settings are stored, logged and saved.
 
-#include <functional>
-
 #include "model/settings.h"
 
 namespace qv {
 
 class Terminal;
-
-struct SettingsApplyHooks {
-    // Changes how many tables the board shows (the orders of every table are emptied); returns
-    // false when the person did not agree, which cancels the whole application.
-    std::function<bool(int newCount)> changeTableCount;
-};
+struct CheckTabStrip;
 
 struct SettingsApplyResult {
-    bool accepted = true;  // false: a password was refused, nothing changed, the page stays
-    bool changed = false;  // the stored settings differ from before
+    bool accepted = true;            // false: a password was refused, nothing changed, the page stays
+    bool changed = false;            // the stored settings differ from before
+    bool tableCountChanged = false;  // the board is to be built again
 };
 
 // Applies `edited` to the terminal. A password without a digit refuses the whole application
 // (every refused guard is named and the page keeps what was typed). Otherwise: passwords keep
 // their digits and a switch without passwords is stored as off; without touch control the mouse
-// cursor is on; a changed table count is confirmed through the hook (no cancels); the settings are stored and
+// cursor is on; a changed table count empties every table (ChangeTableCount; when the person
+// does not agree, nothing is applied); the settings are stored and
 // the data marked changed when they differ; the log gets the logging switch and "settings
 // applied" entries; the data file is saved (with its log entry) when it changed, and the table
 // state is saved. Putting the settings on the screens is the window's step that follows.
-SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited,
-                                        const SettingsApplyHooks& hooks = {});
+SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, CheckTabStrip& strip);
 
 }  // namespace qv

@@ -145,7 +145,8 @@ TableButtonLook ShowTableState(const Terminal& terminal, int tableIndex) {
     const Settings& s = terminal.settings;
     look.caption = TableCaption(s, *table, tableIndex);
     look.lineCount = TableLineCount(*table);
-    const int checkIndex = tableIndex == terminal.hall.CurrentTableIndex ? terminal.hall.CurrentCheckIndex : 0;
+    const int checkIndex =
+        tableIndex == terminal.hall.CurrentTableIndex ? terminal.hall.CurrentCheckIndex : 0;
     const AListStol* check = CheckAt(*table, checkIndex);
     const bool staffColours = s.CheckBox_IspCvOf && s.Panel_IspDanBO;
 
@@ -292,7 +293,7 @@ bool SelectCheck(Terminal& terminal, int checkIndex, CheckTabStrip& strip) {
     return true;
 }
 
-AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks) {
+AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip) {
     if (terminal.hall.OrderEditLocked) {
         return AddCheckResult::Locked;
     }
@@ -327,9 +328,7 @@ AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCom
         strip.Add(0);
     }
     strip.Add(added);
-    if (hooks.logAction) {
-        hooks.logAction(kLogCheckAdded, 0, 0, QStringLiteral("%1.%2").arg(tableIndex + 1).arg(added + 1));
-    }
+    LogAction(terminal, kLogCheckAdded, 0, 0, QStringLiteral("%1.%2").arg(tableIndex + 1).arg(added + 1));
     if (strip.Visible()) {
         table.PozZak = static_cast<Byte>(added);
         terminal.hall.CurrentCheckIndex = added;

@@ -118,9 +118,8 @@ enum class AddCheckResult {
     NoTable,         // the current table is not on the board
 };
 
-
 // Adds a check to the current table (`AddCheck`): the new check is the first without lines.
-AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip, const OrderCommandHooks& hooks = {});
+AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip);
 
 // The entries of the guests combo: two blanks and the numbers 1 .. SpinEdit_Klient.
 QStringList GuestItems(const Settings& settings);

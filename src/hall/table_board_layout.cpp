@@ -124,7 +124,8 @@ std::array<bool, kHallActionButtonCount> HallActionButtonsVisible(const Terminal
         (s.CheckBox_COb || s.CheckBox_COb2) && !s.CheckBox_ChekOplatZal && s.SpinEdit_KolCopChek > 0);
     set(HallActionButton::ZakKuh, anyServiceCheck && !s.CheckBox_ChekOplatKuh && s.SpinEdit_KolCopChek > 0);
     set(HallActionButton::DobZak, !s.CheckBox_AvtoDobav);
-    set(HallActionButton::Dostup, s.Panel_IspDanBO && s.CheckBox_IspCvOfPar && !terminal.catalogue.StaffList.empty());
+    set(HallActionButton::Dostup,
+        s.Panel_IspDanBO && s.CheckBox_IspCvOfPar && !terminal.catalogue.StaffList.empty());
     set(HallActionButton::Dostavka, s.CheckBox_IspDostavka);
     set(HallActionButton::DK, s.CheckBox_IspDK);
     set(HallActionButton::Oplat, !s.CheckBox_UbrKnOpl);

@@ -15,7 +15,6 @@ constexpr int kMessageKitchen = 41;       // "Кухня"
 constexpr int kMessageKitchenMode = 306;  // "Режим Кухня"
 constexpr int kMessageCashClosing = 136;  // "Закрытие кассы и Отчёты"
 constexpr int kMessageSettings = 97;      // "Настройки"
-constexpr int kDatabaseMode = 2;
 constexpr int kHallAlertMinMs = 20000;
 constexpr int kKitchenAlertMinMs = 30000;
 constexpr int kHallRefreshPerTableMs = 40;
@@ -28,7 +27,8 @@ bool SettingsModeDenied(Terminal& terminal) {
     if (!CheckPassword(terminal, PasswordSwitch::Settings)) {
         return false;
     }
-    return !(settings.CheckBox_ParolN && CodeMatchesPassword(terminal.hall.LastEnteredCode, settings.ServiceCode));
+    return !(settings.CheckBox_ParolN &&
+             CodeMatchesPassword(terminal.hall.LastEnteredCode, settings.ServiceCode));
 }
 
 int TablesInUse(const Settings& settings) {
@@ -37,7 +37,7 @@ int TablesInUse(const Settings& settings) {
 
 // The steps every entry shares once access is given: the refresh timer stopped and run once,
 // the title, the mode stored and its page, the status panels, the timers of the mode.
-ModeEntryPlan BeginEntry(Terminal& terminal, int mode, bool runRefresh, const AccessHooks& hooks) {
+ModeEntryPlan BeginEntry(Terminal& terminal, int mode, bool runRefresh) {
     Settings& settings = terminal.settings;
     ModeEntryPlan plan;
     plan.entered = true;
@@ -45,8 +45,8 @@ ModeEntryPlan BeginEntry(Terminal& terminal, int mode, bool runRefresh, const Ac
     plan.previousMode = terminal.run.CurrentMode;
     plan.applicationTitle = ApplicationTitle(settings.Edit_Name_Zavd);
     plan.windowCaption = MainWindowCaption(settings.Edit_Name_Zavd);
-    if (runRefresh && hooks.runRefreshCycle) {
-        hooks.runRefreshCycle();
+    if (runRefresh) {
+        RefreshCycle(terminal);
     }
     terminal.run.CurrentMode = mode;
     if (settings.WorkMode != mode) {
@@ -68,39 +68,36 @@ bool RefreshTimerWanted(const Settings& settings, int mode) {
            (mode == kModeKitchen && settings.CheckBox_AvtoObovK);
 }
 
-ModeEntryPlan EnterAdministratorMode(Terminal& terminal, bool ask, const AccessHooks& hooks) {
+ModeEntryPlan EnterAdministratorMode(Terminal& terminal, bool ask) {
     if (ask && CheckPassword(terminal, PasswordSwitch::Administrator)) {
         return {};
     }
     const Settings& settings = terminal.settings;
-    ModeEntryPlan plan = BeginEntry(terminal, kModeAdministrator, true, hooks);
+    ModeEntryPlan plan = BeginEntry(terminal, kModeAdministrator, true);
     plan.statusPanels = StatusPanelLayout::AdministratorLists;
     plan.statusPanel1Text = QString();
-    // New dishes are made in the base menu only, never while a translation is shown.
-    plan.addDishEnabled = settings.MenuLanguageIndex <= 0;
-    plan.rebuildDishLists = true;
     plan.refreshIntervalMs = settings.MaxDelay * kSlowModeRefreshFactorMs;
     return plan;
 }
 
-ModeEntryPlan EnterHallMode(Terminal& terminal, const AccessHooks& hooks) {
+ModeEntryPlan EnterHallMode(Terminal& terminal) {
     const Settings& settings = terminal.settings;
-    ModeEntryPlan plan = BeginEntry(terminal, kModeHall, true, hooks);
+    ModeEntryPlan plan = BeginEntry(terminal, kModeHall, true);
     plan.statusPanel1Text = QString();
     plan.alertDisplayMs = std::max(settings.MaxDelay * 1000 - 1000, kHallAlertMinMs);
 
     if (PersonalSignInInForce(settings) && !terminal.catalogue.StaffList.empty()) {
         // Whoever worked before signs out; the hall waits for the next sign-in.
         terminal.hall.HallSignedOut = false;
-        plan.hallAccess = ToggleHallAccess(terminal, false, hooks);
+        plan.hallAccess = ToggleHallAccess(terminal, false);
     } else {
         HallAccessPlan access = SetHallControlsEnabled(true);
         access.staffComboEnabled = true;
         access.orderListEnabled = true;
         access.autoSignOutTimer = TimerAction::Stop;
-        access.tableButtonsEnabled.assign(
-            std::clamp(static_cast<int>(settings.TableCount), 0, static_cast<int>(terminal.hall.TableList.size())),
-            true);
+        access.tableButtonsEnabled.assign(std::clamp(static_cast<int>(settings.TableCount), 0,
+                                                     static_cast<int>(terminal.hall.TableList.size())),
+                                          true);
         access.repaintTableButtons = true;
         // A hall left waiting for a sign-in that is no longer used works without one.
         if (terminal.hall.HallSignedOut) {
@@ -118,9 +115,9 @@ ModeEntryPlan EnterHallMode(Terminal& terminal, const AccessHooks& hooks) {
     return plan;
 }
 
-ModeEntryPlan EnterKitchenMode(Terminal& terminal, const AccessHooks& hooks) {
+ModeEntryPlan EnterKitchenMode(Terminal& terminal) {
     const Settings& settings = terminal.settings;
-    ModeEntryPlan plan = BeginEntry(terminal, kModeKitchen, true, hooks);
+    ModeEntryPlan plan = BeginEntry(terminal, kModeKitchen, true);
     const QString title = QString::fromLatin1(kApplicationTitle) + QStringLiteral(" - ") +
                           terminal.Message(kMessageKitchen) + QStringLiteral("  ");
     plan.windowCaption = title;
@@ -128,31 +125,27 @@ ModeEntryPlan EnterKitchenMode(Terminal& terminal, const AccessHooks& hooks) {
     const int period = settings.RefreshSeconds;
     plan.alertDisplayMs = std::max(period * 1000 - 1000, kKitchenAlertMinMs);
     plan.refreshIntervalMs = period * 1000 + kKitchenRefreshPerTableMs * TablesInUse(settings);
-    plan.kitchenGaugeVisible = settings.CheckBox_PokPolosuK;
-    plan.kitchenGaugeMaximum = period;
     plan.statusPanel1Text = terminal.Message(kMessageKitchenMode);
-    plan.fillKitchenScreen = settings.DataMode != kDatabaseMode;
     return plan;
 }
 
-ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask, const AccessHooks& hooks) {
+ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask) {
     if (ask && CheckPassword(terminal, PasswordSwitch::CashClosing)) {
         return {};
     }
     // Shared data are pulled in only when coming from the hall or the kitchen, where they change.
     const bool fromOrders = terminal.run.CurrentMode == kModeHall || terminal.run.CurrentMode == kModeKitchen;
-    ModeEntryPlan plan = BeginEntry(terminal, kModeCashClosing, fromOrders, hooks);
+    ModeEntryPlan plan = BeginEntry(terminal, kModeCashClosing, fromOrders);
     plan.statusPanel1Text = terminal.Message(kMessageCashClosing);
-    plan.cashMovesEnabled = terminal.settings.CheckBox_RazrIzyt_Deneg;
     plan.refreshIntervalMs = terminal.settings.MaxDelay * kSlowModeRefreshFactorMs;
     return plan;
 }
 
-ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask, const AccessHooks& hooks) {
+ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask) {
     if (ask && SettingsModeDenied(terminal)) {
         return {};
     }
-    ModeEntryPlan plan = BeginEntry(terminal, kModeSettings, true, hooks);
+    ModeEntryPlan plan = BeginEntry(terminal, kModeSettings, true);
     if (terminal.settings.DataMode != kDatabaseMode && ForceFileModeKitchenOptions(terminal.settings)) {
         terminal.MarkDataChanged();
     }
@@ -162,18 +155,18 @@ ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask, const AccessHooks&
     return plan;
 }
 
-ModeEntryPlan EnterWorkMode(Terminal& terminal, int mode, bool ask, const AccessHooks& hooks) {
+ModeEntryPlan EnterWorkMode(Terminal& terminal, int mode, bool ask) {
     switch (mode) {
         case kModeAdministrator:
-            return EnterAdministratorMode(terminal, ask, hooks);
+            return EnterAdministratorMode(terminal, ask);
         case kModeHall:
-            return EnterHallMode(terminal, hooks);
+            return EnterHallMode(terminal);
         case kModeKitchen:
-            return EnterKitchenMode(terminal, hooks);
+            return EnterKitchenMode(terminal);
         case kModeCashClosing:
-            return EnterCashMode(terminal, ask, hooks);
+            return EnterCashMode(terminal, ask);
         case kModeSettings:
-            return EnterSettingsMode(terminal, ask, hooks);
+            return EnterSettingsMode(terminal, ask);
         default:
             return {};
     }

@@ -45,10 +45,6 @@ struct ModeEntryPlan {
     bool tableStateTimerRuns = false;  // Timer3, the half-minute save of the table state
     int alertDisplayMs = 0;            // how long a pop-up message stays; 0 leaves it
 
-    // Administrator.
-    bool addDishEnabled = false;  // Dobv_Blud
-    bool rebuildDishLists = false;
-
     // Hall.
     std::optional<HallAccessPlan> hallAccess;
     bool rebuildMenu = false;
@@ -56,14 +52,6 @@ struct ModeEntryPlan {
     bool layoutBoard = false;
     bool focusBarCodeField = false;
     bool focusDishPictures = false;  // else the dish list takes the focus
-
-    // Kitchen.
-    bool kitchenGaugeVisible = false;
-    int kitchenGaugeMaximum = 0;
-    bool fillKitchenScreen = false;  // file mode: from the open orders
-
-    // Cash closing and reports: the withdrawal and deposit buttons.
-    bool cashMovesEnabled = false;
 
     // Settings: every control filled from the current settings, the link bar focused.
     bool fillSettingsControls = false;
@@ -76,14 +64,14 @@ bool RefreshTimerWanted(const Settings& settings, int mode);
 // The entries of the five modes. `ask` asks the mode's password: the tool-bar items pass true,
 // the start-up and the welcome page false after their own choice. The settings mode also opens
 // with the service code when one is set.
-ModeEntryPlan EnterAdministratorMode(Terminal& terminal, bool ask, const AccessHooks& hooks = {});
-ModeEntryPlan EnterHallMode(Terminal& terminal, const AccessHooks& hooks = {});
-ModeEntryPlan EnterKitchenMode(Terminal& terminal, const AccessHooks& hooks = {});
-ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask, const AccessHooks& hooks = {});
-ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask, const AccessHooks& hooks = {});
+ModeEntryPlan EnterAdministratorMode(Terminal& terminal, bool ask);
+ModeEntryPlan EnterHallMode(Terminal& terminal);
+ModeEntryPlan EnterKitchenMode(Terminal& terminal);
+ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask);
+ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask);
 
 // The entry of mode 0..4 by number; nothing for another number.
-ModeEntryPlan EnterWorkMode(Terminal& terminal, int mode, bool ask, const AccessHooks& hooks = {});
+ModeEntryPlan EnterWorkMode(Terminal& terminal, int mode, bool ask);
 
 // A touch of the welcome page. With all three mode passwords on, one code is asked and compared
 // with the administrator, then the cash, then the settings passwords and the service code; the

@@ -134,6 +134,27 @@ class CardTerminalStandIn final : public CardTerminal {
     FirstUseNote note_{"card terminal"};
 };
 
+class DiscountCardsStandIn final : public DiscountCards {
+  public:
+    bool ApplyCardCode(Terminal&, const QString&) override {
+        note_.Note("applying a discount card");
+        return false;
+    }
+
+  private:
+    FirstUseNote note_{"discount cards"};
+};
+
+class ClientChecksStandIn final : public ClientChecks {
+  public:
+    void UseTemplateOfLanguage(Terminal&, Integer) override {
+        note_.Note("switching the client check template");
+    }
+
+  private:
+    FirstUseNote note_{"client checks"};
+};
+
 }  // namespace
 
 struct TerminalServices::StandIns {
@@ -145,6 +166,8 @@ struct TerminalServices::StandIns {
     CustomerDisplayStandIn customerDisplay;
     FiscalRegistrarStandIn fiscalRegistrar;
     CardTerminalStandIn cardTerminal;
+    DiscountCardsStandIn discountCards;
+    ClientChecksStandIn clientChecks;
 };
 
 TerminalServices::TerminalServices()
@@ -156,7 +179,9 @@ TerminalServices::TerminalServices()
       cardReader_(&standIns_->cardReader),
       customerDisplay_(&standIns_->customerDisplay),
       fiscalRegistrar_(&standIns_->fiscalRegistrar),
-      cardTerminal_(&standIns_->cardTerminal) {}
+      cardTerminal_(&standIns_->cardTerminal),
+      discountCards_(&standIns_->discountCards),
+      clientChecks_(&standIns_->clientChecks) {}
 
 TerminalServices::~TerminalServices() = default;
 
@@ -185,14 +210,27 @@ void TerminalServices::Connect(CardTerminal* service) {
     cardTerminal_ = service != nullptr ? service : &standIns_->cardTerminal;
 }
 
+void TerminalServices::Connect(DiscountCards* service) {
+    discountCards_ = service != nullptr ? service : &standIns_->discountCards;
+}
+void TerminalServices::Connect(ClientChecks* service) {
+    clientChecks_ = service != nullptr ? service : &standIns_->clientChecks;
+}
+
 void LogAction(Terminal& terminal, int code, int objectKind, Integer objectId, const QString& text,
                const QString& text2) {
     terminal.services.actionLog().Write(code, objectKind, objectId, text, text2);
 }
 
-void SyncOrders(Terminal& terminal) {
-    if (!IsFileMode(terminal.settings) && terminal.settings.CheckBox_AvtoDobav) {
+void RefreshCycle(Terminal& terminal) {
+    if (!IsFileMode(terminal.settings)) {
         terminal.services.database().RunRefreshCycle(terminal);
+    }
+}
+
+void SyncOrders(Terminal& terminal) {
+    if (terminal.settings.CheckBox_AvtoDobav) {
+        RefreshCycle(terminal);
     }
 }
 

@@ -35,6 +35,9 @@ class ActionLog {
 void LogAction(Terminal& terminal, int code, int objectKind = 0, Integer objectId = 0,
                const QString& text = {}, const QString& text2 = {});
 
+// One refresh cycle of the shared database; nothing happens in file mode.
+void RefreshCycle(Terminal& terminal);
+
 // The changed orders reach the shared database at once when the terminal works with the database
 // and adds orders automatically (`CheckBox_AvtoDobav`): one refresh cycle. Otherwise the next
 // cycle or the table-state file writes them.
@@ -74,6 +77,22 @@ class CardCodeReader {
     virtual std::optional<QString> ReadCardCode() = 0;
 };
 
+// Discount cards at the table: a code that named no dish is tried as a card's.
+class DiscountCards {
+  public:
+    virtual ~DiscountCards() = default;
+    // Applies the card of `code` to the current check; true when a card was applied.
+    virtual bool ApplyCardCode(Terminal& terminal, const QString& code) = 0;
+};
+
+// The guest's checks: the client check template follows the menu language.
+class ClientChecks {
+  public:
+    virtual ~ClientChecks() = default;
+    // The client check is printed from the template of menu language `languageId` (0: the base).
+    virtual void UseTemplateOfLanguage(Terminal& terminal, Integer languageId) = 0;
+};
+
 // Where a terminal's rules find its services. Every service is always there: what the program
 // has not connected is a stand-in that logs its first use.
 class TerminalServices {
@@ -91,6 +110,8 @@ class TerminalServices {
     CustomerDisplay& customerDisplay() const { return *customerDisplay_; }
     FiscalRegistrar& fiscalRegistrar() const { return *fiscalRegistrar_; }
     CardTerminal& cardTerminal() const { return *cardTerminal_; }
+    DiscountCards& discountCards() const { return *discountCards_; }
+    ClientChecks& clientChecks() const { return *clientChecks_; }
 
     // Connects a service, which must outlive its use here; null puts the stand-in back.
     void Connect(ActionLog* service);
@@ -101,6 +122,8 @@ class TerminalServices {
     void Connect(CustomerDisplay* service);
     void Connect(FiscalRegistrar* service);
     void Connect(CardTerminal* service);
+    void Connect(DiscountCards* service);
+    void Connect(ClientChecks* service);
 
     // Whether a real card reader is connected (not the stand-in).
     bool HasCardReader() const;
@@ -116,6 +139,8 @@ class TerminalServices {
     CustomerDisplay* customerDisplay_;
     FiscalRegistrar* fiscalRegistrar_;
     CardTerminal* cardTerminal_;
+    DiscountCards* discountCards_;
+    ClientChecks* clientChecks_;
 };
 
 }  // namespace qv

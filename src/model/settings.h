@@ -403,8 +403,9 @@ struct Settings {
 };
 
 // The terminal works alone from its own files (`DataMode` 0), not with the shared database (2).
+inline constexpr std::int32_t kDatabaseMode = 2;
 inline bool IsFileMode(const Settings& settings) {
-    return settings.DataMode != 2;
+    return settings.DataMode != kDatabaseMode;
 }
 
 // Cuts every string setting, font names included, to its limit, for good: a

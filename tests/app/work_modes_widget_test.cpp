@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/hall_access_control.h"
 #include "app/main_controller.h"
 #include "hall/work_modes.h"
 #include "model/terminal.h"
@@ -23,6 +24,7 @@
 #include "support/scripted_prompts.h"
 #include "ui/common/widget_prompts.h"
 #include "ui/dialogs/password_keypad_dialog.h"
+#include "ui/main/alert_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
 
@@ -140,14 +142,12 @@ TEST(WorkModesWidget, HallEntryWithPersonalPasswordsWaitsForASignIn) {
     waiter->Otvets = 2;
     waiter->Parol = QStringLiteral("111");
     program.terminal.catalogue.StaffList.push_back(std::move(waiter));
-    // A hall page with its access button, as the board provides it.
-    auto* access = new QPushButton(program.window.page(MainPage::Hall));
-    access->setObjectName(QStringLiteral("ButtonLabel_Dostup"));
-    auto* dishes = new QWidget(program.window.page(MainPage::Hall));
-    dishes->setObjectName(QStringLiteral("ListBox2"));
     int plans = 0;
     program.start();
-    QObject::connect(program.controller.get(), &MainController::hallAccessChanged,
+    // The hall page's own access button and dish list.
+    auto* access = program.find<QPushButton>("ButtonLabel_Dostup");
+    auto* dishes = program.find<QWidget>("ListBox2");
+    QObject::connect(program.controller->hallAccess(), &HallAccessControl::accessChanged,
                      [&plans](const HallAccessPlan&) { ++plans; });
 
     EXPECT_TRUE(program.terminal.hall.HallSignedOut);
@@ -255,7 +255,7 @@ TEST(WorkModesWidget, TheAccessButtonSignsInAndTheTimerSignsOut) {
     ASSERT_TRUE(program.terminal.hall.HallSignedOut);
 
     program.answer(QStringLiteral("111"));
-    program.controller->ToggleHallAccessFromButton();
+    program.controller->hallAccess()->ToggleFromButton();
     EXPECT_FALSE(program.terminal.hall.HallSignedOut);
     EXPECT_EQ(program.terminal.hall.CurrentUser.ID, 5);
     EXPECT_TRUE(autoSignOut->isActive());
@@ -352,6 +352,42 @@ TEST(PasswordKeypad, ThePromptsUseTheKeypadOnTouchScreensAndAMaskedBoxOtherwise)
     });
     EXPECT_EQ(prompts.AskPassword(QStringLiteral("Введите пароль")),
               std::optional<QString>(QStringLiteral("12")));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(WorkModesWidget, EnteringTheHallCarriesOutEveryFieldOfItsPlan) {
+    Program program;
+    Settings& s = program.terminal.settings;
+    s.CheckBox_PokPriv = false;
+    s.MaxDelay = 60;
+    s.TableCount = 8;
+    program.start();
+    ASSERT_EQ(program.window.currentPage(), MainPage::Hall);
+    program.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
+
+    // The program's title, and the time a pop-up message stays.
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().contains(QStringLiteral("Quorvel")));
+    AlertWindow* alerts = program.controller->alerts();
+    EXPECT_EQ(alerts->displayTime(), 59000);
+    emit program.terminal.notifications.alert(QStringLiteral("<b>Стоп-лист</b>"));
+    EXPECT_TRUE(alerts->isVisible());
+    EXPECT_TRUE(alerts->text().contains(QStringLiteral("Стоп-лист")));
+
+    // A table pressed on the board is the current table again when the hall comes back.
+    QTest::mouseClick(program.find<QAbstractButton>("SpeedButtonN3"), Qt::LeftButton);
+    ASSERT_EQ(program.terminal.hall.CurrentTableIndex, 3);
+    program.click("ToolButton_Kitchen");
+    program.terminal.hall.CurrentTableIndex = 0;
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.terminal.hall.CurrentTableIndex, 3);
+    // Without a bar-code scanner or pictures the hands go to the dish list.
+    EXPECT_TRUE(program.find<QWidget>("ListBox2")->hasFocus());
 }
 
 }  // namespace

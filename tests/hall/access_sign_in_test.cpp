@@ -17,6 +17,7 @@
 #include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
+#include "support/recording_services.h"
 #include "support/scripted_prompts.h"
 
 namespace qv {
@@ -27,14 +28,6 @@ using test::ScriptedPrompts;
 constexpr int kTables = 5;
 constexpr TDateTime kEarlier = 45000.25;
 constexpr TDateTime kNow = 45001.5;
-
-struct Logged {
-    int code;
-    int objectKind;
-    Integer objectId;
-    QString text;
-    bool operator==(const Logged&) const = default;
-};
 
 class SignInTest : public testing::Test {
   protected:
@@ -57,17 +50,14 @@ class SignInTest : public testing::Test {
         terminal.hall.HallSignedOut = true;
         terminal.hall.OrderEditLocked = true;
 
-        hooks.runRefreshCycle = [this] { ++refreshes; };
-        hooks.logAction = [this](int code, int kind, Integer id, const QString& text) {
-            logged.push_back({code, kind, id, text});
-        };
-        hooks.sendOrderToKitchen = [this](int table, int check) {
-            EXPECT_EQ(terminal.hall.CurrentTableIndex, table);
-            EXPECT_EQ(terminal.hall.CurrentCheckIndex, check);
-            sent.emplace_back(table, check);
-        };
+        // Refresh cycles run against the shared database.
+        s.DataMode = kDatabaseMode;
+        terminal.services.Connect(static_cast<KitchenOutput*>(&kitchen));
     }
-    void TearDown() override { terminal.SetPrompts(nullptr); }
+    void TearDown() override {
+        terminal.services.Connect(static_cast<KitchenOutput*>(nullptr));
+        terminal.SetPrompts(nullptr);
+    }
 
     void AddStaff(Integer id, const char* name, Byte role, const char* password) {
         auto member = std::make_unique<AListOB>();
@@ -94,7 +84,7 @@ class SignInTest : public testing::Test {
 
     HallAccessPlan SignInWith(std::optional<QString> code) {
         script.passwordAnswers.push_back(std::move(code));
-        return ToggleHallAccess(terminal, true, hooks);
+        return ToggleHallAccess(terminal, true);
     }
 
     static std::vector<bool> Board(std::initializer_list<int> open) {
@@ -107,10 +97,21 @@ class SignInTest : public testing::Test {
 
     Terminal terminal;
     ScriptedPrompts script;
-    AccessHooks hooks;
-    int refreshes = 0;
-    std::vector<Logged> logged;
-    std::vector<std::pair<int, int>> sent;
+    test::RecordingServices services{terminal};
+    int& refreshes = services.database.refreshCycles;
+    std::vector<test::LoggedAction>& logged = services.log.entries;
+    // The kitchen is sent each order while it is the current table and check.
+    class CheckingKitchen final : public KitchenOutput {
+      public:
+        std::vector<std::pair<int, int>> sent;
+        void SendOrder(Terminal& terminal, int table, int check) override {
+            EXPECT_EQ(terminal.hall.CurrentTableIndex, table);
+            EXPECT_EQ(terminal.hall.CurrentCheckIndex, check);
+            sent.emplace_back(table, check);
+        }
+        void PrintRefusal(Terminal&, const std::vector<RefusalItem>&) override {}
+    } kitchen;
+    std::vector<std::pair<int, int>>& sent = kitchen.sent;
 };
 
 TEST_F(SignInTest, AWaiterSignsInWithTheirPasswordAndGetsTheFreeTables) {
@@ -142,7 +143,8 @@ TEST_F(SignInTest, AWaiterSignsInWithTheirPasswordAndGetsTheFreeTables) {
     EXPECT_TRUE(plan.redrawBookingMarks);
     EXPECT_EQ(plan.autoSignOutTimer, TimerAction::Start);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(logged, (std::vector<Logged>{{kLogModeEntered, kLogObjectStaffMember, 1, QString()}}));
+    EXPECT_EQ(logged,
+              (std::vector<test::LoggedAction>{{kLogModeEntered, kLogObjectStaffMember, 1, QString()}}));
 }
 
 TEST_F(SignInTest, AFailedSignInLeavesTheHallSignedOutAndLocked) {
@@ -175,7 +177,7 @@ TEST_F(SignInTest, AFailedSignInLeavesTheHallSignedOutAndLocked) {
 
 TEST_F(SignInTest, WithoutPersonalPasswordsThereIsNoSignIn) {
     terminal.settings.CheckBox_IspCvOfPar = false;
-    const HallAccessPlan plan = ToggleHallAccess(terminal, true, hooks);
+    const HallAccessPlan plan = ToggleHallAccess(terminal, true);
     EXPECT_FALSE(plan.changed);
     EXPECT_TRUE(script.questions.empty());
     EXPECT_TRUE(terminal.hall.HallSignedOut);
@@ -218,7 +220,7 @@ TEST_F(SignInTest, TheCashierOpensEveryTableAndMayBeKeptFromEditing) {
     // The cashier's own password stands for the payment password from now on.
     script.passwordAnswers.push_back(QStringLiteral("333"));
     terminal.hall.HallSignedOut = true;
-    ToggleHallAccess(terminal, true, hooks);
+    ToggleHallAccess(terminal, true);
     EXPECT_EQ(terminal.hall.LastEnteredCode, QStringLiteral("900"));
 }
 
@@ -297,7 +299,7 @@ TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
     AddLine(2, 5);
     SetWaiter(2, 5, "Борис", 2);
 
-    const HallAccessPlan plan = ToggleHallAccess(terminal, true, hooks);
+    const HallAccessPlan plan = ToggleHallAccess(terminal, true);
     EXPECT_TRUE(terminal.hall.HallSignedOut);
     EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(plan.tableButtonsEnabled, Board({}));
@@ -310,7 +312,7 @@ TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
     EXPECT_EQ(plan.accessButtonCaption, QStringLiteral("Войти"));
     EXPECT_EQ(plan.autoSignOutTimer, TimerAction::Stop);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(logged, (std::vector<Logged>{{kLogModeLeft, kLogObjectStaffMember, 1, QString()}}));
+    EXPECT_EQ(logged, (std::vector<test::LoggedAction>{{kLogModeLeft, kLogObjectStaffMember, 1, QString()}}));
 
     EXPECT_EQ(Check(0, 0).Naim_OB, QString()) << "an empty check gives its waiter up";
     EXPECT_EQ(Check(0, 0).ID_OB, 0);
@@ -323,7 +325,7 @@ TEST_F(SignInTest, SignOutLocksTheHallAndTidiesTheChecks) {
 
     // Entering the hall signs out without a log entry.
     logged.clear();
-    ToggleHallAccess(terminal, false, hooks);
+    ToggleHallAccess(terminal, false);
     EXPECT_TRUE(logged.empty());
 }
 
@@ -333,7 +335,7 @@ TEST_F(SignInTest, WithFixedAssignmentSignOutKeepsTheWaiters) {
     terminal.hall.TableList[2]->Naim_OB = QStringLiteral("Анна");
     SignInWith(QStringLiteral("111"));
     ASSERT_FALSE(terminal.hall.HallSignedOut);
-    const HallAccessPlan plan = ToggleHallAccess(terminal, true, hooks);
+    const HallAccessPlan plan = ToggleHallAccess(terminal, true);
     EXPECT_EQ(Check(2, 0).Naim_OB, QStringLiteral("Анна"));
     EXPECT_TRUE(plan.layoutBoard);
 }
@@ -373,22 +375,24 @@ TEST_F(SignInTest, SignOutSendsTheLeavingWaitersOrdersToTheKitchen) {
         // Table 2 is Анна's but empty: nothing to send.
         terminal.hall.CurrentTableIndex = 0;
 
-        ToggleHallAccess(terminal, true, hooks);
+        ToggleHallAccess(terminal, true);
         const std::vector<std::pair<int, int>> expected =
             c.sends ? std::vector<std::pair<int, int>>{{0, 0}, {3, 0}, {3, 2}}
                     : std::vector<std::pair<int, int>>{};
         EXPECT_EQ(sent, expected);
     }
 
-    // The name comes from the staff combo when the hall page tells it.
+    // The leaving name is what the staff combo shows: the waiter of the current check.
     terminal.settings.CheckBox_VihPechChek = true;
     terminal.settings.CheckBox_ParolZakaz = false;
     terminal.hall.HallSignedOut = true;
     SignInWith(QStringLiteral("111"));
     AddLine(4, 1);
+    Check(4, 1).Naim_OB = QStringLiteral("  Борис");
+    terminal.hall.CurrentTableIndex = 4;
+    terminal.hall.CurrentCheckIndex = 1;
     sent.clear();
-    hooks.selectedStaffName = [] { return QStringLiteral("  Борис"); };
-    ToggleHallAccess(terminal, true, hooks);
+    ToggleHallAccess(terminal, true);
     EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{4, 1}}));
 }
 
@@ -396,13 +400,13 @@ TEST_F(SignInTest, TheTimerSignsOutAndNeverAsksForAPassword) {
     SignInWith(QStringLiteral("111"));
     ASSERT_FALSE(terminal.hall.HallSignedOut);
     logged.clear();
-    const HallAccessPlan out = AutoSignOutTimerFired(terminal, hooks);
+    const HallAccessPlan out = AutoSignOutTimerFired(terminal);
     EXPECT_TRUE(terminal.hall.HallSignedOut);
     EXPECT_EQ(logged.size(), 1U);
     EXPECT_EQ(logged[0].code, kLogModeLeft);
 
     const size_t questions = script.questions.size();
-    const HallAccessPlan idle = AutoSignOutTimerFired(terminal, hooks);
+    const HallAccessPlan idle = AutoSignOutTimerFired(terminal);
     EXPECT_FALSE(idle.changed);
     EXPECT_EQ(idle.autoSignOutTimer, TimerAction::Stop);
     EXPECT_EQ(script.questions.size(), questions);
@@ -468,57 +472,57 @@ TEST_F(StaffComboTest, ListsEveryMemberWithTheirRole) {
 
 TEST_F(StaffComboTest, PickingAWaiterAssignsOrChangesTheChecksWaiter) {
     // The first waiter of a check is an assignment.
-    PickStaffMember(terminal, 0, true, hooks);
+    PickStaffMember(terminal, 0, true);
     EXPECT_EQ(Check(2, 1).Naim_OB, QStringLiteral("Анна"));
     EXPECT_EQ(Check(2, 1).ID_OB, 1);
     EXPECT_EQ(Check(2, 1).Otvets, kRoleWaiter);
     EXPECT_EQ(Check(2, 1).DAT_IZM, kNow);
     EXPECT_FALSE(Check(2, 1).ZapBD);
-    EXPECT_EQ(logged, (std::vector<Logged>{{kLogWaiterAssigned, kLogObjectStaffMember, 1, QString()}}));
+    EXPECT_EQ(logged,
+              (std::vector<test::LoggedAction>{{kLogWaiterAssigned, kLogObjectStaffMember, 1, QString()}}));
 
     // Another one is a change, logged with whom it replaced.
     logged.clear();
-    PickStaffMember(terminal, 1, true, hooks);
+    PickStaffMember(terminal, 1, true);
     EXPECT_EQ(Check(2, 1).Naim_OB, QStringLiteral("Борис"));
-    EXPECT_EQ(
-        logged,
-        (std::vector<Logged>{{kLogWaiterChanged, kLogObjectStaffMember, 2, QStringLiteral("Анна (3.2)")}}));
+    EXPECT_EQ(logged, (std::vector<test::LoggedAction>{
+                          {kLogWaiterChanged, kLogObjectStaffMember, 2, QStringLiteral("Анна (3.2)")}}));
 
     // The same one again changes nothing to write and logs nothing.
     logged.clear();
     Check(2, 1).DAT_IZM = kEarlier;
     Check(2, 1).ZapBD = true;
-    PickStaffMember(terminal, 1, true, hooks);
+    PickStaffMember(terminal, 1, true);
     EXPECT_EQ(Check(2, 1).DAT_IZM, kEarlier);
     EXPECT_TRUE(Check(2, 1).ZapBD);
     EXPECT_TRUE(logged.empty());
 
     // Outside the combo: nothing.
-    EXPECT_FALSE(PickStaffMember(terminal, 4, true, hooks).changed);
-    EXPECT_FALSE(PickStaffMember(terminal, -1, true, hooks).changed);
+    EXPECT_FALSE(PickStaffMember(terminal, 4, true).changed);
+    EXPECT_FALSE(PickStaffMember(terminal, -1, true).changed);
     EXPECT_EQ(Check(2, 1).Naim_OB, QStringLiteral("Борис"));
 }
 
 TEST_F(StaffComboTest, APickedCashierLocksEditingWhileTheComboIsEnabled) {
     terminal.settings.CheckBox_ZaprKasZakz = true;
-    const HallAccessPlan locked = PickStaffMember(terminal, 2, true, hooks);
+    const HallAccessPlan locked = PickStaffMember(terminal, 2, true);
     EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(locked.dishListsEnabled, false);
     EXPECT_EQ(locked.orderListPopupMenu, false);
 
-    const HallAccessPlan unlocked = PickStaffMember(terminal, 0, true, hooks);
+    const HallAccessPlan unlocked = PickStaffMember(terminal, 0, true);
     EXPECT_FALSE(terminal.hall.OrderEditLocked);
     EXPECT_EQ(unlocked.dishListsEnabled, true);
 
     // A disabled combo (set by the program) leaves the lock alone.
     terminal.hall.OrderEditLocked = true;
-    const HallAccessPlan quiet = PickStaffMember(terminal, 0, false, hooks);
+    const HallAccessPlan quiet = PickStaffMember(terminal, 0, false);
     EXPECT_TRUE(terminal.hall.OrderEditLocked);
     EXPECT_FALSE(quiet.dishListsEnabled.has_value());
 
     // Without the restriction a cashier edits like anybody.
     terminal.settings.CheckBox_ZaprKasZakz = false;
-    PickStaffMember(terminal, 2, true, hooks);
+    PickStaffMember(terminal, 2, true);
     EXPECT_FALSE(terminal.hall.OrderEditLocked);
 }
 

@@ -4,6 +4,7 @@
 
 #include "hall/bar_codes.h"
 #include "menu_test_fixture.h"
+#include "support/recording_services.h"
 
 namespace qv::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(BarCodeTest, CodesNameDishesWholeOrByWeight) {
         EXPECT_EQ(match.outcome, c.outcome);
         ASSERT_EQ(match.dish.has_value(), c.dish != nullptr);
         if (match.dish) {
-            EXPECT_EQ(match.dish->dish, c.dish);
+            EXPECT_EQ(match.dish->dishId, c.dish->ID);
             EXPECT_DOUBLE_EQ(match.dish->quantity, c.quantity);
             EXPECT_TRUE(match.dish->merge);
         }
@@ -62,7 +63,7 @@ TEST_F(BarCodeTest, WeightSettingsChooseTheDishPartAndThePower) {
     terminal.settings.SpinEdit_CtepVes = 0;
     BarCodeMatch match = FindDishByBarCode(terminal, QStringLiteral("2123400000121"));
     ASSERT_TRUE(match.dish.has_value());
-    EXPECT_EQ(match.dish->dish, cheese);
+    EXPECT_EQ(match.dish->dishId, cheese->ID);
     EXPECT_DOUBLE_EQ(match.dish->quantity, 12);
 
     // A dish part as long as the code leaves no weight.
@@ -76,7 +77,7 @@ TEST_F(BarCodeTest, FieldGivesTheDishOfItsDigits) {
     const std::optional<DishToAdd> chosen =
         ProcessBarCodeField(terminal, field, QStringLiteral("46-00 001\r"), true);
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->dish, borsch);
+    EXPECT_EQ(chosen->dishId, borsch->ID);
     EXPECT_FALSE(field.suspended);
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -128,20 +129,15 @@ TEST_F(BarCodeTest, ShortCodesAreIgnoredWithoutAReport) {
 
 TEST_F(BarCodeTest, CodesNamingNoDishAreOfferedToTheCardLookup) {
     terminal.settings.RadioBox_PoluSoob1 = 1;
-    QStringList offered;
-    bool cardApplies = true;
-    const CardByBarCode tryCard = [&](const QString& code) {
-        offered << code;
-        return cardApplies;
-    };
-    EXPECT_FALSE(
-        ProcessBarCodeField(terminal, field, QStringLiteral("2999999015007"), true, tryCard).has_value());
-    EXPECT_TRUE(ProcessBarCodeField(terminal, field, QStringLiteral("4600001"), true, tryCard).has_value());
+    RecordingServices services(terminal);
+    const QStringList& offered = services.discountCards.offered;
+    EXPECT_FALSE(ProcessBarCodeField(terminal, field, QStringLiteral("2999999015007"), true).has_value());
+    EXPECT_TRUE(ProcessBarCodeField(terminal, field, QStringLiteral("4600001"), true).has_value());
     EXPECT_EQ(offered, QStringList({QStringLiteral("2999999015007")})) << "a dish code is not a card's";
     EXPECT_TRUE(prompts.messages.empty()) << "the card took the code";
 
-    cardApplies = false;
-    ProcessBarCodeField(terminal, field, QStringLiteral("55555"), true, tryCard);
+    services.discountCards.applies = false;
+    ProcessBarCodeField(terminal, field, QStringLiteral("55555"), true);
     EXPECT_EQ(offered.size(), 2);
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
@@ -167,7 +163,7 @@ TEST_F(BarCodeTest, CodeTypedByHand) {
 
     const std::optional<DishToAdd> chosen = EnterBarCodeByHand(terminal, field, true);
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->dish, tea);
+    EXPECT_EQ(chosen->dishId, tea->ID);
     EXPECT_EQ(prompts.questions[0].text, QStringLiteral("Штрих-код"));
     EXPECT_TRUE(field.suspended) << "the next tick drops what the field collected meanwhile";
 

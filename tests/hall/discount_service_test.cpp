@@ -18,6 +18,7 @@
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
+#include "support/recording_services.h"
 #include "support/scripted_prompts.h"
 
 namespace qv {
@@ -80,19 +81,9 @@ class PresetRecorder final : public UserPrompts {
     ScriptedPrompts& script_;
 };
 
-struct LogEntry {
-    int code;
-    int objectKind;
-    Integer objectId;
-    QString text;
-    bool operator==(const LogEntry&) const = default;
-};
+using LogEntry = test::LoggedAction;
 
-struct DisplayLines {
-    QString first;
-    QString second;
-    bool operator==(const DisplayLines&) const = default;
-};
+using DisplayLines = std::pair<QString, QString>;
 
 // The fields of an order the commands may change.
 struct OrderState {
@@ -123,12 +114,7 @@ class HandCommandTest : public testing::Test {
         AddLine(2, 100);
         AddLine(1, 100);
 
-        hooks.logAction = [this](int code, int kind, Integer id, const QString& text) {
-            logged.push_back({code, kind, id, text});
-        };
-        hooks.showOnCustomerDisplay = [this](const QString& first, const QString& second) {
-            displayed.push_back({first, second});
-        };
+        terminal.settings.Check_IspDispPok = true;
         viewSpy =
             std::make_unique<QSignalSpy>(&terminal.notifications, &TerminalNotifications::orderViewChanged);
         tableSpy =
@@ -191,9 +177,9 @@ class HandCommandTest : public testing::Test {
     ScriptedPrompts script;
     PresetRecorder recorder{script};
     AListStol* order = nullptr;
-    OrderCommandHooks hooks;
-    std::vector<LogEntry> logged;
-    std::vector<DisplayLines> displayed;
+    test::RecordingServices services{terminal};
+    std::vector<LogEntry>& logged = services.log.entries;
+    std::vector<DisplayLines>& displayed = services.display.shown;
     std::unique_ptr<QSignalSpy> viewSpy;
     std::unique_ptr<QSignalSpy> tableSpy;
 };
@@ -234,7 +220,7 @@ TEST_F(HandCommandTest, DiscountTypedInTheInputBox) {
             const OrderState before = State();
             script.textAnswers = {c.entry};
 
-            EXPECT_EQ(SetDiscountByHand(terminal, hooks, separator), c.percent.has_value());
+            EXPECT_EQ(SetDiscountByHand(terminal, separator), c.percent.has_value());
 
             ASSERT_EQ(script.questions.size(), 1u);
             EXPECT_EQ(script.questions[0].kind, QuestionKind::Text);
@@ -271,7 +257,7 @@ TEST_F(HandCommandTest, DiscountOnTheKeypadWithTouchControl) {
         recorder.keypadStarts.clear();
         script.keypadAnswers = {typed};
 
-        EXPECT_EQ(SetDiscountByHand(terminal, hooks, kComma), percent.has_value());
+        EXPECT_EQ(SetDiscountByHand(terminal, kComma), percent.has_value());
 
         ASSERT_EQ(script.questions.size(), 1u);
         EXPECT_EQ(script.questions[0].kind, QuestionKind::KeypadNumber);
@@ -284,17 +270,17 @@ TEST_F(HandCommandTest, DiscountOnTheKeypadWithTouchControl) {
 TEST_F(HandCommandTest, DiscountAmountNeedsAPositiveOrder) {
     order->PLStol.clear();
     script.textAnswers = {QString("150")};
-    EXPECT_FALSE(SetDiscountByHand(terminal, hooks, kComma));
+    EXPECT_FALSE(SetDiscountByHand(terminal, kComma));
     EXPECT_EQ(order->Skidka, 25);
 
     AddLine(1, -10);
     script.textAnswers = {QString("150")};
-    EXPECT_FALSE(SetDiscountByHand(terminal, hooks, kComma));
+    EXPECT_FALSE(SetDiscountByHand(terminal, kComma));
     EXPECT_EQ(order->Skidka, 25);
 
     // A percent needs no sum.
     script.textAnswers = {QString("40")};
-    EXPECT_TRUE(SetDiscountByHand(terminal, hooks, kComma));
+    EXPECT_TRUE(SetDiscountByHand(terminal, kComma));
     EXPECT_EQ(order->Skidka, 40);
 }
 
@@ -302,13 +288,13 @@ TEST_F(HandCommandTest, DiscountRecomputesAPercentServiceChargeButNotOneSetByHan
     EnableService();
     terminal.settings.Radio_MetdRashObs1 = 0;  // percent of the lines after the discount
     script.textAnswers = {QString("50")};
-    ASSERT_TRUE(SetDiscountByHand(terminal, hooks, kComma));
+    ASSERT_TRUE(SetDiscountByHand(terminal, kComma));
     EXPECT_DOUBLE_EQ(order->Obsluz, 15);  // 10 % of 150.00
 
     order->Obsluz = 4;
     order->IzmObsl = true;
     script.textAnswers = {QString("0")};
-    ASSERT_TRUE(SetDiscountByHand(terminal, hooks, kComma));
+    ASSERT_TRUE(SetDiscountByHand(terminal, kComma));
     EXPECT_DOUBLE_EQ(order->Obsluz, 4);
 }
 
@@ -358,7 +344,7 @@ TEST_F(HandCommandTest, ServiceTypedAsAmountOrPercent) {
         const OrderState before = State();
         script.textAnswers = {c.entry};
 
-        EXPECT_EQ(SetServiceByHand(terminal, hooks, kPoint), c.charge.has_value());
+        EXPECT_EQ(SetServiceByHand(terminal, kPoint), c.charge.has_value());
 
         ASSERT_EQ(script.questions.size(), 1u);
         EXPECT_EQ(script.questions[0].kind, QuestionKind::Text);
@@ -398,7 +384,7 @@ TEST_F(HandCommandTest, ServiceOnTheKeypadWithTouchControl) {
         ForgetRecords();
         script.keypadAnswers = {typed};
 
-        EXPECT_EQ(SetServiceByHand(terminal, hooks, kComma), charge.has_value());
+        EXPECT_EQ(SetServiceByHand(terminal, kComma), charge.has_value());
 
         ASSERT_EQ(script.questions.size(), 1u);
         EXPECT_EQ(script.questions[0].kind, QuestionKind::KeypadNumber);
@@ -415,7 +401,7 @@ TEST_F(HandCommandTest, ServiceOnlyWhenTheSettingsOfferIt) {
         terminal.settings.CheckBox_IzmNadbObsluz = changeAllowed;
         const OrderState before = State();
         script.textAnswers = {QString("15")};
-        EXPECT_FALSE(SetServiceByHand(terminal, hooks, kComma));
+        EXPECT_FALSE(SetServiceByHand(terminal, kComma));
         EXPECT_TRUE(script.questions.empty());
         ExpectNothingHappened(before);
         script.textAnswers.clear();
@@ -426,9 +412,9 @@ TEST_F(HandCommandTest, InputBoxesOfferTheCurrentValues) {
     EnableService();
     order->Obsluz = 7.5;
     script.textAnswers = {std::nullopt, std::nullopt, std::nullopt};
-    SetDiscountByHand(terminal, hooks, kComma);
-    SetServiceByHand(terminal, hooks, kComma);
-    SetServiceByHand(terminal, hooks, kPoint);
+    SetDiscountByHand(terminal, kComma);
+    SetServiceByHand(terminal, kComma);
+    SetServiceByHand(terminal, kPoint);
     EXPECT_EQ(recorder.textPrompts,
               (std::vector<QString>{"Введите скидку:", "Введите сумму или процент (со знаком %):",
                                     "Введите сумму или процент (со знаком %):"}));
@@ -444,8 +430,8 @@ TEST_F(HandCommandTest, LockedOrDeliveryRefusesWithoutAsking) {
         order->ID_Dost = delivery ? 4 : 0;
         const OrderState before = State();
         script.textAnswers = {QString("15"), QString("15")};
-        EXPECT_FALSE(SetDiscountByHand(terminal, hooks, kComma));
-        EXPECT_FALSE(SetServiceByHand(terminal, hooks, kComma));
+        EXPECT_FALSE(SetDiscountByHand(terminal, kComma));
+        EXPECT_FALSE(SetServiceByHand(terminal, kComma));
         EXPECT_TRUE(script.questions.empty());
         ExpectNothingHappened(before);
         script.textAnswers.clear();
@@ -495,7 +481,7 @@ TEST_F(HandCommandTest, PasswordRules) {
         }
         script.textAnswers = {QString("60")};
 
-        EXPECT_EQ(SetDiscountByHand(terminal, hooks, kComma), c.allowed);
+        EXPECT_EQ(SetDiscountByHand(terminal, kComma), c.allowed);
 
         EXPECT_EQ(terminal.hall.LastEnteredCode, QString::fromLatin1(c.code));
         if (c.asked) {
@@ -523,16 +509,16 @@ TEST_F(HandCommandTest, RefusedPasswordLeavesTheServiceChargeAlone) {
     const OrderState before = State();
     script.passwordAnswers = {QString("4321")};
     script.textAnswers = {QString("15")};
-    EXPECT_FALSE(SetServiceByHand(terminal, hooks, kComma));
+    EXPECT_FALSE(SetServiceByHand(terminal, kComma));
     ASSERT_EQ(script.questions.size(), 1u);
     EXPECT_EQ(script.questions[0].kind, QuestionKind::Password);
     ExpectNothingHappened(before);
 }
 
-TEST_F(HandCommandTest, SilentWithoutSoundAndWithoutHooks) {
+TEST_F(HandCommandTest, SilentWithoutSound) {
     terminal.settings.IspolZvuk = false;
     script.textAnswers = {QString("20")};
-    EXPECT_TRUE(SetDiscountByHand(terminal, {}, kComma));
+    EXPECT_TRUE(SetDiscountByHand(terminal, kComma));
     EXPECT_EQ(order->Skidka, 20);
     EXPECT_TRUE(script.beeps.empty());
     EXPECT_EQ(viewSpy->count(), 1);

@@ -20,7 +20,7 @@ class HotKeysTest : public MenuTest {
 TEST_F(HotKeysTest, KeyGivesItsDishOnceWithMerging) {
     const std::optional<DishToAdd> chosen = AddHotDish(terminal, 3, true);
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->dish, tea);
+    EXPECT_EQ(chosen->dishId, tea->ID);
     EXPECT_EQ(chosen->quantity, 1);
     EXPECT_TRUE(chosen->merge);
 }
@@ -41,7 +41,7 @@ TEST_F(HotKeysTest, KeysAskTheOrderPasswordLikeEveryOtherWayOfAdding) {
     EXPECT_FALSE(AddHotDish(terminal, 1, true).has_value());
     const std::optional<DishToAdd> chosen = AddHotDish(terminal, 1, true);
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->dish, borsch);
+    EXPECT_EQ(chosen->dishId, borsch->ID);
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 

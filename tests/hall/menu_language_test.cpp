@@ -7,6 +7,7 @@
 #include "files/action_log_codes.h"
 #include "hall/menu_language.h"
 #include "menu_test_fixture.h"
+#include "support/recording_services.h"
 
 namespace qv::test {
 namespace {
@@ -28,10 +29,6 @@ class MenuLanguageTest : public MenuTest {
         FillLineFromDish(line, *borsch);
         AListStolB& oneOff = AddLine(2, 1);
         oneOff.Naim = QStringLiteral("Торт гостя");
-
-        hooks.logAction = [this](int code, int kind, Integer id, const QString& text) {
-            logged.push_back({code, kind, id, text});
-        };
     }
 
     void AddLanguage(Integer id, const char* name, const char* flag) {
@@ -52,23 +49,26 @@ class MenuLanguageTest : public MenuTest {
     }
     const AListStolB& Line(int table, int check) { return *GetOrder(terminal, table, check).lines->front(); }
 
-    struct Logged {
-        int code;
-        int kind;
-        Integer id;
-        QString text;
+    // The client check template follows the menu language.
+    class TemplateRecorder final : public ClientChecks {
+      public:
+        std::vector<Integer> languages;
+        void UseTemplateOfLanguage(Terminal&, Integer languageId) override {
+            languages.push_back(languageId);
+        }
     };
-    OrderCommandHooks hooks;
-    std::vector<Logged> logged;
+    test::RecordingServices services{terminal};
+    std::vector<test::LoggedAction>& logged = services.log.entries;
 };
 
 TEST_F(MenuLanguageTest, RoundTripRenamesDishesAndLinesAndRestoresThem) {
     QSignalSpy menu(&terminal.notifications, &TerminalNotifications::menuChanged);
     QSignalSpy view(&terminal.notifications, &TerminalNotifications::orderViewChanged);
-    std::vector<Integer> templates;
-    const ClientCheckTemplateSwitch switchTemplate = [&](Integer id) { templates.push_back(id); };
+    TemplateRecorder templateRecorder;
+    terminal.services.Connect(static_cast<ClientChecks*>(&templateRecorder));
+    const std::vector<Integer>& templates = templateRecorder.languages;
 
-    EXPECT_EQ(ChooseMenuLanguage(terminal, 1, hooks, switchTemplate), 1);
+    EXPECT_EQ(ChooseMenuLanguage(terminal, 1), 1);
     EXPECT_EQ(terminal.settings.MenuLanguageIndex, 1);
     EXPECT_EQ(MenuLanguageId(terminal), 7);
     EXPECT_EQ(borsch->Naim_Bl, QStringLiteral("Borscht"));
@@ -79,11 +79,11 @@ TEST_F(MenuLanguageTest, RoundTripRenamesDishesAndLinesAndRestoresThem) {
     EXPECT_EQ(Line(2, 0).Naim, QStringLiteral("Borscht"));
     EXPECT_EQ(Line(2, 1).Naim, QStringLiteral("Торт гостя")) << "a line without a base name keeps its name";
 
-    EXPECT_EQ(ChooseMenuLanguage(terminal, 2, hooks, switchTemplate), 2);
+    EXPECT_EQ(ChooseMenuLanguage(terminal, 2), 2);
     EXPECT_EQ(borsch->Naim_Bl, QStringLiteral("Borschtsch"));
     EXPECT_EQ(tea->Naim_Bl, QStringLiteral("Чай")) << "no translation in this language";
 
-    EXPECT_EQ(ChooseMenuLanguage(terminal, 0, hooks, switchTemplate), 0);
+    EXPECT_EQ(ChooseMenuLanguage(terminal, 0), 0);
     EXPECT_EQ(MenuLanguageId(terminal), 0);
     EXPECT_EQ(borsch->Naim_Bl, QStringLiteral("Борщ"));
     EXPECT_EQ(tea->Naim_Bl, QStringLiteral("Чай"));
@@ -94,27 +94,27 @@ TEST_F(MenuLanguageTest, RoundTripRenamesDishesAndLinesAndRestoresThem) {
     EXPECT_EQ(templates, (std::vector<Integer>{7, 9, 0}));
     ASSERT_EQ(logged.size(), 3u);
     EXPECT_EQ(logged[0].code, kLogLanguageSet);
-    EXPECT_EQ(logged[0].id, 7);
+    EXPECT_EQ(logged[0].objectId, 7);
     EXPECT_EQ(logged[0].text, QStringLiteral("English"));
-    EXPECT_EQ(logged[2].id, 0);
+    EXPECT_EQ(logged[2].objectId, 0);
     EXPECT_EQ(logged[2].text, QStringLiteral("Русский"));
     EXPECT_TRUE(terminal.run.DataChanged);
 }
 
 TEST_F(MenuLanguageTest, SameItemChangesNothingAndAnInvalidOneMeansTheBaseMenu) {
-    EXPECT_EQ(ChooseMenuLanguage(terminal, 0, hooks), 0);
+    EXPECT_EQ(ChooseMenuLanguage(terminal, 0), 0);
     EXPECT_TRUE(logged.empty());
 
-    ChooseMenuLanguage(terminal, 1, hooks);
-    EXPECT_EQ(ChooseMenuLanguage(terminal, 5, hooks), 0);
+    ChooseMenuLanguage(terminal, 1);
+    EXPECT_EQ(ChooseMenuLanguage(terminal, 5), 0);
     EXPECT_EQ(terminal.settings.MenuLanguageIndex, 0);
     EXPECT_EQ(borsch->Naim_Bl, QStringLiteral("Борщ"));
-    EXPECT_EQ(ChooseMenuLanguage(terminal, -3, hooks), 0);
+    EXPECT_EQ(ChooseMenuLanguage(terminal, -3), 0);
 }
 
 TEST_F(MenuLanguageTest, TranslationsApplyInDatabaseModeToo) {
     terminal.settings.DataMode = 2;
-    ChooseMenuLanguage(terminal, 1, hooks);
+    ChooseMenuLanguage(terminal, 1);
     EXPECT_EQ(borsch->Naim_Bl, QStringLiteral("Borscht"));
 }
 

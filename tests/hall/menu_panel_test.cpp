@@ -115,14 +115,14 @@ TEST_F(MenuPanelTest, OrderPasswordIsAskedByTheOrderRule) {
     EXPECT_FALSE(AddSelectedDish(terminal, {borsch}, {0}).has_value());
     const std::optional<DishToAdd> added = AddSelectedDish(terminal, {borsch}, {0});
     ASSERT_TRUE(added.has_value());
-    EXPECT_EQ(added->dish, borsch);
+    EXPECT_EQ(added->dishId, borsch->ID);
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
 TEST_F(MenuPanelTest, PlainClickAddsOneMergingWithoutQuestions) {
     const std::optional<DishToAdd> added = AddSelectedDish(terminal, {borsch, fishSoup}, {1});
     ASSERT_TRUE(added.has_value());
-    EXPECT_EQ(added->dish, fishSoup);
+    EXPECT_EQ(added->dishId, fishSoup->ID);
     EXPECT_EQ(added->quantity, 1);
     EXPECT_TRUE(added->merge);
     EXPECT_TRUE(prompts.questions.empty());

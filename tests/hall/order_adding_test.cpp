@@ -25,7 +25,7 @@ class AddingTest : public OrderEditingTest {
         MakeCurrent(3, 0);
     }
     AListStolB* Add(Integer dishId, Real quantity = 1, bool merge = true) {
-        return AddDishToOrder(terminal, Dish(dishId), merge, nullptr, true, quantity, hooks);
+        return AddDishToOrder(terminal, Dish(dishId), merge, nullptr, true, quantity);
     }
 };
 
@@ -66,6 +66,8 @@ TEST_F(AddingTest, MergesOnlyIntoAPlainLineOfTheSameDish) {
 }
 
 TEST_F(AddingTest, NewLineTakesTheDishAndMarksTheCheck) {
+    // With the database and orders added at once, the command ends with a refresh cycle.
+    terminal.settings.DataMode = kDatabaseMode;
     Dish(kTeaId).Cena = 30.456;
     AListStol& check = Current();
     check.BPChek = true;
@@ -91,7 +93,7 @@ TEST_F(AddingTest, NewLineTakesTheDishAndMarksTheCheck) {
     EXPECT_EQ(displayed[0].second, QStringLiteral("Итого: 30.46"));
 
     // Without redraw the caller finishes: nothing announced, nothing written yet.
-    EXPECT_NE(AddDishToOrder(terminal, Dish(kTeaId), false, nullptr, false, 0.5, hooks), nullptr);
+    EXPECT_NE(AddDishToOrder(terminal, Dish(kTeaId), false, nullptr, false, 0.5), nullptr);
     EXPECT_EQ(viewSpy->count(), 1);
     EXPECT_EQ(syncs, 1);
     EXPECT_EQ(Quantities(check), (std::vector<Real>{1, 0.5}));
@@ -127,7 +129,7 @@ TEST_F(AddingTest, ForcedModifierIsAskedAndCancelLeavesTheCheckUntouched) {
     AListStolB templ;
     templ.Modif = QStringLiteral("острый");
     templ.IDModif = 5;
-    AListStolB* copy = AddDishToOrder(terminal, Dish(kSaladId), false, &templ, true, 1, hooks);
+    AListStolB* copy = AddDishToOrder(terminal, Dish(kSaladId), false, &templ, true, 1);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Modif, QStringLiteral("острый"));
     EXPECT_EQ(copy->IDModif, 5);
@@ -241,7 +243,7 @@ TEST_F(AddingTest, OneOffDishGoesInAsALineOfItsOwn) {
     second.name = QStringLiteral("Свечи");
     prompts.oneOffDishAnswers = {card, second};
 
-    ASSERT_TRUE(AddOneOffDish(terminal, hooks));
+    ASSERT_TRUE(AddOneOffDish(terminal));
     const AListStolB& line = *Current().PLStol.back();
     EXPECT_EQ(line.ID, -1);  // file mode
     EXPECT_EQ(line.Naim, QStringLiteral("Торт гостя"));
@@ -257,7 +259,7 @@ TEST_F(AddingTest, OneOffDishGoesInAsALineOfItsOwn) {
     EXPECT_EQ(logged[0].text, QStringLiteral("Торт гостя"));
 
     terminal.settings.DataMode = 2;
-    ASSERT_TRUE(AddOneOffDish(terminal, hooks));
+    ASSERT_TRUE(AddOneOffDish(terminal));
     EXPECT_EQ(Current().PLStol.back()->ID, 0);
     // The second card was preset with what the first one chose, but not its name or price.
     ASSERT_EQ(prompts.oneOffDishPresets.size(), 2u);
@@ -276,18 +278,18 @@ TEST_F(AddingTest, OneOffDishRefusals) {
     OneOffDish unreadable = negative;
     unreadable.price = std::numeric_limits<double>::quiet_NaN();
     prompts.oneOffDishAnswers = {negative, unreadable, std::nullopt};
-    EXPECT_FALSE(AddOneOffDish(terminal, hooks));
-    EXPECT_FALSE(AddOneOffDish(terminal, hooks));
-    EXPECT_FALSE(AddOneOffDish(terminal, hooks));  // cancelled
+    EXPECT_FALSE(AddOneOffDish(terminal));
+    EXPECT_FALSE(AddOneOffDish(terminal));
+    EXPECT_FALSE(AddOneOffDish(terminal));  // cancelled
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[0].text.trimmed(), QStringLiteral("Цена записана неверно."));
 
     terminal.settings.CheckBox_ZaprDobOtdel = true;
-    EXPECT_FALSE(AddOneOffDish(terminal, hooks));
+    EXPECT_FALSE(AddOneOffDish(terminal));
     terminal.settings.CheckBox_ZaprDobOtdel = false;
     SetPasswords(&Settings::CheckBox_ParolZakaz, &Settings::Password_ParolZakaz, QStringLiteral("77"));
     prompts.passwordAnswers = {QStringLiteral("78")};
-    EXPECT_FALSE(AddOneOffDish(terminal, hooks));
+    EXPECT_FALSE(AddOneOffDish(terminal));
     EXPECT_TRUE(Current().PLStol.empty());
     EXPECT_TRUE(prompts.AllAnswersUsed());
     EXPECT_EQ(prompts.oneOffDishPresets.size(), 3u);  // not opened after the refused password

@@ -12,13 +12,14 @@
 #include <memory>
 #include <vector>
 
-#include "hall/order_command_hooks.h"
 #include "hall/table_board.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
+#include "model/services.h"
 #include "model/terminal.h"
+#include "support/recording_services.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {
@@ -28,13 +29,6 @@ inline constexpr TDateTime kEditEarlier = 45000.25;
 inline constexpr Integer kSoupId = 7;   // "Борщ", 100.00, kitchen
 inline constexpr Integer kTeaId = 8;    // "Чай", 30.50, barman
 inline constexpr Integer kSaladId = 9;  // "Салат", 80.00, kitchen, a modifier must be chosen
-
-struct LoggedAction {
-    int code;
-    int objectKind;
-    Integer objectId;
-    QString text;
-};
 
 class OrderEditingTest : public testing::Test {
   protected:
@@ -57,18 +51,8 @@ class OrderEditingTest : public testing::Test {
         type->Bludi.back()->ObzModif = true;
         terminal.catalogue.DishTypeList.push_back(std::move(type));
 
-        hooks.logAction = [this](int code, int kind, Integer id, const QString& text) {
-            logged.push_back({code, kind, id, text});
-        };
-        hooks.showOnCustomerDisplay = [this](const QString& upper, const QString& lower) {
-            displayed.push_back({upper, lower});
-        };
-        hooks.saveHistory = [this] { ++historySaves; };
-        hooks.printRefusal = [this](const std::vector<RefusalItem>& items) {
-            refusals.insert(refusals.end(), items.begin(), items.end());
-        };
-        hooks.syncOrders = [this] { ++syncs; };
-        hooks.saveLocalData = [this] { ++localSaves; };
+        // The customer display is in use, so that the lines the commands show reach it.
+        s.Check_IspDispPok = true;
 
         tableSpy =
             std::make_unique<QSignalSpy>(&terminal.notifications, &TerminalNotifications::tableChanged);
@@ -130,7 +114,7 @@ class OrderEditingTest : public testing::Test {
 
     std::vector<int> LoggedCodes() const {
         std::vector<int> codes;
-        for (const LoggedAction& action : logged) {
+        for (const LoggedAction& action : services.log.entries) {
             codes.push_back(action.code);
         }
         return codes;
@@ -143,14 +127,15 @@ class OrderEditingTest : public testing::Test {
 
     Terminal terminal;
     ScriptedPrompts prompts;
-    OrderCommandHooks hooks;
+    RecordingServices services{terminal};
     CheckTabStrip strip;
-    std::vector<LoggedAction> logged;
-    std::vector<std::pair<QString, QString>> displayed;
-    std::vector<RefusalItem> refusals;
-    int historySaves = 0;
-    int syncs = 0;
-    int localSaves = 0;
+    // What the commands asked of the terminal's services.
+    std::vector<LoggedAction>& logged = services.log.entries;
+    std::vector<std::pair<QString, QString>>& displayed = services.display.shown;
+    std::vector<RefusalItem>& refusals = services.kitchen.refusals;
+    int& historySaves = services.storage.historySaves;
+    int& syncs = services.database.refreshCycles;  // in database mode with orders added at once
+    int& localSaves = services.storage.dataSaves;
     std::unique_ptr<QSignalSpy> tableSpy;
     std::unique_ptr<QSignalSpy> viewSpy;
     std::unique_ptr<QSignalSpy> menuSpy;

@@ -32,19 +32,21 @@ class NotesTest : public OrderEditingTest {
 };
 
 TEST_F(NotesTest, NotesGoOnSelectedLinesOrEveryLineWithCtrl) {
-    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::CookLater, {1}, false, hooks));
-    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::TakeAway, {1, 2}, false, hooks));
+    // With the database and orders added at once, the command ends with a refresh cycle.
+    terminal.settings.DataMode = kDatabaseMode;
+    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::CookLater, {1}, false));
+    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::TakeAway, {1, 2}, false));
     EXPECT_EQ(Notes(), (std::vector<int>{0, kNoteCookLater | kNoteTakeAway, kNoteTakeAway}));
     EXPECT_EQ(Current().PLStol[1]->DAT_IZM, test::kEditNow);
     EXPECT_EQ(Current().PLStol[0]->DAT_IZM, test::kEditEarlier);
-    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::Served, {0}, true, hooks));
+    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::Served, {0}, true));
     EXPECT_EQ(Notes(), (std::vector<int>{kNoteServed, kNoteCookLater | kNoteTakeAway | kNoteServed,
                                          kNoteTakeAway | kNoteServed}));
     // Notes do not change what the order costs: the printed bill stays valid.
     EXPECT_TRUE(Current().BPChek);
     EXPECT_FALSE(Current().ZapBD);
     EXPECT_EQ(syncs, 3);
-    EXPECT_FALSE(SetLineNote(terminal, LineNoteCommand::Served, {}, true, hooks));  // nothing selected
+    EXPECT_FALSE(SetLineNote(terminal, LineNoteCommand::Served, {}, true));  // nothing selected
 }
 
 TEST_F(NotesTest, CancelClearsNotesAndModifier) {
@@ -52,7 +54,7 @@ TEST_F(NotesTest, CancelClearsNotesAndModifier) {
     line.Prim = kNoteCookLater;
     line.Modif = QStringLiteral("острый");
     line.IDModif = 3;
-    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::Cancel, {2}, false, hooks));
+    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::Cancel, {2}, false));
     EXPECT_EQ(line.Prim, 0);
     EXPECT_TRUE(line.Modif.isEmpty());
     EXPECT_EQ(line.IDModif, 0);
@@ -61,24 +63,24 @@ TEST_F(NotesTest, CancelClearsNotesAndModifier) {
 TEST_F(NotesTest, NotesPasswordWinsOverTheOrderPassword) {
     SetPasswords(&Settings::CheckBox_ParolZakaz, &Settings::Password_ParolZakaz, QStringLiteral("11"));
     prompts.passwordAnswers = {QStringLiteral("11")};
-    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::TakeAway, {0}, false, hooks));
+    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::TakeAway, {0}, false));
     SetPasswords(&Settings::CheckBox_ParolUstPrim, &Settings::Password_ParolUstPrim, QStringLiteral("22"));
     prompts.passwordAnswers = {QStringLiteral("11"), QStringLiteral("22")};
-    EXPECT_FALSE(SetLineNote(terminal, LineNoteCommand::Served, {0}, false, hooks));
-    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::Served, {0}, false, hooks));
+    EXPECT_FALSE(SetLineNote(terminal, LineNoteCommand::Served, {0}, false));
+    ASSERT_TRUE(SetLineNote(terminal, LineNoteCommand::Served, {0}, false));
     EXPECT_EQ(Current().PLStol[0]->Prim, kNoteTakeAway | kNoteServed);
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
 TEST_F(NotesTest, ModifierFromTheWindowGoesOnSelectedLines) {
     prompts.modifierAnswers = {std::nullopt, ModifierChoice{QStringLiteral("без лука"), 6}};
-    EXPECT_FALSE(AddModifierToLines(terminal, {0, 2}, hooks));
-    ASSERT_TRUE(AddModifierToLines(terminal, {0, 2}, hooks));
+    EXPECT_FALSE(AddModifierToLines(terminal, {0, 2}));
+    ASSERT_TRUE(AddModifierToLines(terminal, {0, 2}));
     EXPECT_EQ(Current().PLStol[0]->Modif, QStringLiteral("без лука"));
     EXPECT_EQ(Current().PLStol[2]->IDModif, 6);
     EXPECT_TRUE(Current().PLStol[1]->Modif.isEmpty());
     EXPECT_EQ(Current().DAT_IZM, test::kEditNow);
-    EXPECT_FALSE(AddModifierToLines(terminal, {7}, hooks));  // a row that is no line: nothing asked
+    EXPECT_FALSE(AddModifierToLines(terminal, {7}));  // a row that is no line: nothing asked
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
@@ -92,14 +94,14 @@ TEST_F(NotesTest, ModifierNumberAndTheDatabaseRule) {
     terminal.catalogue.ModifierList.push_back(std::move(first));
     terminal.catalogue.ModifierList.push_back(std::move(second));
 
-    EXPECT_FALSE(ApplyModifierNumber(terminal, 0, {1}, hooks));
-    EXPECT_FALSE(ApplyModifierNumber(terminal, 3, {1}, hooks));
-    ASSERT_TRUE(ApplyModifierNumber(terminal, 2, {1}, hooks));
+    EXPECT_FALSE(ApplyModifierNumber(terminal, 0, {1}));
+    EXPECT_FALSE(ApplyModifierNumber(terminal, 3, {1}));
+    ASSERT_TRUE(ApplyModifierNumber(terminal, 2, {1}));
     EXPECT_EQ(Current().PLStol[1]->Modif, QStringLiteral("горячий"));
-    ASSERT_TRUE(ApplyModifierNumber(terminal, 1, {0}, hooks));  // file mode: no database id needed
+    ASSERT_TRUE(ApplyModifierNumber(terminal, 1, {0}));  // file mode: no database id needed
 
     terminal.settings.DataMode = 2;
-    EXPECT_FALSE(ApplyModifierNumber(terminal, 1, {2}, hooks));
+    EXPECT_FALSE(ApplyModifierNumber(terminal, 1, {2}));
     EXPECT_TRUE(Current().PLStol[2]->Modif.isEmpty());
     EXPECT_EQ(localSaves, 1);
     ASSERT_EQ(prompts.messages.size(), 1u);

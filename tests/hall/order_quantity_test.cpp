@@ -21,7 +21,7 @@ class QuantityTest : public OrderEditingTest {
         OrderEditingTest::SetUp();
         MakeCurrent(4, 0);
     }
-    bool Correct(int row) { return CorrectQuantity(terminal, row, strip, hooks, kPoint); }
+    bool Correct(int row) { return CorrectQuantity(terminal, row, strip, kPoint); }
 };
 
 TEST(QuantityEntry, RelativeAndPlainEntries) {
@@ -41,6 +41,8 @@ TEST(QuantityEntry, RelativeAndPlainEntries) {
 }
 
 TEST_F(QuantityTest, PlusTwoRaisesThreeToFive) {
+    // With the database and orders added at once, the command ends with a refresh cycle.
+    terminal.settings.DataMode = kDatabaseMode;
     AListStolB& line = PutLine(4, 0, kSoupId, 3);
     line.DAT_OTM = 45001.1;
     prompts.textAnswers = {QStringLiteral("+2")};
@@ -221,13 +223,13 @@ TEST_F(QuantityTest, EnterOnOtherRowsSetsServiceOrDiscount) {
     Current().Skidka = 10;
     // Rows: line 0, blank 1, discount 2, blank 3, service 4, blank 5, total 6.
     prompts.textAnswers = {QStringLiteral("25"), QStringLiteral("20"), QStringLiteral("5")};
-    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, strip, hooks, kPoint));
+    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, strip, kPoint));
     EXPECT_DOUBLE_EQ(Current().Obsluz, 25);
     EXPECT_TRUE(Current().IzmObsl);
-    ASSERT_TRUE(ChangeFocusedRow(terminal, 2, strip, hooks, kPoint));
+    ASSERT_TRUE(ChangeFocusedRow(terminal, 2, strip, kPoint));
     EXPECT_EQ(Current().Skidka, 20);
     s.CheckBox_IzmNadbObsluz = false;
-    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, strip, hooks, kPoint));
+    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, strip, kPoint));
     EXPECT_EQ(Current().Skidka, 5);
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }

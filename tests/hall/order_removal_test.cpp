@@ -21,7 +21,7 @@ class RemovalTest : public OrderEditingTest {
         OrderEditingTest::SetUp();
         MakeCurrent(6, 0);
     }
-    bool Remove(std::vector<int> rows) { return RemoveSelectedLines(terminal, rows, strip, hooks); }
+    bool Remove(std::vector<int> rows) { return RemoveSelectedLines(terminal, rows, strip); }
 };
 
 struct RemovalPasswordCase {
@@ -56,6 +56,8 @@ TEST_F(RemovalTest, RemovalPasswordForSentLinesOrAPrintedBillElseTheOrderPasswor
 }
 
 TEST_F(RemovalTest, SelectedLinesGoLastFirstAndAConfirmationMayKeepOne) {
+    // With the database and orders added at once, the command ends with a refresh cycle.
+    terminal.settings.DataMode = kDatabaseMode;
     terminal.settings.Pok_Predupr = true;
     PutLine(6, 0, kSoupId, 1);
     PutLine(6, 0, kTeaId, 2);
@@ -211,9 +213,9 @@ TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
     prompts.yesNoAnswers = {false, true};
     prompts.removalReasonAnswers = {RemovalReasonChoice{QStringLiteral("Ушли"), false}};
 
-    EXPECT_FALSE(RemoveWholeOrder(terminal, strip, hooks));
+    EXPECT_FALSE(RemoveWholeOrder(terminal, strip));
     EXPECT_EQ(check.PLStol.size(), 2u);
-    ASSERT_TRUE(RemoveWholeOrder(terminal, strip, hooks));
+    ASSERT_TRUE(RemoveWholeOrder(terminal, strip));
     EXPECT_TRUE(prompts.questions[0].text.contains(QStringLiteral("Вы хотите удалить весь заказ?")));
     EXPECT_TRUE(check.PLStol.empty());
     EXPECT_EQ(check.ID_OB, 3);
@@ -230,7 +232,7 @@ TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
     EXPECT_EQ(LoggedCodes(), (std::vector<int>{kLogDishRemoved, kLogTableOrderDeleted}));
     EXPECT_EQ(logged.back().text, QStringLiteral("7.1"));
     EXPECT_EQ(logged.front().objectId, 0);
-    EXPECT_FALSE(RemoveWholeOrder(terminal, strip, hooks));  // nothing left
+    EXPECT_FALSE(RemoveWholeOrder(terminal, strip));  // nothing left
 }
 
 TEST_F(RemovalTest, WholeOrderRemovalWithTabsShowsTheFirstCheckWithLines) {
@@ -241,7 +243,7 @@ TEST_F(RemovalTest, WholeOrderRemovalWithTabsShowsTheFirstCheckWithLines) {
     SetPasswords(&Settings::CheckBox_ParolUdalBl, &Settings::Password_ParolUdalBl, QStringLiteral("55"));
     Current().PLStol[0]->BilPet = 1;
     prompts.passwordAnswers = {QStringLiteral("55")};
-    ASSERT_TRUE(RemoveWholeOrder(terminal, strip, hooks));
+    ASSERT_TRUE(RemoveWholeOrder(terminal, strip));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(strip.checks, std::vector<int>{2});
     EXPECT_TRUE(prompts.AllAnswersUsed());

@@ -36,9 +36,7 @@ class SortingTest : public OrderEditingTest {
         }
         return names;
     }
-    bool Sort(OrderColumn column) {
-        return SortOrderLines(terminal, static_cast<int>(column), hooks, kPoint);
-    }
+    bool Sort(OrderColumn column) { return SortOrderLines(terminal, static_cast<int>(column), kPoint); }
 };
 
 TEST_F(SortingTest, ColumnsSortTheCheckAscendingThenDescending) {

@@ -28,6 +28,8 @@ class SplittingTest : public OrderEditingTest {
 };
 
 TEST_F(SplittingTest, ThreeAndAHalfGiveOneOneOneAndAHalfAtTheLinesOwnPrice) {
+    // With the database and orders added at once, the command ends with a refresh cycle.
+    terminal.settings.DataMode = kDatabaseMode;
     AListStolB& line = PutLine(2, 0, kSoupId, 3.5, 2.5);
     line.Cena = 90;  // the price the order was taken at
     line.GotBl = 1.2;
@@ -39,7 +41,7 @@ TEST_F(SplittingTest, ThreeAndAHalfGiveOneOneOneAndAHalfAtTheLinesOwnPrice) {
     s.RadioBox_StopListBl = 1;
     Dish(kSoupId).KolSL = 0;  // nothing left: the portions are ordered already
 
-    ASSERT_TRUE(SplitLines(terminal, {0}, hooks));
+    ASSERT_TRUE(SplitLines(terminal, {0}));
     const AListStol& check = Current();
     EXPECT_EQ(Quantities(check), (std::vector<Real>{1, 1, 1, 0.5}));
     EXPECT_EQ(Sent(), (std::vector<Real>{1, 1, 0.5, 0}));
@@ -64,23 +66,23 @@ TEST_F(SplittingTest, OnlyLinesOfTwoOrMoreOfADishStillOnTheMenu) {
     PutLine(2, 0, kTeaId, 1.5);
     AListStolB& gone = PutLine(2, 0, kSoupId, 3);
     gone.ID = 999;  // dish since removed from the menu
-    EXPECT_FALSE(SplitLines(terminal, {0, 1}, hooks));
+    EXPECT_FALSE(SplitLines(terminal, {0, 1}));
     EXPECT_EQ(Quantities(Current()), (std::vector<Real>{1.5, 3}));
     EXPECT_TRUE(Current().ZapBD);
 
     PutLine(2, 0, kTeaId, 2);
-    ASSERT_TRUE(SplitLines(terminal, {0, 1, 2}, hooks));
+    ASSERT_TRUE(SplitLines(terminal, {0, 1, 2}));
     EXPECT_EQ(Quantities(Current()), (std::vector<Real>{1.5, 3, 1, 1}));
 }
 
 TEST_F(SplittingTest, RefusedWhileLockedOrWithoutPassword) {
     PutLine(2, 0, kSoupId, 2);
     terminal.hall.OrderEditLocked = true;
-    EXPECT_FALSE(SplitLines(terminal, {0}, hooks));
+    EXPECT_FALSE(SplitLines(terminal, {0}));
     terminal.hall.OrderEditLocked = false;
     SetPasswords(&Settings::CheckBox_ParolZakaz, &Settings::Password_ParolZakaz, QStringLiteral("11"));
     prompts.passwordAnswers = {std::nullopt};
-    EXPECT_FALSE(SplitLines(terminal, {0}, hooks));
+    EXPECT_FALSE(SplitLines(terminal, {0}));
     EXPECT_EQ(Quantities(Current()), std::vector<Real>{2});
 }
 

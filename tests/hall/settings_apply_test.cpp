@@ -9,6 +9,7 @@
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
 #include "hall/settings_apply.h"
+#include "hall/table_board.h"
 #include "model/terminal.h"
 #include "support/scripted_prompts.h"
 
@@ -44,7 +45,8 @@ TEST(SettingsApply, APasswordWithoutDigitsRefusesEverythingAndSavesNothing) {
     edited.CheckBox_ParolOpZak = true;
     edited.Password_ParolOpZak = QStringLiteral("secret");
     edited.IspolZvuk = false;
-    const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited);
+    CheckTabStrip strip;
+    const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited, strip);
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(f.script.messages.size(), 1u);
     EXPECT_EQ(f.terminal.settings, Settings{});
@@ -74,7 +76,8 @@ TEST(SettingsApply, AcceptedSettingsAreStoredLoggedAndSaved) {
         edited.PasEdit_ParolA2 = QStringLiteral(" 4-5 6 ");
         edited.CheckBox_IspSensor = false;
         edited.CheckBox_Kursor = false;  // the cursor hides only on a touch screen
-        const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited);
+        CheckTabStrip strip;
+        const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited, strip);
         EXPECT_TRUE(result.accepted) << c.what;
         EXPECT_TRUE(result.changed) << c.what;
         const Settings& s = f.terminal.settings;
@@ -97,14 +100,10 @@ TEST(SettingsApply, ARefusedTableCountChangeCancelsTheWholeApplication) {
     Settings edited = f.terminal.settings;
     edited.TableCount = 40;
     edited.IspolZvuk = false;
-    int asked = 0;
-    SettingsApplyHooks hooks;
-    hooks.changeTableCount = [&](int) {
-        ++asked;
-        return false;
-    };
-    EXPECT_FALSE(ApplyEditedSettings(f.terminal, edited, hooks).accepted);
-    EXPECT_EQ(asked, 1);
+    f.script.yesNoAnswers = {false};  // the orders of every table are not given up
+    CheckTabStrip strip;
+    EXPECT_FALSE(ApplyEditedSettings(f.terminal, edited, strip).accepted);
+    EXPECT_EQ(f.script.questions.size(), 1u);
     EXPECT_EQ(f.terminal.settings, Settings{});
     EXPECT_FALSE(QFile::exists(LocalDataFilePath(f.terminal)));
 }

@@ -13,19 +13,27 @@ using test::kBoardNow;
 using test::TableBoardTest;
 using QuestionKind = test::ScriptedPrompts::QuestionKind;
 
+// An action-log entry as the check commands write it: code and text.
 struct LogEntry {
     int code;
     QString text;
     bool operator==(const LogEntry&) const = default;
 };
 
+// The log entries the terminal's action log received, as (code, text).
+class LogRecorder final : public ActionLog {
+  public:
+    std::vector<LogEntry> entries;
+    void Write(int code, int, Integer, const QString& text, const QString&) override {
+        entries.push_back({code, text});
+    }
+};
+
 class AddCheckTest : public TableBoardTest {
   protected:
     void SetUp() override {
         TableBoardTest::SetUp();
-        hooks.logAction = [this](int code, int, Integer, const QString& text) {
-            logged.push_back({code, text});
-        };
+        terminal.services.Connect(static_cast<ActionLog*>(&log));
     }
 
     void Open(int table) {
@@ -33,8 +41,13 @@ class AddCheckTest : public TableBoardTest {
         ClearSpies();
     }
 
-    OrderCommandHooks hooks;
-    std::vector<LogEntry> logged;
+    void TearDown() override {
+        terminal.services.Connect(static_cast<ActionLog*>(nullptr));
+        TableBoardTest::TearDown();
+    }
+
+    LogRecorder log;
+    std::vector<LogEntry>& logged = log.entries;
     CheckTabStrip strip;
 };
 
@@ -44,7 +57,7 @@ TEST_F(AddCheckTest, TheFirstCheckWithoutLinesIsAddedAndBecomesCurrent) {
     Open(6);
     ASSERT_EQ(strip.checks, (std::vector<int>{0, 2}));
 
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Added);
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     EXPECT_EQ(Table(6).PozZak, 1);
@@ -61,7 +74,7 @@ TEST_F(AddCheckTest, ASecondCheckShowsTheTabs) {
     AddLine(0, 0);
     Open(0);
     ASSERT_FALSE(strip.Visible());
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Added);
     EXPECT_TRUE(strip.Visible());
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1}));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
@@ -69,7 +82,7 @@ TEST_F(AddCheckTest, ASecondCheckShowsTheTabs) {
 
 TEST_F(AddCheckTest, AnEmptyTableAlreadyHasItsFirstCheck) {
     Open(3);
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::SameCheck);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::SameCheck);
     EXPECT_EQ(strip.checks, (std::vector<int>{0}));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_TRUE(logged.empty());
@@ -82,7 +95,7 @@ TEST_F(AddCheckTest, TenUsedChecksAreTheLimit) {
     }
     Open(5);
     const std::vector<int> before = strip.checks;
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::AllChecksUsed);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::AllChecksUsed);
     EXPECT_EQ(prompts.MessageTexts(),
               QStringList{FrameText(QStringLiteral("Количество чеков за один столик ограничено."))});
     EXPECT_EQ(strip.checks, before);
@@ -97,7 +110,7 @@ TEST_F(AddCheckTest, NothingWhileOrderEditingIsLocked) {
     terminal.settings.CheckBox_ParolZakaz = true;
     terminal.settings.Password_ParolZakaz = QStringLiteral("12");
     terminal.hall.OrderEditLocked = true;
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Locked);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Locked);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(strip.checks, (std::vector<int>{0}));
     EXPECT_TRUE(logged.empty());
@@ -123,7 +136,7 @@ TEST_F(AddCheckTest, TheOrderPasswordIsAskedByTheGeneralOrderRule) {
     };
     for (const Case& c : cases) {
         prompts.passwordAnswers.push_back(c.entered);
-        EXPECT_EQ(AddCheck(terminal, strip, hooks), c.result)
+        EXPECT_EQ(AddCheck(terminal, strip), c.result)
             << c.entered.value_or(QStringLiteral("<cancel>")).toStdString();
     }
     EXPECT_TRUE(prompts.AllAnswersUsed());
@@ -134,7 +147,7 @@ TEST_F(AddCheckTest, TheOrderPasswordIsAskedByTheGeneralOrderRule) {
     s.Panel_IspDanBO = true;
     s.CheckBox_IspCvOfPar = true;
     const std::size_t asked = prompts.questions.size();
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Added);
     EXPECT_EQ(prompts.questions.size(), asked);
 }
 
@@ -142,7 +155,7 @@ TEST_F(AddCheckTest, ATableOffTheBoardGetsNoCheck) {
     terminal.settings.TableCount = 5;
     terminal.hall.CurrentTableIndex = 12;
     AddLine(12, 0);
-    EXPECT_EQ(AddCheck(terminal, strip, hooks), AddCheckResult::NoTable);
+    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::NoTable);
     EXPECT_TRUE(logged.empty());
 }
 
@@ -151,7 +164,7 @@ TEST_F(AddCheckTest, WithoutTabsYetTheFirstCheckGetsOneToo) {
     terminal.hall.CurrentTableIndex = 2;
     terminal.hall.CurrentCheckIndex = 3;
     CheckTabStrip none;
-    EXPECT_EQ(AddCheck(terminal, none, hooks), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal, none), AddCheckResult::Added);
     EXPECT_EQ(none.tableIndex, 2);
     EXPECT_EQ(none.checks, (std::vector<int>{0}));
     EXPECT_FALSE(none.Visible());

@@ -12,6 +12,7 @@
 #include "hall/work_modes.h"
 #include "i18n/languages.h"
 #include "model/terminal.h"
+#include "support/recording_services.h"
 #include "support/scripted_prompts.h"
 
 namespace qv {
@@ -26,8 +27,6 @@ class WorkModeTest : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(test::UseRussianTexts(terminal));
         terminal.SetPrompts(&script);
-        hooks.runRefreshCycle = [this] { ++refreshes; };
-        hooks.logAction = [this](int code, int, Integer, const QString&) { loggedCodes.push_back(code); };
     }
     void TearDown() override { terminal.SetPrompts(nullptr); }
 
@@ -48,14 +47,14 @@ class WorkModeTest : public testing::Test {
         if (answer) {
             script.passwordAnswers.push_back(answer);
         }
-        return EnterWorkMode(terminal, mode, ask, hooks);
+        return EnterWorkMode(terminal, mode, ask);
     }
 
     Terminal terminal;
     ScriptedPrompts script;
-    AccessHooks hooks;
-    int refreshes = 0;
-    std::vector<int> loggedCodes;
+    test::RecordingServices services{terminal};
+    int& refreshes = services.database.refreshCycles;
+    std::vector<int> LoggedCodes() const { return services.log.Codes(); }
 };
 
 TEST_F(WorkModeTest, GuardedModesOpenWithEitherPasswordOnlyFromTheToolBar) {
@@ -78,7 +77,7 @@ TEST_F(WorkModeTest, GuardedModesOpenWithEitherPasswordOnlyFromTheToolBar) {
              {std::optional<QString>(QStringLiteral("99")), std::optional<QString>(QString()),
               std::optional<QString>()}) {
             script.passwordAnswers.push_back(wrong);
-            EXPECT_FALSE(EnterWorkMode(terminal, c.mode, true, hooks).entered);
+            EXPECT_FALSE(EnterWorkMode(terminal, c.mode, true).entered);
         }
         EXPECT_EQ(terminal.run.CurrentMode, kModeHall);
         EXPECT_EQ(terminal.settings.WorkMode, kModeHall);
@@ -202,6 +201,7 @@ TEST_F(WorkModeTest, TheRefreshTimerRunsOnlyWhereTheDatabaseNeedsIt) {
 }
 
 TEST_F(WorkModeTest, SharedDataAreRefreshedOnEntryAndForTheCashModeOnlyFromOrders) {
+    terminal.settings.DataMode = kDatabaseMode;
     const std::pair<int, int> entries[] = {
         {kModeAdministrator, 1}, {kModeHall, 1}, {kModeKitchen, 1}, {kModeSettings, 1}};
     for (const auto& [mode, count] : entries) {
@@ -222,25 +222,7 @@ TEST_F(WorkModeTest, SharedDataAreRefreshedOnEntryAndForTheCashModeOnlyFromOrder
 
 TEST_F(WorkModeTest, ModeSpecificSteps) {
     Settings& s = terminal.settings;
-    s.MenuLanguageIndex = 0;
-    EXPECT_TRUE(Enter(kModeAdministrator, false).addDishEnabled);
-    s.MenuLanguageIndex = 2;
-    EXPECT_FALSE(Enter(kModeAdministrator, false).addDishEnabled) << "no new dish while a translation shows";
     EXPECT_EQ(Enter(kModeAdministrator, false).statusPanels, StatusPanelLayout::AdministratorLists);
-
-    s.CheckBox_RazrIzyt_Deneg = false;
-    EXPECT_FALSE(Enter(kModeCashClosing, false).cashMovesEnabled);
-    s.CheckBox_RazrIzyt_Deneg = true;
-    EXPECT_TRUE(Enter(kModeCashClosing, false).cashMovesEnabled);
-
-    s.CheckBox_PokPolosuK = true;
-    s.RefreshSeconds = 45;
-    const ModeEntryPlan kitchen = Enter(kModeKitchen, false);
-    EXPECT_TRUE(kitchen.kitchenGaugeVisible);
-    EXPECT_EQ(kitchen.kitchenGaugeMaximum, 45);
-    EXPECT_TRUE(kitchen.fillKitchenScreen);
-    s.DataMode = 2;
-    EXPECT_FALSE(Enter(kModeKitchen, false).fillKitchenScreen);
 
     // In file mode the settings show the kitchen options that need the database switched off.
     s.DataMode = 0;
@@ -286,7 +268,7 @@ TEST_F(WorkModeTest, WithPersonalPasswordsTheHallAlwaysStartsSignedOut) {
         EXPECT_EQ(plan.hallAccess->accessButtonCaption, QStringLiteral("Войти"));
         EXPECT_EQ(plan.hallAccess->hallControlsEnabled, false);
         EXPECT_TRUE(script.questions.empty());
-        EXPECT_TRUE(loggedCodes.empty());
+        EXPECT_TRUE(LoggedCodes().empty());
     }
 
     // Without staff there is nobody to sign in: the hall works openly.

@@ -5,6 +5,7 @@
 // `RecordingServices` connects them all to a terminal for its lifetime.
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,11 @@ namespace qv::test {
 
 struct LoggedAction {
     int code = 0;
-    int kind = 0;
-    Integer id = 0;
+    int objectKind = 0;
+    Integer objectId = 0;
     QString text;
     QString text2;
+    bool operator==(const LoggedAction&) const = default;
 };
 
 class RecordingActionLog final : public ActionLog {
@@ -51,12 +53,14 @@ class RecordingDisplay final : public CustomerDisplay {
 class RecordingKitchen final : public KitchenOutput {
   public:
     std::vector<std::pair<int, int>> sent;  // table, check
-    std::vector<std::vector<RefusalItem>> refusals;
+    std::vector<RefusalItem> refusals;      // every item of every refusal check, in order
+    int refusalChecks = 0;
     void SendOrder(Terminal&, int tableIndex, int checkIndex) override {
         sent.emplace_back(tableIndex, checkIndex);
     }
     void PrintRefusal(Terminal&, const std::vector<RefusalItem>& items) override {
-        refusals.push_back(items);
+        ++refusalChecks;
+        refusals.insert(refusals.end(), items.begin(), items.end());
     }
 };
 
@@ -84,6 +88,17 @@ class RecordingStorage final : public Storage {
     void Flush() override {}
 };
 
+// Discount cards that take (or refuse) every code offered, recording the codes.
+class RecordingDiscountCards final : public DiscountCards {
+  public:
+    QStringList offered;
+    bool applies = true;
+    bool ApplyCardCode(Terminal&, const QString& code) override {
+        offered << code;
+        return applies;
+    }
+};
+
 // Every recording service, connected to `terminal` while this lives.
 class RecordingServices {
   public:
@@ -94,6 +109,7 @@ class RecordingServices {
         services.Connect(static_cast<KitchenOutput*>(&kitchen));
         services.Connect(static_cast<SharedDatabase*>(&database));
         services.Connect(static_cast<Storage*>(&storage));
+        services.Connect(static_cast<DiscountCards*>(&discountCards));
     }
     ~RecordingServices() {
         TerminalServices& services = terminal_.services;
@@ -102,6 +118,7 @@ class RecordingServices {
         services.Connect(static_cast<KitchenOutput*>(nullptr));
         services.Connect(static_cast<SharedDatabase*>(nullptr));
         services.Connect(static_cast<Storage*>(nullptr));
+        services.Connect(static_cast<DiscountCards*>(nullptr));
     }
     RecordingServices(const RecordingServices&) = delete;
     RecordingServices& operator=(const RecordingServices&) = delete;
@@ -111,6 +128,7 @@ class RecordingServices {
     RecordingKitchen kitchen;
     RecordingDatabase database;
     RecordingStorage storage;
+    RecordingDiscountCards discountCards;
 
   private:
     Terminal& terminal_;

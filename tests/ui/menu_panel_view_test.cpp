@@ -14,6 +14,7 @@
 
 #include "hall/menu_panel.h"
 #include "hall/menu_test_fixture.h"
+#include "support/recording_services.h"
 #include "ui/hall/menu_panel_view.h"
 #include "ui/hall/picture_list.h"
 
@@ -110,7 +111,7 @@ TEST_F(MenuPanelViewTest, SingleClickModeAddsOnPress) {
     auto* dishes = Find<QListWidget>("ListBox2");
     Click(dishes, 1);
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0].dish, fishSoup);
+    EXPECT_EQ(chosen[0].dishId, fishSoup->ID);
     EXPECT_EQ(chosen[0].quantity, 1);
 
     // Below the last line.
@@ -128,7 +129,7 @@ TEST_F(MenuPanelViewTest, DoubleClickModeSelectsOnASingleClickAndAddsOnADoubleCl
     EXPECT_EQ(dishes->currentRow(), 1);
     QTest::mouseDClick(dishes->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(dishes, 0));
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0].dish, borsch);
+    EXPECT_EQ(chosen[0].dishId, borsch->ID);
 }
 
 TEST_F(MenuPanelViewTest, CtrlClickAsksTheQuantity) {
@@ -168,7 +169,7 @@ TEST_F(MenuPanelViewTest, OnePictureShowsTheStripWithAnEntryPerDish) {
 
     Click(strip, 1);
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0].dish, fishSoup);
+    EXPECT_EQ(chosen[0].dishId, fishSoup->ID);
 }
 
 TEST_F(MenuPanelViewTest, PopupMarksTheKeysThatHoldADish) {
@@ -198,16 +199,14 @@ TEST_F(MenuPanelViewTest, FunctionKeysAndBarCodesComeOutAsChosenDishes) {
     view->AddHotDish(1);
     view->ProcessBarCodeField(QStringLiteral("4600001"));
     ASSERT_EQ(chosen.size(), 2u);
-    EXPECT_EQ(chosen[0].dish, tea);
-    EXPECT_EQ(chosen[1].dish, borsch);
+    EXPECT_EQ(chosen[0].dishId, tea->ID);
+    EXPECT_EQ(chosen[1].dishId, borsch->ID);
 
-    QStringList cards;
-    view->setCardByBarCode([&](const QString& code) {
-        cards << code;
-        return true;
-    });
+    test::RecordingDiscountCards cards;
+    terminal.services.Connect(static_cast<DiscountCards*>(&cards));
     view->ProcessBarCodeField(QStringLiteral("55555"));
-    EXPECT_EQ(cards, QStringList({QStringLiteral("55555")}));
+    terminal.services.Connect(static_cast<DiscountCards*>(nullptr));
+    EXPECT_EQ(cards.offered, QStringList({QStringLiteral("55555")}));
     EXPECT_EQ(chosen.size(), 2u);
 }
 

@@ -402,17 +402,15 @@ void HallPage::setMenuPanel(QWidget* menu) {
     menuPanelSized_ = false;
 }
 
-bool HallPage::ChangeTableCountTo(int count) {
-    const bool agreed = ChangeTableCount(terminal_, count, strip_) != TableCountChange::Cancelled;
+void HallPage::RebuildAfterTableCountChange() {
     CreateTableButtons();
     RepaintAllTables();
     RefreshTabs();
     RebuildView();
-    return agreed;
 }
 
 void HallPage::AddCheckToCurrentTable() {
-    AddCheck(terminal_, strip_, hooks_);
+    AddCheck(terminal_, strip_);
     RefreshTabs();
 }
 
@@ -432,7 +430,8 @@ void HallPage::OnTabClicked(int position) {
 void HallPage::OnGuestsChosen(int item) {
     if (!ChooseGuests(terminal_, item)) {
         // Refused: the combo goes back to what the check has.
-        const OrderRef ref = GetOrder(terminal_, terminal_.hall.CurrentTableIndex, terminal_.hall.CurrentCheckIndex);
+        const OrderRef ref =
+            GetOrder(terminal_, terminal_.hall.CurrentTableIndex, terminal_.hall.CurrentCheckIndex);
         guestsCombo_->setCurrentIndex(ref ? GuestItemOf(terminal_.settings, *ref.order) : -1);
     }
 }
@@ -526,7 +525,13 @@ void HallPage::RepaintAllTables() {
     }
 }
 
+// The fields of an access plan, in the order the plan gives: the board, the staff combo, the order
+// header, the order list, the hall controls and then the dish lists (so that the cashier's
+// restriction wins), and the access button's caption.
 void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
+    if (!plan.changed) {
+        return;
+    }
     for (std::size_t i = 0; i < plan.tableButtonsEnabled.size() && i < tableButtons_.size(); ++i) {
         setTableButtonEnabled(static_cast<int>(i), plan.tableButtonsEnabled[i]);
     }
@@ -548,10 +553,20 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
         terminal_.hall.CurrentTableIndex = *plan.selectTable;
         SelectCurrentTable();
     }
+    if (plan.staffComboSelection) {
+        const QSignalBlocker quiet(staffCombo_);  // not a pick by the person
+        staffCombo_->setCurrentIndex(*plan.staffComboSelection);
+    }
+    if (plan.staffComboEnabled) {
+        staffCombo_->setEnabled(*plan.staffComboEnabled);
+    }
     if (plan.clearOrderHeader) {
         tableLabel_->clear();
         totalLabel_->clear();
         checkTabs_->hide();
+    }
+    if (plan.orderListEnabled) {
+        orderList_->setEnabled(*plan.orderListEnabled);
     }
     if (plan.clearOrderList) {
         orderList_->ShowOrderView(terminal_, OrderView{});
@@ -559,21 +574,39 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
     if (plan.orderListPopupMenu) {
         orderMenu_->setAvailable(*plan.orderListPopupMenu);
     }
-}
-
-void HallPage::setHallControlsEnabled(bool enabled) {
-    guestsCombo_->setEnabled(enabled);
-    for (const HallActionButton button :
-         {HallActionButton::SensorPM, HallActionButton::Stoli, HallActionButton::Chek,
-          HallActionButton::ZakKuh, HallActionButton::DobZak, HallActionButton::Dostavka,
-          HallActionButton::DK, HallActionButton::Oplat}) {
-        actionButton(button)->setEnabled(enabled);
+    const auto setNamedEnabled = [this](const char* name, bool enabled) {
+        if (QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name))) {
+            widget->setEnabled(enabled);
+        }
+    };
+    if (plan.hallControlsEnabled) {
+        for (const char* name : kHallControlNames) {
+            setNamedEnabled(name, *plan.hallControlsEnabled);
+        }
+    }
+    if (plan.dishListsEnabled) {
+        for (const char* name : kDishListNames) {
+            setNamedEnabled(name, *plan.dishListsEnabled);
+        }
+    }
+    if (plan.accessButtonCaption) {
+        actionButton(HallActionButton::Dostup)->setText(*plan.accessButtonCaption);
     }
 }
 
-void HallPage::setTableButtonsEnabled(bool enabled) {
-    for (TableButton* button : tableButtons_) {
-        button->setEnabled(enabled);
+void HallPage::ApplyModeEntry(const ModeEntryPlan& plan) {
+    if (plan.selectPressedTable) {
+        for (int index = 0; index < static_cast<int>(tableButtons_.size()); ++index) {
+            const TableButton* button = tableButtons_[index];
+            if (button != nullptr && button->isChecked() && button->isVisible()) {
+                terminal_.hall.CurrentTableIndex = index;
+                SelectCurrentTable();
+                break;
+            }
+        }
+    }
+    if (plan.layoutBoard) {
+        LayOutHallPage();
     }
 }
 

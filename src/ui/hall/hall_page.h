@@ -10,6 +10,7 @@
 #include "hall/hall_sign_in.h"
 #include "hall/table_board.h"
 #include "hall/table_board_layout.h"
+#include "hall/work_modes.h"
 
 class QAction;
 class QComboBox;
@@ -47,23 +48,21 @@ class HallPage : public QWidget {
     bool OpenTableFromButton(const QString& buttonName);
     // Puts the menu panel to the right of the order.
     void setMenuPanel(QWidget* menu);
-    // Sets how many tables the board shows (the orders are emptied once the person agrees) and opens
-    // table 0. Returns false when the person did not agree.
-    bool ChangeTableCountTo(int count);
+    // The number of tables changed: the board, its tabs and the order view are built again.
+    void RebuildAfterTableCountChange();
     // "Добавить чек" of the order list.
     void AddCheckToCurrentTable();
 
-    // What the access rules switch: the guests combo and the action buttons, the table buttons.
-    void setHallControlsEnabled(bool enabled);
-    // Takes from a sign-in or sign-out what belongs to the board and the order: the table
-    // buttons, the selected table, the order header and list.
+    // Takes a sign-in or sign-out: the table buttons, the selected table, the staff combo, the
+    // order header and list, the hall controls, the dish lists and the access button.
     void ApplyAccessPlan(const HallAccessPlan& plan);
-    void setTableButtonsEnabled(bool enabled);
+    // The hall mode was entered: a pressed table button becomes the current table and the board
+    // is laid out, as the plan says.
+    void ApplyModeEntry(const ModeEntryPlan& plan);
     void setTableButtonEnabled(int tableIndex, bool enabled);
     // The entries of the staff combo: names with the role of each.
     void setStaffItems(const QStringList& names, const std::vector<int>& roles);
     // Where the log entries of the page's commands go.
-    void setOrderCommandHooks(const OrderCommandHooks& hooks) { hooks_ = hooks; }
 
     QComboBox* staffCombo() const { return staffCombo_; }
     QComboBox* guestsCombo() const { return guestsCombo_; }
@@ -109,7 +108,6 @@ class HallPage : public QWidget {
     void SizeMenuPanel();
 
     Terminal& terminal_;
-    OrderCommandHooks hooks_;
     CheckTabStrip strip_;
     QIcon printedIcon_;
 

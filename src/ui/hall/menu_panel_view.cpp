@@ -381,7 +381,7 @@ void MenuPanelView::RebuildMenu() {
 }
 
 void MenuPanelView::OnLanguageChosen(int item) {
-    const int chosen = ChooseMenuLanguage(terminal_, item, hooks_, templateSwitch_);
+    const int chosen = ChooseMenuLanguage(terminal_, item);
     const QSignalBlocker blocker(languageCombo_);
     languageCombo_->setCurrentIndex(chosen);
     FillTypeList(0);
@@ -425,15 +425,15 @@ void MenuPanelView::AddHotDish(int slot) {
 }
 
 void MenuPanelView::ProcessBarCodeField(const QString& fieldText) {
-    if (const std::optional<DishToAdd> chosen = qv::ProcessBarCodeField(terminal_, *barCodeField_, fieldText,
-                                                                        orderListEnabled_, cardByBarCode_)) {
+    if (const std::optional<DishToAdd> chosen =
+            qv::ProcessBarCodeField(terminal_, *barCodeField_, fieldText, orderListEnabled_)) {
         emit dishChosen(*chosen);
     }
 }
 
 void MenuPanelView::EnterBarCodeByHand() {
     if (const std::optional<DishToAdd> chosen =
-            qv::EnterBarCodeByHand(terminal_, *barCodeField_, orderListEnabled_, cardByBarCode_)) {
+            qv::EnterBarCodeByHand(terminal_, *barCodeField_, orderListEnabled_)) {
         emit dishChosen(*chosen);
     }
 }

@@ -7,8 +7,8 @@
 #include "hall/bar_codes.h"
 #include "hall/menu_dish_to_add.h"
 #include "hall/menu_language.h"
-#include "hall/order_command_hooks.h"
 #include "model/records.h"
+#include "model/services.h"
 
 class QAction;
 class QComboBox;
@@ -75,16 +75,9 @@ class MenuPanelView : public QWidget {
     // A bar code typed by hand (`EnterBarCodeByHand`).
     void EnterBarCodeByHand();
 
-    // What the window switches and lends: the order list's state, the bar-code field, the outlets of
-    // the commands and the switch of the client check template.
+    // What the window switches and lends: the order list's state and the bar-code field.
     void setOrderListEnabled(bool enabled) { orderListEnabled_ = enabled; }
     void setBarCodeFieldState(BarCodeFieldState* state);
-    void setOrderCommandHooks(const OrderCommandHooks& hooks) { hooks_ = hooks; }
-    void setClientCheckTemplateSwitch(ClientCheckTemplateSwitch change) {
-        templateSwitch_ = std::move(change);
-    }
-    // Where a bar code that names no dish is tried as a discount card's.
-    void setCardByBarCode(CardByBarCode tryCard) { cardByBarCode_ = std::move(tryCard); }
 
     const ShownDishList& shownDishes() const { return shown_; }
     // The dish selected in the strip (when it is shown) or in the list; null when none.
@@ -129,9 +122,6 @@ class MenuPanelView : public QWidget {
     void FocusDishes();
 
     Terminal& terminal_;
-    OrderCommandHooks hooks_;
-    ClientCheckTemplateSwitch templateSwitch_;
-    CardByBarCode cardByBarCode_;
     BarCodeFieldState ownBarCodeField_;
     BarCodeFieldState* barCodeField_ = &ownBarCodeField_;
     bool orderListEnabled_ = true;
