@@ -158,7 +158,7 @@ int AtolRegistrarEmulator::AddLine(FiscalReceiptKind kind) {
     if (DeviceResult ready = Ready(kModeRegistration); !ready.Ok()) {
         return Answer(std::move(ready));
     }
-    FiscalLine line = line_;
+    FiscalDeviceLine line = line_;
     line.name = text_;
     return Answer(device_.AddLine(kind, line, wrap_));
 }
