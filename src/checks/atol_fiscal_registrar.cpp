@@ -6,17 +6,13 @@ namespace qv {
 
 namespace {
 
-constexpr int kModeRegistration = 1;
-constexpr int kModeReportWithoutClearing = 2;
-constexpr int kModeReportWithClearing = 3;
-constexpr int kReportWithClearing = 1;
-constexpr int kReportWithoutClearing = 2;
+using atol::kModeRegistration;
+using atol::kModeReportWithClearing;
+using atol::kModeReportWithoutClearing;
 
 constexpr int kWrapByWords = 1;
 constexpr int kSection = 1;
 constexpr int kPercentDiscount = 1;
-constexpr int kCloseByCash = 0;
-constexpr int kCloseElectronically = 1;
 
 constexpr int kBuyerContactAttribute = 1008;
 
@@ -125,7 +121,7 @@ DeviceResult AtolFiscalRegistrar::Pay(FiscalPayment kind, double amount) {
         return MakeDeviceResult(device_code::kOk);
     }
     driver_.Summ(amount);
-    driver_.TypeClose(kind == FiscalPayment::Cash ? kCloseByCash : kCloseElectronically);
+    driver_.TypeClose(kind == FiscalPayment::Cash ? atol::kTypeCloseCash : atol::kTypeCloseElectronic);
     driver_.Payment();
     return Result();
 }
@@ -169,14 +165,14 @@ DeviceResult AtolFiscalRegistrar::CashOut(double amount) {
 
 DeviceResult AtolFiscalRegistrar::InterimReport() {
     return RunDocument(kModeReportWithoutClearing, [&] {
-        driver_.ReportType(kReportWithoutClearing);
+        driver_.ReportType(atol::kReportX);
         driver_.Report();
     });
 }
 
 DeviceResult AtolFiscalRegistrar::ClosingReport() {
     return RunDocument(kModeReportWithClearing, [&] {
-        driver_.ReportType(kReportWithClearing);
+        driver_.ReportType(atol::kReportZ);
         driver_.Report();
     });
 }

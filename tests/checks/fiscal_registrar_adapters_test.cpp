@@ -81,12 +81,19 @@ DeviceResult RunSteps(const std::vector<std::function<DeviceResult()>>& steps) {
     return MakeDeviceResult(device_code::kOk);
 }
 
-// A sale of one line of 150 x 2 paid in cash.
-DeviceResult SellSimpleReceipt(FiscalRegistrar& fr, ReceiptKind kind = ReceiptKind::Sale) {
+// Opens a receipt of one line of 150 x 2 and pays `cash` of it.
+DeviceResult StartReceipt(FiscalRegistrar& fr, double cash, ReceiptKind kind = ReceiptKind::Sale) {
     return RunSteps({
         [&] { return fr.OpenReceipt(kind, QString()); },
         [&] { return fr.Sell(Line(QStringLiteral("Борщ"), 150, 2)); },
-        [&] { return fr.Pay(FiscalPayment::Cash, 300); },
+        [&] { return fr.Pay(FiscalPayment::Cash, cash); },
+    });
+}
+
+// A sale of one line of 150 x 2 paid in cash.
+DeviceResult SellSimpleReceipt(FiscalRegistrar& fr, ReceiptKind kind = ReceiptKind::Sale) {
+    return RunSteps({
+        [&] { return StartReceipt(fr, 300, kind); },
         [&] { return fr.CloseReceipt(0); },
     });
 }
@@ -302,9 +309,7 @@ TEST(FiscalRegistrarAdapters, ClosedPortFailsTheStepAndTheReceiptIsCancelledOnce
         SCOPED_TRACE(VendorName(vendor));
         Registrar registrar(vendor);
         FiscalRegistrar& fr = registrar.fr();
-        ASSERT_TRUE(fr.OpenReceipt(ReceiptKind::Sale, QString()).Ok());
-        ASSERT_TRUE(fr.Sell(Line(QStringLiteral("Борщ"), 150, 2)).Ok());
-        ASSERT_TRUE(fr.Pay(FiscalPayment::Cash, 300).Ok());
+        ASSERT_TRUE(StartReceipt(fr, 300).Ok());
         test::BlockFile(registrar.JournalPath());
 
         const DeviceResult closed = fr.CloseReceipt(0);
@@ -355,9 +360,7 @@ TEST(FiscalRegistrarAdapters, FailedStepEndsTheReceiptAndTheCancelLeavesTheNextO
         SCOPED_TRACE(VendorName(vendor));
         Registrar registrar(vendor);
         FiscalRegistrar& fr = registrar.fr();
-        ASSERT_TRUE(fr.OpenReceipt(ReceiptKind::Sale, QString()).Ok());
-        ASSERT_TRUE(fr.Sell(Line(QStringLiteral("Борщ"), 150, 2)).Ok());
-        ASSERT_TRUE(fr.Pay(FiscalPayment::Cash, 100).Ok());
+        ASSERT_TRUE(StartReceipt(fr, 100).Ok());
         const DeviceResult refused = fr.CloseReceipt(0);
         EXPECT_EQ(refused.code, device_code::kPaymentShort);
         EXPECT_EQ(refused.description,

@@ -6,13 +6,12 @@ namespace qv {
 
 namespace {
 
-constexpr int kModeChoice = 0;
-constexpr int kModeRegistration = 1;
-constexpr int kModeReportWithoutClearing = 2;
-constexpr int kModeReportWithClearing = 3;
-
-constexpr int kReportZ = 1;
-constexpr int kReportX = 2;
+using atol::kModeChoice;
+using atol::kModeRegistration;
+using atol::kModeReportWithClearing;
+using atol::kModeReportWithoutClearing;
+using atol::kReportX;
+using atol::kReportZ;
 
 // Any mode will do.
 constexpr int kAnyMode = -1;
