@@ -13,12 +13,17 @@ namespace qv {
 enum class ReceiptKind { Sale, Return };
 enum class FiscalPayment { Cash, Electronic };
 
+// A shorter contact of the buyer cannot be a phone number or an e-mail address: it is not sent.
+inline constexpr qsizetype kShortestBuyerContact = 5;
+// A payment below a kopeck is no payment: it is left out of the receipt.
+inline constexpr double kSmallestFiscalPayment = 0.01;
+
 // One line of a receipt.
 struct FiscalLine {
     QString name;
     double price = 0;
     double quantity = 1;
-    int department = 1;          // the section; Shtrih receipts carry the waiter's id here
+    int department = 1;          // the waiter's id, 1 without one (ATOL receipts use section 1)
     double discountPercent = 0;  // the line's discount (ATOL); a whole-receipt discount is set apart
 };
 
@@ -35,7 +40,7 @@ class FiscalRegistrar {
     virtual DeviceResult Sell(const FiscalLine& line) = 0;
     // The service charge of the receipt.
     virtual DeviceResult Charge(const QString& caption, double amount) = 0;
-    // A payment of the receipt.
+    // A payment of the receipt; one below kSmallestFiscalPayment is left out.
     virtual DeviceResult Pay(FiscalPayment kind, double amount) = 0;
     // Closes the receipt; `discountPercent` is the discount of the whole receipt (vendors that
     // discount per line have it in the lines already and ignore it).

@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "checks/devices/customer_display_output.h"
 #include "checks/devices/device_result.h"
 
 namespace qv {
@@ -95,29 +94,6 @@ TEST_F(CustomerDisplayTest, RefusedCommandsLeaveTheScreenAsItWas) {
     EXPECT_FALSE(shtrih.ResultCodeDescription().isEmpty());
     EXPECT_EQ(screen_->Line(0), Padded(QString()));
     EXPECT_EQ(screen_->Line(1), Padded(QString()));
-}
-
-TEST_F(CustomerDisplayTest, ShowOnCustomerDisplayDrivesEitherKind) {
-    AtolDisplayEmulator atol(screen_);
-    atol.DeviceEnabled(true);
-    ASSERT_EQ(atol.DisplayTextAt(1, 0, QStringLiteral("старый текст"), 0), 0);
-    EXPECT_TRUE(
-        ShowOnCustomerDisplay(&atol, nullptr, QStringLiteral("Борщ"), QStringLiteral("Итого: 300")).Ok());
-    EXPECT_EQ(screen_->Line(0), Padded(QStringLiteral("Борщ")));
-    EXPECT_EQ(screen_->Line(1), Padded(QStringLiteral("Итого: 300")));
-
-    ShtrihDisplayEmulator shtrih(screen_);
-    shtrih.DeviceEnabled(true);
-    EXPECT_TRUE(ShowOnCustomerDisplay(nullptr, &shtrih, QStringLiteral("Сдача"), QString()).Ok());
-    EXPECT_EQ(screen_->Line(0), Padded(QStringLiteral("Сдача")));
-    EXPECT_EQ(screen_->Line(1), Padded(QString()));
-
-    shtrih.DeviceEnabled(false);
-    const DeviceResult refused =
-        ShowOnCustomerDisplay(nullptr, &shtrih, QStringLiteral("x"), QStringLiteral("y"));
-    EXPECT_EQ(refused.code, device_code::kNotEnabled);
-    EXPECT_EQ(refused.description, QStringLiteral("Устройство не включено"));
-    EXPECT_TRUE(ShowOnCustomerDisplay(nullptr, nullptr, QStringLiteral("x"), QStringLiteral("y")).Ok());
 }
 
 }  // namespace

@@ -3,66 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <map>
-#include <stdexcept>
 
 #include "checks/device_test_support.h"
 #include "checks/devices/customer_display_emulator.h"
 #include "checks/devices/emulator_device_factory.h"
+#include "checks/recording_device_factory.h"
 
 namespace qv {
 namespace {
 
-enum class Outcome { Create, ReturnNull, Throw };
-
-// A factory that records each creation and fails the ones it is told to.
-class RecordingFactory final : public DeviceFactory {
-  public:
-    std::map<QString, Outcome> outcomes;
-    QStringList calls;
-
-    std::unique_ptr<AtolRegistrar> CreateAtolRegistrar() override {
-        return Make<AtolRegistrar>(QStringLiteral("atol registrar"),
-                                   [this] { return emulators_.CreateAtolRegistrar(); });
-    }
-    std::unique_ptr<ShtrihRegistrar> CreateShtrihRegistrar() override {
-        return Make<ShtrihRegistrar>(QStringLiteral("shtrih registrar"),
-                                     [this] { return emulators_.CreateShtrihRegistrar(); });
-    }
-    std::unique_ptr<PaymentCardTerminal> CreateCardTerminal() override {
-        return Make<PaymentCardTerminal>(QStringLiteral("card terminal"),
-                                         [this] { return emulators_.CreateCardTerminal(); });
-    }
-    std::unique_ptr<AtolCustomerDisplay> CreateAtolDisplay() override {
-        return Make<AtolCustomerDisplay>(QStringLiteral("atol display"),
-                                         [this] { return emulators_.CreateAtolDisplay(); });
-    }
-    std::unique_ptr<ShtrihCustomerDisplay> CreateShtrihDisplay() override {
-        return Make<ShtrihCustomerDisplay>(QStringLiteral("shtrih display"),
-                                           [this] { return emulators_.CreateShtrihDisplay(); });
-    }
-    std::unique_ptr<CardReader> LoadCardReader(const QString& library) override {
-        return Make<CardReader>(QStringLiteral("card reader"),
-                                [&] { return std::make_unique<CardReader>(library, folder_.path()); });
-    }
-
-  private:
-    template <typename Device, typename Create>
-    std::unique_ptr<Device> Make(const QString& name, Create create) {
-        calls.append(name);
-        const auto outcome = outcomes.find(name);
-        if (outcome != outcomes.end() && outcome->second == Outcome::ReturnNull) {
-            return nullptr;
-        }
-        if (outcome != outcomes.end() && outcome->second == Outcome::Throw) {
-            throw std::runtime_error("class not registered");
-        }
-        return create();
-    }
-
-    QTemporaryDir folder_;
-    EmulatorDeviceFactory emulators_{folder_.path(), test::FixedClock(), [](const QString&) { return true; }};
-};
+using test::Outcome;
+using test::RecordingFactory;
 
 DeviceOptions EverythingOn() {
     DeviceOptions options;

@@ -4,6 +4,18 @@
 
 namespace qv {
 
+// The modes, report types and payment types of the ATOL command set.
+namespace atol {
+inline constexpr int kModeChoice = 0;
+inline constexpr int kModeRegistration = 1;
+inline constexpr int kModeReportWithoutClearing = 2;  // the X report
+inline constexpr int kModeReportWithClearing = 3;     // the Z report
+inline constexpr int kReportZ = 1;
+inline constexpr int kReportX = 2;
+inline constexpr int kTypeCloseCash = 0;
+inline constexpr int kTypeCloseElectronic = 1;
+}  // namespace atol
+
 // A fiscal registrar driven with the ATOL command set. Properties are set with a method of the
 // property's name taking the value; commands are methods without arguments that return the
 // result code, which also stays readable through ResultCode() and ResultDescription().

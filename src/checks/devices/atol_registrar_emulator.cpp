@@ -6,13 +6,12 @@ namespace qv {
 
 namespace {
 
-constexpr int kModeChoice = 0;
-constexpr int kModeRegistration = 1;
-constexpr int kModeReportWithoutClearing = 2;
-constexpr int kModeReportWithClearing = 3;
-
-constexpr int kReportZ = 1;
-constexpr int kReportX = 2;
+using atol::kModeChoice;
+using atol::kModeRegistration;
+using atol::kModeReportWithClearing;
+using atol::kModeReportWithoutClearing;
+using atol::kReportX;
+using atol::kReportZ;
 
 // Any mode will do.
 constexpr int kAnyMode = -1;
@@ -158,7 +157,7 @@ int AtolRegistrarEmulator::AddLine(FiscalReceiptKind kind) {
     if (DeviceResult ready = Ready(kModeRegistration); !ready.Ok()) {
         return Answer(std::move(ready));
     }
-    FiscalLine line = line_;
+    FiscalDeviceLine line = line_;
     line.name = text_;
     return Answer(device_.AddLine(kind, line, wrap_));
 }

@@ -87,7 +87,7 @@ class AtolRegistrarEmulator final : public AtolRegistrar {
     QString text_;
     QStringList fieldLines_;
     int wrap_ = kWrapCut;
-    FiscalLine line_;
+    FiscalDeviceLine line_;
     double summ_ = 0;
     int typeClose_ = 0;
     int reportType_ = 0;

@@ -8,10 +8,10 @@
 
 namespace qv {
 
-// Shows two lines on the customer display in use: the ATOL kind is cleared and written with
-// DisplayTextAt(row, 0, text, 0), the Shtrih kind with ClearDispl and EnterStr(row, text). The
-// first command that fails stops the output; its result is returned for the error message.
-// With neither display (both null) nothing is shown and the result is success.
+// Shows two lines on whichever display is given, through its adapter (AtolDisplayAdapter,
+// ShtrihDisplayAdapter); with neither (both null) nothing is shown and the result is success.
+// The rules show lines through the terminal's customer display service instead
+// (ShowOnCustomerDisplay(Terminal&, ...)); this goes once the window's own call has moved there.
 DeviceResult ShowOnCustomerDisplay(AtolCustomerDisplay* atol, ShtrihCustomerDisplay* shtrih,
                                    const QString& upper, const QString& lower);
 

@@ -32,6 +32,8 @@ QString BaseDescription(int code) {
             return QStringLiteral("Операция не подготовлена");
         case device_code::kPropertiesUnavailable:
             return QStringLiteral("Настройки устройства недоступны");
+        case device_code::kPortBusy:
+            return QStringLiteral("Порт занят");
         default:
             return QStringLiteral("Ошибка устройства %1").arg(code);
     }

@@ -29,7 +29,14 @@ inline constexpr int kCheckEmpty = -10;
 inline constexpr int kDeclined = -11;
 inline constexpr int kNotPrepared = -12;
 inline constexpr int kPropertiesUnavailable = -13;
+inline constexpr int kPortBusy = -14;
 }  // namespace device_code
+
+// Whether the device could not be reached through its port (closed, broken or busy): the
+// person may be offered to try again.
+inline bool IsPortFailure(int code) {
+    return code == device_code::kPortUnavailable || code == device_code::kPortBusy;
+}
 
 // The device's text for a code, with an optional detail after a colon.
 DeviceResult MakeDeviceResult(int code, const QString& detail = QString());

@@ -174,7 +174,7 @@ DeviceResult FiscalDeviceEmulator::WriteBlocks(const QStringList& lines) {
     return MakeDeviceResult(device_code::kOk);
 }
 
-DeviceResult FiscalDeviceEmulator::ValidateLine(const FiscalLine& line) const {
+DeviceResult FiscalDeviceEmulator::ValidateLine(const FiscalDeviceLine& line) const {
     const std::optional<qint64> price = ToKopecks(line.price);
     if (!price || *price < 0) {
         return Invalid(QStringLiteral("цена %1").arg(line.price));
@@ -219,7 +219,7 @@ DeviceResult FiscalDeviceEmulator::OpenReceipt() {
     return MakeDeviceResult(device_code::kOk);
 }
 
-DeviceResult FiscalDeviceEmulator::AddLine(FiscalReceiptKind kind, const FiscalLine& line, int wrap) {
+DeviceResult FiscalDeviceEmulator::AddLine(FiscalReceiptKind kind, const FiscalDeviceLine& line, int wrap) {
     if (!receipt_) {
         return MakeDeviceResult(device_code::kCheckNotOpen);
     }

@@ -16,7 +16,7 @@ namespace qv {
 enum class FiscalReceiptKind { Sale, Return };
 
 // One line of a receipt as the registrar takes it.
-struct FiscalLine {
+struct FiscalDeviceLine {
     QString name;
     double price = 0;
     double quantity = 1;
@@ -59,9 +59,9 @@ class FiscalDeviceEmulator {
     // Success when the journal can be written, "port unavailable" otherwise.
     DeviceResult CheckPort() const;
 
-    DeviceResult ValidateLine(const FiscalLine& line) const;
+    DeviceResult ValidateLine(const FiscalDeviceLine& line) const;
     DeviceResult OpenReceipt();
-    DeviceResult AddLine(FiscalReceiptKind kind, const FiscalLine& line, int wrap);
+    DeviceResult AddLine(FiscalReceiptKind kind, const FiscalDeviceLine& line, int wrap);
     DeviceResult AddCharge(double amount);
     // Inside a receipt the text belongs to it; outside, it waits for the next document.
     DeviceResult PrintText(const QString& text, int wrap);

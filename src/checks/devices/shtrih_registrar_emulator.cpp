@@ -46,7 +46,7 @@ int ShtrihRegistrarEmulator::AddLine(FiscalReceiptKind kind) {
     if (DeviceResult allowed = CheckPassword(); !allowed.Ok()) {
         return Answer(std::move(allowed));
     }
-    FiscalLine line = line_;
+    FiscalDeviceLine line = line_;
     line.name = text_;
     line.discountType = 0;
     line.discountValue = 0;

@@ -64,7 +64,7 @@ class ShtrihRegistrarEmulator final : public ShtrihRegistrar {
     QString password_;
     QString email_;
     QString text_;
-    FiscalLine line_;
+    FiscalDeviceLine line_;
     std::array<double, kFiscalPaymentTypes> summs_{};
     double discountOnCheck_ = 0;
 };
