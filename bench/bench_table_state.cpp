@@ -147,38 +147,37 @@ void BM_SaveUnchangedTableState(benchmark::State& state) {
     }
 }
 
-// The hall thread's share of a save through the storage: the snapshot is taken and handed to the
-// writer thread, which packs and writes it outside the timing.
-void BM_StorageSaveHallThreadShare(benchmark::State& state) {
+// A save after a change through the storage: the hall thread takes the snapshot and hands it to
+// the writer thread. With `wholeSave` the timing runs until the writer has put the file in place;
+// without it, only the hall thread's share is timed and the writer's work is waited for outside.
+void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
     Fixture& fixture = Fixture::Get();
     qv::LocalFileStorage storage;
     for (auto _ : state) {
         ++fixture.terminal->settings.CurrentCheckNumber;
         fixture.terminal->run.TableStateDirty = true;
         storage.SaveTableState(*fixture.terminal, false);
-        state.PauseTiming();
+        if (!wholeSave) {
+            state.PauseTiming();
+        }
         storage.Flush();
-        state.ResumeTiming();
+        if (!wholeSave) {
+            state.ResumeTiming();
+        }
     }
-    if (storage.writer().writesCarriedOut() != static_cast<int>(state.iterations())) {
+    if (fixture.terminal->run.TableStateDirty ||
+        storage.writer().writesCarriedOut() != static_cast<int>(state.iterations())) {
         state.SkipWithError("a snapshot was not written");
     }
     SetSizes(state, fixture);
 }
 
-// The same save until the file is in place: the snapshot, then the writer packing and writing.
+void BM_StorageSaveHallThreadShare(benchmark::State& state) {
+    SaveThroughTheStorage(state, false);
+}
+
 void BM_StorageSaveWhole(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    qv::LocalFileStorage storage;
-    for (auto _ : state) {
-        ++fixture.terminal->settings.CurrentCheckNumber;
-        fixture.terminal->run.TableStateDirty = true;
-        storage.SaveTableState(*fixture.terminal, false);
-        storage.Flush();
-    }
-    if (fixture.terminal->run.TableStateDirty) {
-        state.SkipWithError("the table state was not saved");
-    }
+    SaveThroughTheStorage(state, true);
 }
 
 void BM_LoadTableState(benchmark::State& state) {

@@ -75,15 +75,7 @@ class StorageFixture : public LocalDataFixture {
         }
     }
 
-    static int LineCount(const Terminal& terminal) {
-        int count = 0;
-        for (const auto& table : terminal.hall.TableList) {
-            for (const auto& check : table->PLStol) {
-                count += static_cast<int>(check->PLStol.size());
-            }
-        }
-        return count;
-    }
+    static int LineCount(const Terminal& terminal) { return OrderLineCount(terminal); }
 };
 
 }  // namespace qv::test
