@@ -2,7 +2,9 @@
 // ten lines each, and a cash drawer of 200 paid checks. Beside the whole save and load, the steps
 // they are made of (building and parsing the image, the codec, the atomic write and plain read of
 // the same bytes) are measured in the same run, and the half-minute save of a hall that did not
-// change, which compares instead of writing.
+// change, which compares instead of writing. The save through the terminal's storage is measured
+// twice: the hall thread's share (the snapshot and the hand-over to the writer thread) and the
+// whole save until the writer has put the file in place.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -15,6 +17,7 @@
 #include "files/lzss.h"
 #include "files/table_state.h"
 #include "model/terminal.h"
+#include "storage/local_file_storage.h"
 
 namespace {
 
@@ -144,6 +147,39 @@ void BM_SaveUnchangedTableState(benchmark::State& state) {
     }
 }
 
+// A save after a change through the storage: the hall thread takes the snapshot and hands it to
+// the writer thread. With `wholeSave` the timing runs until the writer has put the file in place;
+// without it, only the hall thread's share is timed and the writer's work is waited for outside.
+void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
+    Fixture& fixture = Fixture::Get();
+    qv::LocalFileStorage storage;
+    for (auto _ : state) {
+        ++fixture.terminal->settings.CurrentCheckNumber;
+        fixture.terminal->run.TableStateDirty = true;
+        storage.SaveTableState(*fixture.terminal, false);
+        if (!wholeSave) {
+            state.PauseTiming();
+        }
+        storage.Flush();
+        if (!wholeSave) {
+            state.ResumeTiming();
+        }
+    }
+    if (fixture.terminal->run.TableStateDirty ||
+        storage.writer().writesCarriedOut() != static_cast<int>(state.iterations())) {
+        state.SkipWithError("a snapshot was not written");
+    }
+    SetSizes(state, fixture);
+}
+
+void BM_StorageSaveHallThreadShare(benchmark::State& state) {
+    SaveThroughTheStorage(state, false);
+}
+
+void BM_StorageSaveWhole(benchmark::State& state) {
+    SaveThroughTheStorage(state, true);
+}
+
 void BM_LoadTableState(benchmark::State& state) {
     Fixture& fixture = Fixture::Get();
     for (auto _ : state) {
@@ -213,6 +249,8 @@ void BM_ParseImage(benchmark::State& state) {
 
 BENCHMARK(BM_SaveTableState)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveUnchangedTableState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorageSaveHallThreadShare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StorageSaveWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);

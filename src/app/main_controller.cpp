@@ -116,12 +116,14 @@ bool MainController::FormCreate() {
     const QString languageFileBefore = s.LanguageFileName;
     LocalDataLoadOptions loadOptions;
     loadOptions.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-    // In file mode the action log keeps the entries of its last days only.
-    loadOptions.trimActionLog = [](Terminal& terminal) { TrimLog(terminal); };
     // Only this copy works in the folder (the single-instance lock), so a half-written temporary
     // file is a leftover of a run that was cut off.
     RemoveLeftoverTemporaries(t.Paths.ProgramFolder);
     const LocalDataLoadResult loaded = LoadLocalData(t, loadOptions);
+    // In file mode the action log keeps the entries of its last days only.
+    if (loaded.outcome == LocalDataLoadOutcome::Loaded && IsFileMode(s)) {
+        TrimLog(t);
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         CorrectKeyboardWindowAfterRead(s, screen->size());
     }

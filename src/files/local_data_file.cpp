@@ -8,12 +8,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <type_traits>
-#include <unordered_map>
 
-#include "files/atomic_file.h"
+#include "catalogue/catalogue_cleanup.h"
 #include "files/binary_image.h"
 #include "files/local_data_layout.h"
 #include "files/lzss.h"
+#include "files/packed_file.h"
 #include "model/clock.h"
 #include "model/date_time.h"
 #include "model/record_operations.h"
@@ -38,8 +38,6 @@ constexpr qint64 kLocalDataMaximumFileSize = qint64{256} * 1024 * 1024;
 
 // Local dish ids are spaced by this much.
 constexpr Integer kLocalDishIdStep = 3;
-
-constexpr std::uint8_t kMaximumDishDiscount = 100;
 
 template <class List>
 qsizetype CountRecords(const List& list) {
@@ -86,7 +84,8 @@ bool TableIsShown(const Settings& settings, int index) {
 void WriteTables(BinaryImageWriter& writer, const Terminal& terminal) {
     const AListStolK hidden;
     for (int index = 0; index < kTableCount; ++index) {
-        const bool present = index < static_cast<int>(terminal.hall.TableList.size()) && terminal.hall.TableList[index];
+        const bool present =
+            index < static_cast<int>(terminal.hall.TableList.size()) && terminal.hall.TableList[index];
         const AListStolK& table =
             present && TableIsShown(terminal.settings, index) ? *terminal.hall.TableList[index] : hidden;
         WriteFields(writer, table);
@@ -100,7 +99,8 @@ qsizetype ExpectedImageSize(const Terminal& terminal) {
         size += 400 + (type ? type->Bludi.size() * 600 : 0);
     }
     size += terminal.customers.CardClientList.size() * 1200 + terminal.catalogue.StaffList.size() * 800 +
-            terminal.catalogue.StationList.size() * 1500 + terminal.catalogue.DishTranslationList.size() * 600;
+            terminal.catalogue.StationList.size() * 1500 +
+            terminal.catalogue.DishTranslationList.size() * 600;
     return size;
 }
 
@@ -168,68 +168,9 @@ void ReadSettingsAndTables(BinaryImageReader& reader, LocalDataContents& content
     });
 }
 
-// ---- corrections after reading ----
-
-// A stored file name is a bare name inside the photo folder; anything else, or a name whose file
-// is not there, is no picture.
-bool PhotoFileExists(const QString& photoFolder, const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
-        return false;
-    }
-    return QFileInfo(photoFolder + QLatin1Char('/') + name).isFile();
-}
-
-void ClearIfMissing(const QString& photoFolder, QString& name) {
-    if (!name.isEmpty() && !PhotoFileExists(photoFolder, name)) {
-        name.clear();
-    }
-}
-
-void CorrectDishes(LocalDataContents& contents, const QString& photoFolder) {
-    std::unordered_map<QString, Integer> unitIds;
-    for (const auto& unit : contents.catalogue.UnitList) {
-        unitIds.emplace(unit->Naim_ED, unit->ID_ED);
-    }
-    for (const auto& type : contents.catalogue.DishTypeList) {
-        for (const auto& dish : type->Bludi) {
-            dish->PostSkid = std::min(dish->PostSkid, kMaximumDishDiscount);
-            ClearIfMissing(photoFolder, dish->Foto);
-            // The unit is stored by name; its id comes back from the unit list.
-            if (const auto unit = unitIds.find(dish->Naim_ED); unit != unitIds.end()) {
-                dish->ID_ED = unit->second;
-            }
-            ApplyStopListOnLoad(contents.settings, *dish);
-        }
-    }
-}
-
-void CorrectCatalogue(LocalDataContents& contents, const QString& photoFolder) {
-    CorrectDishes(contents, photoFolder);
-    for (std::size_t position = 0; position < contents.catalogue.StaffList.size(); ++position) {
-        AListOB& member = *contents.catalogue.StaffList[position];
-        if (member.ID < 1) {
-            member.ID = static_cast<Integer>(position + 1);
-        }
-        ClearIfMissing(photoFolder, member.Foto);
-    }
-    for (const auto& station : contents.catalogue.StationList) {
-        ClearIfMissing(photoFolder, station->FilChk);
-    }
-    for (const auto& client : contents.customers.CardClientList) {
-        ClearIfMissing(photoFolder, client->Foto);
-    }
-    std::erase_if(contents.catalogue.RemovalReasonList, [](const auto& reason) { return reason->Prim.isEmpty(); });
-    std::erase_if(contents.catalogue.MenuLanguageList, [&photoFolder](const auto& language) {
-        return language->Name.isEmpty() || !PhotoFileExists(photoFolder, language->Flag);
-    });
-    for (const auto& language : contents.catalogue.MenuLanguageList) {
-        ClearIfMissing(photoFolder, language->Chek);
-    }
-}
-
 void TakeOverTables(Terminal& terminal, const LocalDataContents& contents) {
-    for (int index = 0; index < kTableCount && index < static_cast<int>(terminal.hall.TableList.size()); ++index) {
+    for (int index = 0; index < kTableCount && index < static_cast<int>(terminal.hall.TableList.size());
+         ++index) {
         AListStolK* table = terminal.hall.TableList[index].get();
         if (table == nullptr) {
             continue;
@@ -252,24 +193,6 @@ void TakeOverCatalogue(Terminal& terminal, LocalDataContents& contents) {
     contents.catalogue.NextLocalDishId = terminal.catalogue.NextLocalDishId;
     terminal.catalogue = std::move(contents.catalogue);
     terminal.customers = std::move(contents.customers);
-}
-
-// Each function key takes the dish of its stored id; an id the menu does not hold empties it.
-void ResolveHotKeyDishes(Terminal& terminal) {
-    const auto& ids = terminal.settings.HotKeyDishes;
-    for (std::size_t slot = 0; slot < ids.size() && slot < terminal.hall.HotKeyDishes.size(); ++slot) {
-        AListStolB* line = terminal.hall.HotKeyDishes[slot].get();
-        if (line == nullptr) {
-            continue;
-        }
-        InitOrderLine(*line);
-        if (ids[slot] == 0) {
-            continue;
-        }
-        if (const AListBl* dish = FindDish(terminal, ids[slot])) {
-            FillLineFromDish(*line, *dish);
-        }
-    }
 }
 
 // ---- saving ----
@@ -396,6 +319,20 @@ void StartFirstDay(Terminal& terminal, const LocalDataLoadOptions& options) {
     SaveLocalData(terminal);
 }
 
+// What the person is told about a refusal of the codec: too little data (message 67) or a failure.
+LocalDataPackRefusal PackRefusalOf(LzssRefusal refusal) {
+    switch (refusal) {
+        case LzssRefusal::None:
+            return LocalDataPackRefusal::None;
+        case LzssRefusal::TooShort:
+        case LzssRefusal::NotCompressible:
+            return LocalDataPackRefusal::TooLittleData;
+        case LzssRefusal::TooLarge:
+            break;
+    }
+    return LocalDataPackRefusal::Failed;
+}
+
 }  // namespace
 
 QString LocalDataFilePath(const Terminal& terminal) {
@@ -405,19 +342,12 @@ QString LocalDataFilePath(const Terminal& terminal) {
 LocalDataPack PackLocalDataImage(const QByteArray& image) {
     LzssCompressResult compressed = LzssCompress(image, kLzssFileLevel);
     LocalDataPack packed;
-    switch (compressed.refusal) {
-        case LzssRefusal::None:
-            packed.bytes = std::move(compressed.stream);
-            return packed;
-        case LzssRefusal::TooShort:
-        case LzssRefusal::NotCompressible:
-            packed.refusal = LocalDataPackRefusal::TooLittleData;
-            break;
-        case LzssRefusal::TooLarge:
-            packed.refusal = LocalDataPackRefusal::Failed;
-            break;
+    packed.refusal = PackRefusalOf(compressed.refusal);
+    if (packed.ok()) {
+        packed.bytes = std::move(compressed.stream);
+    } else {
+        packed.error = LzssRefusalText(compressed.refusal);
     }
-    packed.error = LzssRefusalText(compressed.refusal);
     return packed;
 }
 
@@ -490,23 +420,12 @@ LocalDataApplyResult ApplyLocalDataImage(Terminal& terminal, const QByteArray& i
     }
     LocalDataContents& contents = *parse.contents;
     CorrectSettingsAfterRead(contents.settings);
-    if (contents.hasCatalogue) {
-        CorrectCatalogue(contents, terminal.Paths.PhotoFolder);
-    }
-
     terminal.settings = std::move(contents.settings);
     TakeOverTables(terminal, contents);
     if (contents.hasCatalogue) {
         TakeOverCatalogue(terminal, contents);
     }
-
-    Settings& s = terminal.settings;
-    if (s.DiscountKind == 1 && terminal.customers.DiscountStepList.empty()) {
-        s.DiscountKind = 0;  // a growing discount needs its steps
-    }
-    if (IsFileMode(s)) {
-        ResolveHotKeyDishes(terminal);
-    }
+    CleanUpAfterLoad(terminal, contents.hasCatalogue);
     return {LocalDataImageStatus::Read, {}};
 }
 
@@ -565,9 +484,6 @@ LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions
     switch (applied.status) {
         case LocalDataImageStatus::Read:
             result.outcome = LocalDataLoadOutcome::Loaded;
-            if (IsFileMode(terminal.settings) && options.trimActionLog) {
-                options.trimActionLog(terminal);
-            }
             return result;
         case LocalDataImageStatus::OtherVersion:
             // Ignored without a word; the next save writes this version's file over it.
@@ -594,7 +510,8 @@ LocalDataLoadResult LoadLocalData(Terminal& terminal, const LocalDataLoadOptions
 void StoreHotKeyDishIds(Terminal& terminal) {
     auto& ids = terminal.settings.HotKeyDishes;
     for (std::size_t slot = 0; slot < ids.size(); ++slot) {
-        AListStolB* line = slot < terminal.hall.HotKeyDishes.size() ? terminal.hall.HotKeyDishes[slot].get() : nullptr;
+        AListStolB* line =
+            slot < terminal.hall.HotKeyDishes.size() ? terminal.hall.HotKeyDishes[slot].get() : nullptr;
         if (line == nullptr) {
             ids[slot] = 0;
             continue;
@@ -626,22 +543,14 @@ LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry) {
     PrepareLocalDataForSave(terminal);
     const QByteArray image = BuildLocalDataImage(terminal);
 
-    const LocalDataPack packed = PackLocalDataImage(image);
-    if (!packed.ok()) {
-        qWarning().noquote() << "the data file was not saved:" << packed.error;
-        const bool tooLittle = packed.refusal == LocalDataPackRefusal::TooLittleData;
-        ShowWarning(terminal, terminal.Message(tooLittle ? kTooLittleDataMessage : kSaveFailedMessage));
-        return tooLittle ? LocalDataSaveOutcome::CodecRefused : LocalDataSaveOutcome::Failed;
-    }
-
-    AtomicWriteOptions writeOptions;
-    writeOptions.ownerOnly = true;  // the file holds passwords
-    const AtomicWriteResult written =
-        WriteFileAtomically(LocalDataFilePath(terminal), packed.bytes, writeOptions);
+    PackedFileOptions options;
+    options.write.ownerOnly = true;  // the file holds passwords
+    const PackedFileResult written = WritePackedFile(LocalDataFilePath(terminal), image, options);
     if (!written.ok()) {
         qWarning().noquote() << "the data file was not saved:" << written.error;
-        ShowWarning(terminal, terminal.Message(kSaveFailedMessage));
-        return LocalDataSaveOutcome::Failed;
+        const bool tooLittle = PackRefusalOf(written.refusal) == LocalDataPackRefusal::TooLittleData;
+        ShowWarning(terminal, terminal.Message(tooLittle ? kTooLittleDataMessage : kSaveFailedMessage));
+        return tooLittle ? LocalDataSaveOutcome::CodecRefused : LocalDataSaveOutcome::Failed;
     }
 
     terminal.run.DataChanged = false;

@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "model/catalogue.h"
@@ -80,12 +79,8 @@ struct LocalDataApplyResult {
 
 // Parses an uncompressed image and, only when all of it parsed, applies it to the terminal: the
 // settings with their read-time corrections, the stored fields of the 301 tables and, when the
-// image carries them, the catalogue lists, with the rules of reading: a staff id below 1 becomes
-// the position + 1, a dish discount above 100 is 100, a deletion reason without text is dropped,
-// dishes without stock are switched off by the stop list, file names missing from the photo
-// folder are cleared (a menu language without its flag or name is dropped), a growing discount
-// without steps falls back to fixed, and in file mode the function-key dishes are resolved.
-// Another version or a damaged image leaves the terminal as it was.
+// image carries them, the catalogue lists; then the catalogue's clean-up after a load
+// (catalogue/catalogue_cleanup.h). Another version or a damaged image leaves the terminal as it was.
 LocalDataApplyResult ApplyLocalDataImage(Terminal& terminal, const QByteArray& image);
 
 enum class LocalDataLoadOutcome {
@@ -99,8 +94,6 @@ struct LocalDataLoadOptions {
     // Modification time of the program file. On a first start of a program older than two days
     // the person is told that the data file cannot be opened. Invalid: not told.
     QDateTime programFileTime;
-    // Trims the action log of a terminal in file mode after loading.
-    std::function<void(Terminal&)> trimActionLog;
 };
 
 struct LocalDataLoadResult {

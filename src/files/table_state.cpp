@@ -10,6 +10,7 @@
 #include "files/binary_image.h"
 #include "files/damaged_copy.h"
 #include "files/lzss.h"
+#include "files/packed_file.h"
 #include "files/table_state_layout.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
@@ -88,8 +89,9 @@ AListStolB WithStoredName(const AListStolB& line) {
 }
 
 void WriteCheck(BinaryImageWriter& writer, const AListStol& check) {
-    VisitStoredCheckFields(
-        check, [&writer](const StoredField& field, const auto& value) { WriteValue(writer, value, field.limit); });
+    VisitStoredCheckFields(check, [&writer](const StoredField& field, const auto& value) {
+        WriteValue(writer, value, field.limit);
+    });
     writer.WriteI(static_cast<Integer>(CountRecords(check.PLStol)));
     for (const auto& line : check.PLStol) {
         if (line) {
@@ -102,8 +104,9 @@ void WriteCheck(BinaryImageWriter& writer, const AListStol& check) {
 }
 
 void WriteCashEntry(BinaryImageWriter& writer, const AListKas& entry) {
-    VisitStoredCashEntryFields(
-        entry, [&writer](const StoredField& field, const auto& value) { WriteValue(writer, value, field.limit); });
+    VisitStoredCashEntryFields(entry, [&writer](const StoredField& field, const auto& value) {
+        WriteValue(writer, value, field.limit);
+    });
     const OwnedList<AListStolB>* lines = entry.PLStol.get();
     writer.WriteI(lines != nullptr ? static_cast<Integer>(CountRecords(*lines)) : 0);
     if (lines == nullptr) {
@@ -158,7 +161,8 @@ template <class Visit>
 std::unique_ptr<AListStolB> ReadLine(BinaryImageReader& reader, Visit visitFields) {
     auto line = std::make_unique<AListStolB>();
     InitOrderLine(*line);
-    visitFields(*line, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
+    visitFields(*line,
+                [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
     line->Naim = line->Naim_nBl;
     return line;
 }
@@ -276,15 +280,6 @@ void AnnounceTables(Terminal& terminal, const std::vector<int>& tables) {
     }
 }
 
-// The current content of the file, or an empty array when there is none that could be compared.
-QByteArray CurrentFileContent(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kTableStateLargestFile) {
-        return {};
-    }
-    return file.readAll();
-}
-
 // ---- after reading ----
 
 void ClampCheckCounter(Settings& settings) {
@@ -387,7 +382,8 @@ QByteArray BuildTableStateImage(const Terminal& terminal) {
     writer.WriteI(kHighestTableIndex);
     const AListStolK emptyTable;
     for (int t = 0; t <= kHighestTableIndex; ++t) {
-        const bool present = t < static_cast<int>(terminal.hall.TableList.size()) && terminal.hall.TableList[t];
+        const bool present =
+            t < static_cast<int>(terminal.hall.TableList.size()) && terminal.hall.TableList[t];
         const AListStolK& table = present ? *terminal.hall.TableList[t] : emptyTable;
         writer.WriteS(table.Prim, kTableNoteLimit);
         writer.WriteI(static_cast<Integer>(CountRecords(table.PLStol)));
@@ -412,38 +408,49 @@ QByteArray BuildTableStateImage(const Terminal& terminal) {
     return writer.take();
 }
 
-TableStateSaveOutcome SaveTableState(Terminal& terminal, bool refreshCycleRunning,
-                                     const AtomicWriteOptions& writeOptions) {
+std::optional<QByteArray> TakeTableStateSnapshot(Terminal& terminal, bool refreshCycleRunning) {
     if (!terminal.run.TableStateDirty || (!IsFileMode(terminal.settings) && !refreshCycleRunning)) {
-        return TableStateSaveOutcome::NotDue;
+        return std::nullopt;
     }
     terminal.run.TableStateDirty = false;
     const std::vector<int> changed = PrepareTableStateForSave(terminal);
-    const QByteArray image = BuildTableStateImage(terminal);
+    QByteArray image = BuildTableStateImage(terminal);
     AnnounceTables(terminal, changed);
+    return image;
+}
 
-    // The half-minute save mostly finds the hall as it was: unpacking the file to compare costs a
-    // small part of packing the image anew.
-    const QString path = TableStateFilePath(terminal);
-    if (const QByteArray current = CurrentFileContent(path); !current.isEmpty()) {
-        const LzssDecompressResult stored = LzssDecompress(current);
-        if (stored.ok() && stored.data == image) {
+PackedFileOptions TableStateFileOptions(const AtomicWriteOptions& writeOptions) {
+    PackedFileOptions options;
+    // The half-minute save mostly finds the hall as the file already holds it.
+    options.skipWhenUnchanged = true;
+    options.write = writeOptions;
+    return options;
+}
+
+void NoteTableStateWriteFailed(Terminal& terminal, const PackedFileResult& written) {
+    qWarning().noquote() << "the table state was not saved:" << written.error;
+    terminal.run.TableStateDirty = true;
+}
+
+TableStateSaveOutcome SaveTableState(Terminal& terminal, bool refreshCycleRunning,
+                                     const AtomicWriteOptions& writeOptions) {
+    const std::optional<QByteArray> image = TakeTableStateSnapshot(terminal, refreshCycleRunning);
+    if (!image) {
+        return TableStateSaveOutcome::NotDue;
+    }
+    const PackedFileResult written =
+        WritePackedFile(TableStateFilePath(terminal), *image, TableStateFileOptions(writeOptions));
+    switch (written.outcome) {
+        case PackedFileOutcome::Written:
+            return TableStateSaveOutcome::Saved;
+        case PackedFileOutcome::Unchanged:
             return TableStateSaveOutcome::Unchanged;
-        }
+        case PackedFileOutcome::Refused:
+        case PackedFileOutcome::WriteFailed:
+            break;
     }
-    const LzssCompressResult packed = LzssCompress(image, kLzssFileLevel);
-    if (!packed.ok()) {
-        qWarning().noquote() << "the table state was not saved:" << LzssRefusalText(packed.refusal);
-        terminal.run.TableStateDirty = true;
-        return TableStateSaveOutcome::Failed;
-    }
-    const AtomicWriteResult written = WriteFileAtomically(path, packed.stream, writeOptions);
-    if (!written.ok()) {
-        qWarning().noquote() << "the table state was not saved:" << written.error;
-        terminal.run.TableStateDirty = true;
-        return TableStateSaveOutcome::Failed;
-    }
-    return TableStateSaveOutcome::Saved;
+    NoteTableStateWriteFailed(terminal, written);
+    return TableStateSaveOutcome::Failed;
 }
 
 void ApplyTableStateContents(Terminal& terminal, TableStateContents& contents) {

@@ -13,9 +13,11 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "files/atomic_file.h"
+#include "files/packed_file.h"
 #include "model/records.h"
 
 namespace qv {
@@ -86,8 +88,22 @@ enum class TableStateSaveOutcome {
 // save fails, so that the next tick tries again. Check numbers of checks without lines become 0
 // and stored strings are cut to their limits in memory. The tables that changed in memory are
 // announced. `writeOptions` go to the atomic rewrite of the file.
+//
+// The save in two halves, for a writer that packs and writes on another thread:
+// TakeTableStateSnapshot on the terminal's thread, WritePackedFile with TableStateFileOptions
+// anywhere, and NoteTableStateWriteFailed back on the terminal's thread when the write failed.
 TableStateSaveOutcome SaveTableState(Terminal& terminal, bool refreshCycleRunning = false,
                                      const AtomicWriteOptions& writeOptions = {});
+
+// When a save is due (as for SaveTableState): clears `TableStateDirty`, prepares the values,
+// announces the tables that changed and returns the uncompressed image. Otherwise nothing.
+std::optional<QByteArray> TakeTableStateSnapshot(Terminal& terminal, bool refreshCycleRunning);
+
+// How the image is written: packed, atomically, and not at all when the file holds it already.
+PackedFileOptions TableStateFileOptions(const AtomicWriteOptions& writeOptions = {});
+
+// A write of the image failed: logged, and the save is asked for again.
+void NoteTableStateWriteFailed(Terminal& terminal, const PackedFileResult& written);
 
 enum class TableStateLoadOutcome {
     NoFile,        // no file, or an empty one: nothing changes

@@ -1,33 +1,15 @@
 #include "model/services.h"
 
-#include <QDebug>
-
 #include "checks/card_terminal.h"
 #include "checks/customer_display.h"
 #include "checks/fiscal_registrar.h"
+#include "model/first_use_note.h"
 #include "model/terminal.h"
 #include "storage/storage.h"
 
 namespace qv {
 
 namespace {
-
-// Says once per stand-in that a service was asked for and nothing answered.
-class FirstUseNote {
-  public:
-    explicit FirstUseNote(const char* service) : service_(service) {}
-    void Note(const char* operation) {
-        if (noted_) {
-            return;
-        }
-        noted_ = true;
-        qWarning("Service not connected: %s (%s is not carried out on this terminal)", service_, operation);
-    }
-
-  private:
-    const char* service_;
-    bool noted_ = false;
-};
 
 DeviceResult NotConnected() {
     return MakeDeviceResult(device_code::kNotEnabled, QStringLiteral("not connected"));

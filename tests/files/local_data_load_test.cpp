@@ -322,22 +322,5 @@ TEST_F(LocalDataLoad, UnreadableDataFileIsKeptAside) {
     ExpectDefaultsFile();
 }
 
-TEST_F(LocalDataLoad, ActionLogIsTrimmedAfterLoadingInFileMode) {
-    auto source = NewTerminal();
-    ASSERT_EQ(SaveLocalData(*source), LocalDataSaveOutcome::Saved);
-    int trims = 0;
-    LocalDataLoadOptions options;
-    options.trimActionLog = [&trims](Terminal&) { ++trims; };
-    auto fileMode = NewTerminal();
-    LoadLocalData(*fileMode, options);
-    EXPECT_EQ(trims, 1);
-
-    source->settings.DataMode = 2;
-    ASSERT_EQ(SaveLocalData(*source), LocalDataSaveOutcome::Saved);
-    auto databaseMode = NewTerminal();
-    LoadLocalData(*databaseMode, options);
-    EXPECT_EQ(trims, 1);
-}
-
 }  // namespace
 }  // namespace qv

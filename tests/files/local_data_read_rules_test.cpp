@@ -1,10 +1,9 @@
-// The rules applied to records as they are read: ids, discounts, reasons, pictures, the stop list,
-// the discount kind and the function keys.
+// The rules applied as the data file is read: the settings' corrections, and the catalogue's
+// clean-up on the lists the file brought.
 #include <gtest/gtest.h>
 
 #include "files/local_data_file.h"
 #include "local_data_fixture.h"
-#include "model/record_operations.h"
 
 namespace qv {
 namespace {
@@ -20,163 +19,27 @@ class LocalDataReadRules : public test::LocalDataFixture {
     }
 };
 
-TEST_F(LocalDataReadRules, DishDiscountAboveHundredIsHundred) {
+// The rules themselves are the catalogue's (tests/catalogue); the reader runs them on what it read.
+TEST_F(LocalDataReadRules, ReaderCleansUpTheCatalogueItRead) {
     auto source = NewTerminal();
     FillCatalogue(*source);
-    const std::pair<Byte, Byte> cases[] = {{0, 0}, {99, 99}, {100, 100}, {101, 100}, {255, 100}};
-    auto& dishes = source->catalogue.DishTypeList[1]->Bludi;
-    ASSERT_GE(dishes.size(), 3u);
-    for (const auto& [stored, read] : cases) {
-        dishes[0]->PostSkid = stored;
-        auto loaded = ReadBack(*source);
-        EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->PostSkid, read) << int(stored);
-    }
-}
+    source->catalogue.DishTypeList[1]->Bludi[0]->PostSkid = 255;
+    source->catalogue.StaffList[0]->ID = 0;
+    source->catalogue.StaffList[1]->Foto = QStringLiteral("gone.jpg");
+    source->catalogue.RemovalReasonList[0]->Prim.clear();
+    source->settings.HotKeyDishes = {103, 0, 4242, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    source->settings.DiscountKind = 1;
+    source->customers.DiscountStepList.clear();
 
-TEST_F(LocalDataReadRules, StaffIdBelowOneIsPositionPlusOne) {
-    auto source = NewTerminal();
-    for (const Integer id : {0, 12, -5, 1}) {
-        source->catalogue.StaffList.push_back(std::make_unique<AListOB>());
-        source->catalogue.StaffList.back()->ID = id;
-        source->catalogue.StaffList.back()->Naim_OB = QStringLiteral("Сотрудник %1").arg(id);
-    }
     auto loaded = ReadBack(*source);
-    ASSERT_EQ(loaded->catalogue.StaffList.size(), 4u);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->PostSkid, 100);
     EXPECT_EQ(loaded->catalogue.StaffList[0]->ID, 1);
-    EXPECT_EQ(loaded->catalogue.StaffList[1]->ID, 12);
-    EXPECT_EQ(loaded->catalogue.StaffList[2]->ID, 3);
-    EXPECT_EQ(loaded->catalogue.StaffList[3]->ID, 1);
-}
-
-TEST_F(LocalDataReadRules, RemovalReasonWithoutTextIsDropped) {
-    auto source = NewTerminal();
-    for (const auto& text : {QStringLiteral("Гость отказался"), QString(), QStringLiteral(" "),
-                             QStringLiteral("Ошибка официанта")}) {
-        source->catalogue.RemovalReasonList.push_back(std::make_unique<AListPrimUdalBl>(AListPrimUdalBl{1, text}));
-    }
-    auto loaded = ReadBack(*source);
-    ASSERT_EQ(loaded->catalogue.RemovalReasonList.size(), 3u);
-    EXPECT_EQ(loaded->catalogue.RemovalReasonList[0]->Prim, QStringLiteral("Гость отказался"));
-    EXPECT_EQ(loaded->catalogue.RemovalReasonList[1]->Prim, QStringLiteral(" "));
-    EXPECT_EQ(loaded->catalogue.RemovalReasonList[2]->Prim, QStringLiteral("Ошибка официанта"));
-}
-
-TEST_F(LocalDataReadRules, FileNamesMissingFromThePhotoFolderAreCleared) {
-    AddPhoto(QStringLiteral("present.jpg"));
-    AddPhoto(QStringLiteral("flag.png"));
-    ASSERT_TRUE(QDir().mkpath(PhotoFolder() + QStringLiteral("/sub")));
-    AddPhoto(QStringLiteral("sub/nested.jpg"));
-    // Only a bare name of a file in the photo folder is a picture.
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("present.jpg"), QStringLiteral("present.jpg")},
-        {QStringLiteral("missing.jpg"), QString()},
-        {QString(), QString()},
-        {QStringLiteral("sub/nested.jpg"), QString()},
-        {QStringLiteral("../foto/present.jpg"), QString()},
-        {QStringLiteral("sub"), QString()},
-        {QStringLiteral(".."), QString()},
-    };
-    for (const auto& [stored, read] : cases) {
-        auto source = NewTerminal();
-        FillCatalogue(*source);
-        source->catalogue.DishTypeList[0]->Bludi[0]->Foto = stored;
-        source->catalogue.StaffList[0]->Foto = stored;
-        source->catalogue.StationList[0]->FilChk = stored;
-        source->customers.CardClientList[0]->Foto = stored;
-        source->catalogue.MenuLanguageList[0]->Flag = QStringLiteral("flag.png");
-        source->catalogue.MenuLanguageList[0]->Chek = stored;
-        auto loaded = ReadBack(*source);
-        EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->Foto, read) << stored.toStdString();
-        EXPECT_EQ(loaded->catalogue.StaffList[0]->Foto, read) << stored.toStdString();
-        EXPECT_EQ(loaded->catalogue.StationList[0]->FilChk, read) << stored.toStdString();
-        EXPECT_EQ(loaded->customers.CardClientList[0]->Foto, read) << stored.toStdString();
-        ASSERT_EQ(loaded->catalogue.MenuLanguageList.size(), 1u);
-        EXPECT_EQ(loaded->catalogue.MenuLanguageList[0]->Chek, read) << stored.toStdString();
-    }
-}
-
-TEST_F(LocalDataReadRules, MenuLanguageNeedsItsFlagAndName) {
-    AddPhoto(QStringLiteral("de.png"));
-    auto source = NewTerminal();
-    const AListMYzik languages[] = {
-        {1, 0, QStringLiteral("Deutsch"), QStringLiteral("de.png"), QString(), false},
-        {2, 0, QStringLiteral("Français"), QStringLiteral("fr.png"), QString(), false},  // no flag file
-        {3, 0, QString(), QStringLiteral("de.png"), QString(), false},                   // no name
-        {4, 0, QStringLiteral("Italiano"), QString(), QString(), false},                 // no flag at all
-    };
-    for (const AListMYzik& language : languages) {
-        source->catalogue.MenuLanguageList.push_back(std::make_unique<AListMYzik>(language));
-    }
-    auto loaded = ReadBack(*source);
-    ASSERT_EQ(loaded->catalogue.MenuLanguageList.size(), 1u);
-    EXPECT_EQ(loaded->catalogue.MenuLanguageList[0]->Name, QStringLiteral("Deutsch"));
-}
-
-TEST_F(LocalDataReadRules, StopListSwitchesOffDishesWithoutStockWhenCountingDishes) {
-    struct Case {
-        bool stopList;
-        std::uint8_t kind;
-        Real stock;
-        bool unlimited;
-        bool on;
-    };
-    const Case cases[] = {
-        {true, 1, 0, false, false}, {true, 1, -2, false, false}, {true, 1, 0.5, false, true},
-        {true, 1, 0, true, true},   {true, 2, 0, false, true},   {false, 1, 0, false, true},
-    };
-    for (const Case& c : cases) {
-        auto source = NewTerminal();
-        FillCatalogue(*source);
-        source->settings.CheckBox_IspStopList = c.stopList;
-        source->settings.RadioBox_StopListBl = c.kind;
-        AListBl& dish = *source->catalogue.DishTypeList[0]->Bludi[0];
-        dish.KolSL = c.stock;
-        dish.Beskon = c.unlimited;
-        auto loaded = ReadBack(*source);
-        const AListBl& read = *loaded->catalogue.DishTypeList[0]->Bludi[0];
-        EXPECT_EQ(read.Blud_Isp, c.on) << c.stopList << int(c.kind) << c.stock << c.unlimited;
-        EXPECT_EQ(read.Blud_Izm, !c.on);
-    }
-}
-
-TEST_F(LocalDataReadRules, GrowingDiscountWithoutStepsFallsBackToFixed) {
-    auto withSteps = NewTerminal();
-    FillCatalogue(*withSteps);
-    withSteps->settings.DiscountKind = 1;
-    EXPECT_EQ(ReadBack(*withSteps)->settings.DiscountKind, 1);
-
-    withSteps->customers.DiscountStepList.clear();
-    EXPECT_EQ(ReadBack(*withSteps)->settings.DiscountKind, 0);
-}
-
-TEST_F(LocalDataReadRules, DishUnitIdComesFromTheUnitList) {
-    auto source = NewTerminal();
-    FillCatalogue(*source);
-    source->catalogue.DishTypeList[0]->Bludi[0]->Naim_ED = QStringLiteral("pcs");
-    source->catalogue.DishTypeList[0]->Bludi[1]->Naim_ED = QStringLiteral("порц.");  // not in the list
-    auto loaded = ReadBack(*source);
-    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->ID_ED, 3);
-    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[1]->ID_ED, 0);
-    EXPECT_EQ(loaded->catalogue.DishTypeList[1]->Bludi[0]->ID_ED, 2);
-}
-
-TEST_F(LocalDataReadRules, FunctionKeysAreResolvedInFileModeOnly) {
-    auto source = NewTerminal();
-    FillCatalogue(*source);
-    source->settings.HotKeyDishes = {103, 0, 4242, 0, 0, 0, 0, 0, 0, 0, 0, 101};
-
-    auto fileMode = ReadBack(*source);
-    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->ID, 103);
-    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->Naim, QStringLiteral("Espresso"));
-    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->EdIzm, QStringLiteral("мл"));
-    EXPECT_EQ(fileMode->hall.HotKeyDishes[0]->Kol, 1);
-    EXPECT_EQ(fileMode->hall.HotKeyDishes[2]->ID, 0);
-    EXPECT_EQ(fileMode->hall.HotKeyDishes[11]->ID, 101);
-    EXPECT_EQ(fileMode->settings.HotKeyDishes[2], 4242) << "the stored id stays for the database";
-
-    source->settings.DataMode = 2;
-    auto databaseMode = ReadBack(*source);
-    EXPECT_EQ(databaseMode->hall.HotKeyDishes[0]->ID, 0);
+    EXPECT_TRUE(loaded->catalogue.StaffList[1]->Foto.isEmpty());
+    EXPECT_EQ(loaded->catalogue.RemovalReasonList.size(), 1u);
+    EXPECT_EQ(loaded->catalogue.DishTypeList[0]->Bludi[0]->ID_ED, 1) << "the unit by its name";
+    EXPECT_EQ(loaded->hall.HotKeyDishes[0]->Naim, QStringLiteral("Espresso"));
+    EXPECT_EQ(loaded->hall.HotKeyDishes[2]->ID, 0);
+    EXPECT_EQ(loaded->settings.DiscountKind, 0);
 }
 
 TEST_F(LocalDataReadRules, SettingsAreCorrectedAsTheyAreRead) {

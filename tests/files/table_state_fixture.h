@@ -108,6 +108,17 @@ inline std::unique_ptr<AListKas> DistinctCashEntry(int n, TDateTime date) {
     return entry;
 }
 
+// Number of lines over all checks of all tables.
+inline int OrderLineCount(const Terminal& terminal) {
+    int count = 0;
+    for (const auto& table : terminal.hall.TableList) {
+        for (const auto& check : table->PLStol) {
+            count += static_cast<int>(check->PLStol.size());
+        }
+    }
+    return count;
+}
+
 class TableStateFixture : public ::testing::Test {
   protected:
     std::unique_ptr<Terminal> NewTerminal() {
@@ -195,16 +206,7 @@ class TableStateFixture : public ::testing::Test {
         return count;
     }
 
-    // Number of lines over all checks of all tables.
-    static int LineCount(const Terminal& terminal) {
-        int count = 0;
-        for (const auto& table : terminal.hall.TableList) {
-            for (const auto& check : table->PLStol) {
-                count += static_cast<int>(check->PLStol.size());
-            }
-        }
-        return count;
-    }
+    static int LineCount(const Terminal& terminal) { return OrderLineCount(terminal); }
 
     ScriptedPrompts prompts_;
 

@@ -1,0 +1,180 @@
+// Start-up loading without a window: a program folder written by the data-file and table-state
+// writers is loaded into a new terminal, which comes out as the window expects to find it.
+#include <gtest/gtest.h>
+
+#include "files/local_data_file.h"
+#include "files/table_state.h"
+#include "model/startup_rules.h"
+#include "storage/local_file_storage.h"
+#include "storage/startup_loading.h"
+#include "storage/storage_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr double kTwoAtNight = 2.0 / 24;
+constexpr double kTenInTheMorning = 10.0 / 24;
+
+class StartupLoading : public test::StorageFixture {
+  protected:
+    // The folder a run of a terminal in file mode left: its data file and its table state.
+    void WriteFolderOfALastRun(const std::function<void(Terminal&)>& adjust = {}) {
+        auto last = NewTerminal();
+        FillCatalogue(*last);
+        FillTables(*last);
+        Settings& s = last->settings;
+        s.Edit_Name_Zavd = QStringLiteral("Кафе «Берёзка»");
+        s.LanguageIndex = 1;
+        s.WorkDayStart = kTenInTheMorning;
+        s.KitchenScreenRoles = 0b0100;  // waiter only
+        s.CheckBox_OtmKuh = true;       // needs the database
+        s.KeyboardHeight = 2000;
+        s.KeyboardWidth = 900;
+        AddOrder(*last, 0, 2, 2, 41);
+        AddOrder(*last, 6, 0, 1, 57);
+        if (adjust) {
+            adjust(*last);
+        }
+        ASSERT_EQ(SaveLocalData(*last), LocalDataSaveOutcome::Saved);
+        last->run.TableStateDirty = true;
+        // Written in database mode too, as at a close; the same tables again leave the file alone.
+        const TableStateSaveOutcome saved = SaveTableState(*last, true);
+        ASSERT_TRUE(saved == TableStateSaveOutcome::Saved || saved == TableStateSaveOutcome::Unchanged);
+    }
+
+    // A terminal as the window creates it, its clock at 02:00 of the fixture's day.
+    std::unique_ptr<Terminal> StartingTerminal() {
+        auto terminal = NewTerminal();
+        terminal->SetClock(std::make_unique<FixedClock>(std::floor(test::kFixtureNow) + kTwoAtNight));
+        return terminal;
+    }
+};
+
+TEST_F(StartupLoading, TerminalComesUpAsTheLastRunLeftIt) {
+    WriteFolderOfALastRun();
+    WriteFile(DataPath() + QStringLiteral(".tmp-cutoff"), "half a file");
+    auto terminal = StartingTerminal();
+    LocalFileStorage storage;
+    StartupLoadOptions options;
+    options.screenSize = QSize(1024, 768);
+    const StartupLoadResult result = LoadTerminalAtStartup(*terminal, storage, options);
+    const Terminal& t = *terminal;
+
+    EXPECT_EQ(result.leftoverTemporariesRemoved, 1);
+    EXPECT_FALSE(QFile::exists(DataPath() + QStringLiteral(".tmp-cutoff")));
+    EXPECT_TRUE(result.languageChanged);
+    EXPECT_EQ(t.settings.Edit_Name_Zavd, QStringLiteral("Кафе «Берёзка»"));
+    EXPECT_EQ(t.catalogue.DishTypeList.size(), 3u);
+    // The keyboard window is kept on the given screen.
+    EXPECT_EQ(t.settings.KeyboardHeight, 350);
+    EXPECT_EQ(t.settings.KeyboardWidth, 900);
+
+    EXPECT_EQ(t.catalogue.NextLocalDishId, 108) << "the largest dish id, 105, plus 3";
+    EXPECT_EQ(t.hall.CurrentUser.ID, 1);
+    EXPECT_EQ(t.hall.CurrentUser.Naim_OB, QStringLiteral("Анна Смирнова"));
+    EXPECT_EQ(t.hall.CurrentUser.Otvets, 3);
+    // 02:00 is before the working day starts at 10:00: the period starts at 10:00 of yesterday.
+    const double today = std::floor(test::kFixtureNow);
+    EXPECT_DOUBLE_EQ(t.cash.ReportPeriodFrom, today - 1 + kTenInTheMorning);
+    EXPECT_DOUBLE_EQ(t.cash.ReportPeriodTo, today + 1 - 0.00001);
+
+    EXPECT_EQ(LineCount(t), 3);
+    EXPECT_EQ(t.hall.TableList[6]->PLStol[0]->NChek, 57);
+    EXPECT_EQ(t.hall.CurrentTableIndex, 0);
+    EXPECT_EQ(t.hall.CurrentCheckIndex, 2) << "table 0 shows its first check with lines";
+    EXPECT_EQ(t.hall.TableList.size(), static_cast<std::size_t>(kTableCount));
+    EXPECT_EQ(t.hall.HotKeyDishes.size(), 12u);
+
+    EXPECT_EQ(t.kitchen.KitchenScreenRoleFlags, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_FALSE(t.settings.CheckBox_OtmKuh) << "file mode has no database for it";
+    EXPECT_TRUE(t.settings.CheckBox_AvtoDobav);
+    EXPECT_TRUE(t.run.DataChanged) << "the forced options are saved at the first show";
+}
+
+TEST_F(StartupLoading, LanguageOfTheDataIsAppliedBeforeTheOrdersAreRead) {
+    WriteFolderOfALastRun();
+    auto terminal = StartingTerminal();
+    int applied = 0;
+    int linesWhenApplied = -1;
+    StartupLoadOptions options;
+    options.applyLanguage = [&] {
+        ++applied;
+        linesWhenApplied = LineCount(*terminal);
+        EXPECT_EQ(terminal->settings.LanguageIndex, 1);
+    };
+    LocalFileStorage storage;
+    EXPECT_TRUE(LoadTerminalAtStartup(*terminal, storage, options).languageChanged);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(linesWhenApplied, 0);
+
+    // Started again with the language the data carry: nothing to apply.
+    auto again = StartingTerminal();
+    again->settings.LanguageIndex = 1;
+    options.applyLanguage = [&applied] { ++applied; };
+    EXPECT_FALSE(LoadTerminalAtStartup(*again, storage, options).languageChanged);
+    EXPECT_EQ(applied, 1);
+
+    // A language file of its own is another language too.
+    WriteFolderOfALastRun([](Terminal& last) { last.settings.LanguageFileName = QStringLiteral("kz.lng"); });
+    auto third = StartingTerminal();
+    third->settings.LanguageIndex = 1;
+    EXPECT_TRUE(LoadTerminalAtStartup(*third, storage, options).languageChanged);
+}
+
+TEST_F(StartupLoading, CheckCounterFollowsTheOrdersWhenNumberedAutomatically) {
+    struct Case {
+        bool automatic;
+        Integer stored;  // the counter of the last run
+        Integer expected;
+    };
+    const Case cases[] = {
+        {true, 900, 57},  // the largest number held by an order, even below the counter
+        {false, 900, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.automatic);
+        WriteFolderOfALastRun([&c](Terminal& last) {
+            last.settings.AutoCheckNumber = c.automatic;
+            last.settings.CurrentCheckNumber = c.stored;
+        });
+        auto terminal = StartingTerminal();
+        LocalFileStorage storage;
+        LoadTerminalAtStartup(*terminal, storage);
+        EXPECT_EQ(terminal->settings.CurrentCheckNumber, c.expected);
+    }
+}
+
+TEST_F(StartupLoading, WithoutAScreenSizeTheKeyboardWindowStaysAsRead) {
+    WriteFolderOfALastRun();
+    auto terminal = StartingTerminal();
+    LocalFileStorage storage;
+    LoadTerminalAtStartup(*terminal, storage);
+    EXPECT_EQ(terminal->settings.KeyboardHeight, 2000);
+}
+
+TEST_F(StartupLoading, DatabaseModeKeepsItsKitchenOptions) {
+    WriteFolderOfALastRun([](Terminal& last) { last.settings.DataMode = 2; });
+    auto terminal = StartingTerminal();
+    LocalFileStorage storage;
+    LoadTerminalAtStartup(*terminal, storage);
+    EXPECT_TRUE(terminal->settings.CheckBox_OtmKuh);
+    EXPECT_FALSE(terminal->run.DataChanged);
+}
+
+TEST_F(StartupLoading, FirstStartInAnEmptyFolder) {
+    auto terminal = StartingTerminal();
+    LocalFileStorage storage;
+    const StartupLoadResult result = LoadTerminalAtStartup(*terminal, storage);
+    EXPECT_FALSE(result.languageChanged);
+    EXPECT_EQ(result.leftoverTemporariesRemoved, 0);
+    EXPECT_TRUE(QFile::exists(DataPath())) << "the defaults are saved at once";
+    EXPECT_FALSE(QFile::exists(StatePath()));
+    EXPECT_EQ(LineCount(*terminal), 0);
+    EXPECT_EQ(terminal->hall.CurrentTableIndex, 0);
+    EXPECT_EQ(terminal->hall.CurrentCheckIndex, 0);
+    EXPECT_EQ(terminal->hall.CurrentUser.ID, 0);
+    EXPECT_EQ(terminal->kitchen.KitchenScreenRoleFlags, (std::array<bool, 4>{true, false, false, false}));
+}
+
+}  // namespace
+}  // namespace qv
