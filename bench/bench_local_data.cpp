@@ -4,17 +4,13 @@
 // the same run, so the figures show where the time goes.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "files/atomic_file.h"
 #include "files/local_data_file.h"
-#include "files/lzss.h"
 #include "model/terminal.h"
+#include "saved_file_steps.h"
 
 namespace {
 
@@ -122,124 +118,58 @@ std::unique_ptr<qv::Terminal> LargeTerminal(const QString& folder) {
 }
 
 // One large terminal and its saved file, shared by the benchmarks.
-struct Fixture {
-    QTemporaryDir folder;
-    std::unique_ptr<qv::Terminal> terminal;
-    QByteArray image;
-    QByteArray packed;
-
-    Fixture() : terminal(LargeTerminal(folder.path())) {
-        qv::SaveLocalData(*terminal);
-        image = qv::BuildLocalDataImage(*terminal);
-        packed = qv::PackLocalDataImage(image).bytes;
+qv::bench::SavedFile& Saved() {
+    static qv::bench::SavedFile file;
+    if (!file.terminal) {
+        file.terminal = LargeTerminal(file.folder.path());
+        qv::SaveLocalData(*file.terminal);
+        file.path = qv::LocalDataFilePath(*file.terminal);
+        file.image = qv::BuildLocalDataImage(*file.terminal);
+        file.packed = qv::PackLocalDataImage(file.image).bytes;
+        file.writeOptions.ownerOnly = true;  // as the save writes it: the file holds passwords
     }
-
-    static Fixture& Get() {
-        static Fixture fixture;
-        return fixture;
-    }
-};
-
-void SetSizes(benchmark::State& state, const Fixture& fixture) {
-    state.counters["image_bytes"] = static_cast<double>(fixture.image.size());
-    state.counters["file_bytes"] = static_cast<double>(fixture.packed.size());
+    return file;
 }
 
 void BM_SaveLocalData(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
+    qv::bench::SavedFile& file = Saved();
     for (auto _ : state) {
-        const qv::LocalDataSaveOutcome outcome = qv::SaveLocalData(*fixture.terminal);
+        const qv::LocalDataSaveOutcome outcome = qv::SaveLocalData(*file.terminal);
         benchmark::DoNotOptimize(outcome);
     }
-    SetSizes(state, fixture);
+    qv::bench::ReportFileSizes(state, file);
 }
 
 void BM_LoadLocalData(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto terminal = std::make_unique<qv::Terminal>();
-        terminal->Paths = fixture.terminal->Paths;
-        state.ResumeTiming();
-        const qv::LocalDataLoadResult result = qv::LoadLocalData(*terminal);
-        if (result.outcome != qv::LocalDataLoadOutcome::Loaded) {
-            state.SkipWithError("the data file did not load");
-        }
-        state.PauseTiming();
-        terminal.reset();
-        state.ResumeTiming();
-    }
-    SetSizes(state, fixture);
+    qv::bench::TimeLoadIntoNewTerminal(
+        state, Saved(),
+        [](qv::Terminal& terminal) {
+            return qv::LoadLocalData(terminal).outcome == qv::LocalDataLoadOutcome::Loaded;
+        },
+        [](qv::Terminal&) {});
 }
 
-// The steps of a save: the image, the codec, the atomic write.
+// The steps of a save: the image, then the codec and the atomic write.
 void BM_BuildImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
+    const qv::bench::SavedFile& file = Saved();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::BuildLocalDataImage(*fixture.terminal));
+        benchmark::DoNotOptimize(qv::BuildLocalDataImage(*file.terminal));
     }
 }
 
-void BM_CompressImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::LzssCompress(fixture.image, qv::kLzssFileLevel));
-    }
-}
-
-void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    const QString path = fixture.folder.filePath(QStringLiteral("baseline.bin"));
-    qv::AtomicWriteOptions options;
-    options.ownerOnly = true;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::WriteFileAtomically(path, fixture.packed, options));
-    }
-}
-
-// The steps of a load: reading the bytes, the codec, parsing the image.
-void BM_ReadTheSameBytes(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    const QString path = qv::LocalDataFilePath(*fixture.terminal);
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(file.readAll());
-    }
-}
-
-void BM_DecompressImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::LzssDecompress(fixture.packed));
-    }
-}
-
+// The steps of a load: reading the bytes and the codec, then parsing the image.
 void BM_ParseImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
+    const qv::bench::SavedFile& file = Saved();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::ParseLocalDataImage(fixture.image));
+        benchmark::DoNotOptimize(qv::ParseLocalDataImage(file.image));
     }
 }
 
 BENCHMARK(BM_SaveLocalData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompressImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+const bool kSaveStepsRegistered = qv::bench::RegisterSaveSteps(&Saved);
 BENCHMARK(BM_LoadLocalData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadTheSameBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecompressImage)->Unit(benchmark::kMillisecond);
+const bool kLoadStepsRegistered = qv::bench::RegisterLoadSteps(&Saved);
 BENCHMARK(BM_ParseImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

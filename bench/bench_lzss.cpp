@@ -310,5 +310,3 @@ void BM_ZlibInflate(benchmark::State& state) {
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,7 +4,6 @@
 // does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <memory>
 
@@ -103,17 +102,3 @@ void BM_PanelViewFill(benchmark::State& state) {
 BENCHMARK(BM_PanelViewFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

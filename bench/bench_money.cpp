@@ -94,5 +94,3 @@ void BM_OrderTotals(benchmark::State& state) {
 BENCHMARK(BM_OrderTotals)->Arg(10)->Arg(100);
 
 }  // namespace
-
-BENCHMARK_MAIN();

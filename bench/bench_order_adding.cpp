@@ -2,38 +2,27 @@
 // of the order view that shows it. Baseline: the rebuild alone on the same check.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <memory>
 
+#include "current_check.h"
 #include "hall/order_adding.h"
 #include "hall/order_view.h"
-#include "i18n/apply_language.h"
-#include "i18n/fixed_texts.h"
-#include "i18n/languages.h"
 #include "model/clock.h"
-#include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 
 namespace {
 
-constexpr int kTable = 4;
-constexpr int kCheck = 1;
+using qv::bench::kSeparator;
 constexpr int kDishes = 40;
-const QChar kSeparator = QLatin1Char('.');
 
-// A terminal with a menu of kDishes dishes and a current check of `lines` lines of them, with a
-// discount, a percent service charge and the stop list counting dishes.
+// A terminal with a menu of kDishes dishes and a current check of `lines` lines of them, with the
+// stop list counting dishes.
 std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
-    auto terminal = std::make_unique<qv::Terminal>();
-    qv::UseBuiltInLanguage(terminal->texts, terminal->fixedTexts, qv::kRussianLanguage);
+    auto terminal = qv::bench::TerminalWithCurrentCheck();
     terminal->SetClock(std::make_unique<qv::FixedClock>(45001.5));
     qv::Settings& s = terminal->settings;
     s.IspolZvuk = false;
-    s.CheckBox_NadbObsluz = true;
-    s.ServiceChargeKind = qv::kServicePercent;
-    s.ServiceChargeValue = 10;
     s.CheckBox_IspStopList = true;
     s.RadioBox_StopListBl = 1;
     auto type = std::make_unique<qv::AListTip>();
@@ -49,27 +38,21 @@ std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
         type->Bludi.push_back(std::move(dish));
     }
     terminal->catalogue.DishTypeList.push_back(std::move(type));
-    terminal->hall.CurrentTableIndex = kTable;
-    terminal->hall.CurrentCheckIndex = kCheck;
-    const qv::OrderRef ref = qv::GetOrder(*terminal, kTable, kCheck);
-    ref.order->Skidka = 7;
+    qv::OwnedList<qv::AListStolB>& check = qv::bench::CurrentCheck(*terminal).PLStol;
     for (int i = 0; i < lines; ++i) {
         auto line = std::make_unique<qv::AListStolB>();
         qv::FillLineFromDish(*line, *terminal->catalogue.DishTypeList[0]->Bludi[i % kDishes]);
         line->Kol = 1 + (i % 4) * 0.5;
         // Notes keep every line apart, so that the addition searches the whole check.
         line->Prim = qv::kNoteCookLater;
-        ref.lines->push_back(std::move(line));
+        check.push_back(std::move(line));
     }
     return terminal;
 }
 
 void BM_RebuildOrderViewBaseline(benchmark::State& state) {
     auto terminal = TerminalWithCheck(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const qv::OrderView view = qv::RebuildOrderView(*terminal, true, kSeparator);
-        benchmark::DoNotOptimize(view.total);
-    }
+    qv::bench::RebuildOrderViewEachTime(state, *terminal);
 }
 BENCHMARK(BM_RebuildOrderViewBaseline)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +74,7 @@ void BM_AddNewLineAndRebuild(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     auto terminal = TerminalWithCheck(lines);
     qv::AListBl& dish = *terminal->catalogue.DishTypeList[0]->Bludi[5];
-    qv::AListStol& check = *qv::GetOrder(*terminal, kTable, kCheck).order;
+    qv::AListStol& check = qv::bench::CurrentCheck(*terminal);
     for (auto _ : state) {
         qv::AListStolB* line = qv::AddDishToOrder(*terminal, dish, false, nullptr, true, 1);
         const qv::OrderView view = qv::RebuildOrderView(*terminal, true, kSeparator);
@@ -105,11 +88,3 @@ void BM_AddNewLineAndRebuild(benchmark::State& state) {
 BENCHMARK(BM_AddNewLineAndRebuild)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

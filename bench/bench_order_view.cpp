@@ -3,37 +3,23 @@
 // same check, the money arithmetic the rebuild cannot do without.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <memory>
 
+#include "current_check.h"
 #include "hall/order_view.h"
-#include "i18n/apply_language.h"
-#include "i18n/fixed_texts.h"
-#include "i18n/languages.h"
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 
 namespace {
 
-constexpr int kTable = 4;
-constexpr int kCheck = 1;
-const QChar kSeparator = QLatin1Char('.');
+using qv::bench::kSeparator;
 
 // A terminal whose current check holds `lines` lines of varied dishes, quantities, notes and
-// discounts, with a 7 % order discount and a 10 % service charge.
+// discounts.
 std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
-    auto terminal = std::make_unique<qv::Terminal>();
-    qv::UseBuiltInLanguage(terminal->texts, terminal->fixedTexts, qv::kRussianLanguage);
-    qv::Settings& s = terminal->settings;
-    s.CheckBox_NadbObsluz = true;
-    s.ServiceChargeKind = qv::kServicePercent;
-    s.ServiceChargeValue = 10;
-    terminal->hall.CurrentTableIndex = kTable;
-    terminal->hall.CurrentCheckIndex = kCheck;
-    const qv::OrderRef ref = qv::GetOrder(*terminal, kTable, kCheck);
-    ref.order->Skidka = 7;
+    auto terminal = qv::bench::TerminalWithCurrentCheck();
+    qv::OwnedList<qv::AListStolB>& check = qv::bench::CurrentCheck(*terminal).PLStol;
     for (int i = 0; i < lines; ++i) {
         auto line = std::make_unique<qv::AListStolB>();
         line->ID = 100 + i;
@@ -48,14 +34,14 @@ std::unique_ptr<qv::Terminal> TerminalWithCheck(int lines) {
         line->NotSkid = i % 9 == 0;
         line->PostSkid = i % 11 == 0 ? 5 : 0;
         line->Modif = i % 5 == 0 ? QStringLiteral("без лука") : QString();
-        ref.lines->push_back(std::move(line));
+        check.push_back(std::move(line));
     }
     return terminal;
 }
 
 void BM_OrderTotalsBaseline(benchmark::State& state) {
     auto terminal = TerminalWithCheck(static_cast<int>(state.range(0)));
-    qv::AListStol& check = *qv::GetOrder(*terminal, kTable, kCheck).order;
+    qv::AListStol& check = qv::bench::CurrentCheck(*terminal);
     for (auto _ : state) {
         benchmark::DoNotOptimize(qv::OrderTotals(terminal->settings, check, kSeparator));
     }
@@ -64,13 +50,9 @@ BENCHMARK(BM_OrderTotalsBaseline)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildOrderView(benchmark::State& state) {
     auto terminal = TerminalWithCheck(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const qv::OrderView view = qv::RebuildOrderView(*terminal, true, kSeparator);
-        benchmark::DoNotOptimize(view.total);
-    }
+    qv::bench::RebuildOrderViewEachTime(state, *terminal);
 }
 BENCHMARK(BM_RebuildOrderView)->Arg(200)->Unit(benchmark::kMicrosecond);
-
 // The rebuild together with every cell text and row colour the order list shows.
 void BM_RebuildOrderViewWithTexts(benchmark::State& state) {
     auto terminal = TerminalWithCheck(static_cast<int>(state.range(0)));
@@ -85,11 +67,3 @@ void BM_RebuildOrderViewWithTexts(benchmark::State& state) {
 BENCHMARK(BM_RebuildOrderViewWithTexts)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,13 +2,12 @@
 // and on a folder a previous run has already written to.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <csignal>
 
-#include "../tests/support/program_process.h"
+#include "support/program_process.h"
 
 namespace {
 
@@ -73,11 +72,3 @@ void BM_SigtermToExit(benchmark::State& state) {
 BENCHMARK(BM_SigtermToExit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,16 +7,12 @@
 // whole save until the writer has put the file in place.
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "files/atomic_file.h"
 #include "files/lzss.h"
 #include "files/table_state.h"
 #include "model/terminal.h"
+#include "saved_file_steps.h"
 #include "storage/local_file_storage.h"
 
 namespace {
@@ -97,51 +93,40 @@ std::unique_ptr<qv::Terminal> FullHall(const QString& folder) {
 }
 
 // One full hall and its saved file, shared by the benchmarks.
-struct Fixture {
-    QTemporaryDir folder;
-    std::unique_ptr<qv::Terminal> terminal;
-    QByteArray image;
-    QByteArray packed;
-
-    Fixture() : terminal(FullHall(folder.path())) {
-        terminal->run.TableStateDirty = true;
-        qv::SaveTableState(*terminal);
-        image = qv::BuildTableStateImage(*terminal);
-        packed = qv::LzssCompress(image, qv::kLzssFileLevel).stream;
+qv::bench::SavedFile& Saved() {
+    static qv::bench::SavedFile file;
+    if (!file.terminal) {
+        file.terminal = FullHall(file.folder.path());
+        file.terminal->run.TableStateDirty = true;
+        qv::SaveTableState(*file.terminal);
+        file.path = qv::TableStateFilePath(*file.terminal);
+        file.image = qv::BuildTableStateImage(*file.terminal);
+        file.packed = qv::LzssCompress(file.image, qv::kLzssFileLevel).stream;
     }
-
-    static Fixture& Get() {
-        static Fixture fixture;
-        return fixture;
-    }
-};
-
-void SetSizes(benchmark::State& state, const Fixture& fixture) {
-    state.counters["image_bytes"] = static_cast<double>(fixture.image.size());
-    state.counters["file_bytes"] = static_cast<double>(fixture.packed.size());
+    return file;
 }
 
 // A save after a change: the counter moves each time, so the file is written every time.
 void BM_SaveTableState(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
+    qv::bench::SavedFile& file = Saved();
     for (auto _ : state) {
-        ++fixture.terminal->settings.CurrentCheckNumber;
-        fixture.terminal->run.TableStateDirty = true;
-        if (qv::SaveTableState(*fixture.terminal) != qv::TableStateSaveOutcome::Saved) {
+        ++file.terminal->settings.CurrentCheckNumber;
+        file.terminal->run.TableStateDirty = true;
+        if (qv::SaveTableState(*file.terminal) != qv::TableStateSaveOutcome::Saved) {
             state.SkipWithError("the table state was not saved");
         }
     }
-    SetSizes(state, fixture);
+    qv::bench::ReportFileSizes(state, file);
 }
 
 // The half-minute tick of a hall where nothing changed: built, packed, compared, not written.
 void BM_SaveUnchangedTableState(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    fixture.terminal->run.TableStateDirty = true;
-    qv::SaveTableState(*fixture.terminal);
+    qv::bench::SavedFile& file = Saved();
+    file.terminal->run.TableStateDirty = true;
+    qv::SaveTableState(*file.terminal);
     for (auto _ : state) {
-        fixture.terminal->run.TableStateDirty = true;
-        if (qv::SaveTableState(*fixture.terminal) != qv::TableStateSaveOutcome::Unchanged) {
+        file.terminal->run.TableStateDirty = true;
+        if (qv::SaveTableState(*file.terminal) != qv::TableStateSaveOutcome::Unchanged) {
             state.SkipWithError("an unchanged hall was written");
         }
     }
@@ -151,7 +136,7 @@ void BM_SaveUnchangedTableState(benchmark::State& state) {
 // the writer thread. With `wholeSave` the timing runs until the writer has put the file in place;
 // without it, only the hall thread's share is timed and the writer's work is waited for outside.
 void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
-    Fixture& fixture = Fixture::Get();
+    qv::bench::SavedFile& fixture = Saved();
     qv::LocalFileStorage storage;
     for (auto _ : state) {
         ++fixture.terminal->settings.CurrentCheckNumber;
@@ -169,7 +154,7 @@ void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
         storage.writer().writesCarriedOut() != static_cast<int>(state.iterations())) {
         state.SkipWithError("a snapshot was not written");
     }
-    SetSizes(state, fixture);
+    qv::bench::ReportFileSizes(state, fixture);
 }
 
 void BM_StorageSaveHallThreadShare(benchmark::State& state) {
@@ -181,69 +166,27 @@ void BM_StorageSaveWhole(benchmark::State& state) {
 }
 
 void BM_LoadTableState(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto terminal = std::make_unique<qv::Terminal>();
-        terminal->Paths = fixture.terminal->Paths;
-        terminal->settings.CheckBox_IstorZakz = false;
-        state.ResumeTiming();
-        const qv::TableStateLoadResult result = qv::LoadTableState(*terminal);
-        if (result.outcome != qv::TableStateLoadOutcome::Loaded) {
-            state.SkipWithError("the table state did not load");
-        }
-        state.PauseTiming();
-        terminal.reset();
-        state.ResumeTiming();
-    }
-    SetSizes(state, fixture);
+    qv::bench::TimeLoadIntoNewTerminal(
+        state, Saved(),
+        [](qv::Terminal& terminal) {
+            return qv::LoadTableState(terminal).outcome == qv::TableStateLoadOutcome::Loaded;
+        },
+        [](qv::Terminal& terminal) { terminal.settings.CheckBox_IstorZakz = false; });
 }
 
-// The steps of a save: the image, the codec, the atomic write.
+// The steps of a save: the image, then the codec and the atomic write.
 void BM_BuildImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
+    const qv::bench::SavedFile& file = Saved();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::BuildTableStateImage(*fixture.terminal));
+        benchmark::DoNotOptimize(qv::BuildTableStateImage(*file.terminal));
     }
 }
 
-void BM_CompressImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::LzssCompress(fixture.image, qv::kLzssFileLevel));
-    }
-}
-
-void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    const QString path = fixture.folder.filePath(QStringLiteral("baseline.bin"));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::WriteFileAtomically(path, fixture.packed));
-    }
-}
-
-// The steps of a load: reading the bytes, the codec, parsing the image.
-void BM_ReadTheSameBytes(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    const QString path = qv::TableStateFilePath(*fixture.terminal);
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(file.readAll());
-    }
-}
-
-void BM_DecompressImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::LzssDecompress(fixture.packed));
-    }
-}
-
+// The steps of a load: reading the bytes and the codec, then parsing the image.
 void BM_ParseImage(benchmark::State& state) {
-    Fixture& fixture = Fixture::Get();
+    const qv::bench::SavedFile& file = Saved();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qv::ParseTableStateImage(fixture.image));
+        benchmark::DoNotOptimize(qv::ParseTableStateImage(file.image));
     }
 }
 
@@ -252,22 +195,9 @@ BENCHMARK(BM_SaveUnchangedTableState)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StorageSaveHallThreadShare)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StorageSaveWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompressImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+const bool kSaveStepsRegistered = qv::bench::RegisterSaveSteps(&Saved);
 BENCHMARK(BM_LoadTableState)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadTheSameBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecompressImage)->Unit(benchmark::kMillisecond);
+const bool kLoadStepsRegistered = qv::bench::RegisterLoadSteps(&Saved);
 BENCHMARK(BM_ParseImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

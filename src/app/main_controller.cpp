@@ -11,12 +11,12 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/device_host.h"
 #include "app/hall_access_control.h"
 #include "app/hall_order_wiring.h"
 #include "app/mode_switcher.h"
 #include "app/settings_mode.h"
 #include "app/window_placement.h"
-#include "checks/devices/emulator_device_factory.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/atomic_file.h"
@@ -30,6 +30,8 @@
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "platform/folder_checks.h"
+#include "storage/local_file_storage.h"
+#include "storage/startup_loading.h"
 #include "ui/common/caption_applier.h"
 #include "ui/devices/customer_display_window.h"
 #include "ui/hall/hall_page.h"
@@ -62,23 +64,28 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(timers_.Timer5, &QTimer::timeout, this, &MainController::OnTimer5);
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
-    // The terminal's own action log and card reader.
+    // The terminal's own services: its action log, its files, its devices and card reader.
     actionLog_ = std::make_unique<ActionLogFile>(terminal_);
     terminal_.services.Connect(static_cast<ActionLog*>(actionLog_.get()));
-    cardCodes_ = std::make_unique<ReaderCardCodes>(terminal_.settings, terminal_.Paths.ProgramFolder);
-    terminal_.services.Connect(static_cast<CardCodeReader*>(cardCodes_.get()));
+    LocalFileStorageOptions storage;
+    storage.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    storage_ = std::make_unique<LocalFileStorage>(storage);
+    terminal_.services.Connect(static_cast<Storage*>(storage_.get()));
+    devices_ = std::make_unique<DeviceHost>(terminal_);
     CreatePages();
 }
 
 MainController::~MainController() {
-    ReleaseDevices();
+    devices_.reset();
     if (cursorHidden_) {
         QGuiApplication::restoreOverrideCursor();
     }
     window_.closeQuery = nullptr;
     window_.formClose = nullptr;
     terminal_.texts.SetErrorReporter(nullptr);
-    terminal_.services.Connect(static_cast<CardCodeReader*>(nullptr));
+    // The last writes end before the services go.
+    terminal_.services.Connect(static_cast<Storage*>(nullptr));
+    storage_.reset();
     terminal_.services.Connect(static_cast<ActionLog*>(nullptr));
 }
 
@@ -110,57 +117,16 @@ bool MainController::FormCreate() {
     }
     ApplyLanguageToWindow();
 
-    // The terminal's own data: settings and, in file mode, the catalogue. The data file may carry
-    // another language than "yazik.txt"; then its language takes over.
-    const int languageBefore = s.LanguageIndex;
-    const QString languageFileBefore = s.LanguageFileName;
-    LocalDataLoadOptions loadOptions;
-    loadOptions.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-    // Only this copy works in the folder (the single-instance lock), so a half-written temporary
-    // file is a leftover of a run that was cut off.
-    RemoveLeftoverTemporaries(t.Paths.ProgramFolder);
-    const LocalDataLoadResult loaded = LoadLocalData(t, loadOptions);
-    // In file mode the action log keeps the entries of its last days only.
-    if (loaded.outcome == LocalDataLoadOutcome::Loaded && IsFileMode(s)) {
-        TrimLog(t);
-    }
+    // The terminal's own data (settings and, in file mode, the catalogue), then the open orders.
+    // The data may carry another language than "yazik.txt"; then its language takes over at once.
+    StartupLoadOptions loading;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        CorrectKeyboardWindowAfterRead(s, screen->size());
+        loading.screenSize = screen->size();
     }
-    if (!loaded.error.isEmpty()) {
-        qWarning("Data file: %s", qPrintable(loaded.error));
-    }
-    if (s.LanguageIndex != languageBefore || s.LanguageFileName != languageFileBefore) {
-        ApplyLanguageToWindow();
-    }
-
-    t.catalogue.NextLocalDishId = NextLocalDishIdFromCatalogue(t);
-    if (!t.catalogue.StaffList.empty()) {
-        const AListOB& first = *t.catalogue.StaffList.front();
-        t.hall.CurrentUser.ID = first.ID;
-        t.hall.CurrentUser.Naim_OB = first.Naim_OB;
-        t.hall.CurrentUser.Otvets = first.Otvets;
-    }
-
-    const ReportPeriod period = StartupReportPeriod(CurrentTime(t), s.WorkDayStart);
-    t.cash.ReportPeriodFrom = period.from;
-    t.cash.ReportPeriodTo = period.to;
-
-    // The open orders and the cash drawer of the last run.
-    LoadTableState(t);
-    FinishListsAfterLoad(t);
-    t.hall.CurrentTableIndex = 0;
-    t.hall.CurrentCheckIndex = t.hall.TableList[0]->PozZak <= 9 ? t.hall.TableList[0]->PozZak : 0;
+    loading.applyLanguage = [this] { ApplyLanguageToWindow(); };
+    LoadTerminalAtStartup(t, t.services.storage(), loading);
     hallPage_->SelectCurrentTable();
-
     timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(s));
-    t.kitchen.KitchenScreenRoleFlags = KitchenScreenRoles(s.KitchenScreenRoles);
-    if (s.AutoCheckNumber) {
-        SetCheckCounterFromOrders(t);
-    }
-    if (IsFileMode(s) && ForceFileModeKitchenOptions(s)) {
-        t.MarkDataChanged();
-    }
     ApplySettingsToScreens();
 
     modes_->EnterStartupMode();
@@ -205,6 +171,14 @@ void MainController::ApplySettingsToScreens() {
     emit terminal_.notifications.settingsApplied();
 }
 
+DeviceSet& MainController::devices() {
+    return devices_->devices();
+}
+
+CustomerDisplayWindow* MainController::customerDisplayWindow() const {
+    return devices_->customerDisplayWindow();
+}
+
 bool MainController::EnterMode(int mode, bool ask) {
     return modes_->EnterMode(mode, ask);
 }
@@ -228,11 +202,9 @@ void MainController::FormShow() {
         NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
 
     if (t.run.DataChanged) {
-        SaveLocalData(t);
+        t.services.storage().SaveData(t);
     }
-    if (t.run.StartupFlag) {
-        CreateDevicesOnFirstShow();
-    }
+    devices_->CreateDevicesOnFirstShow();
     t.run.StartupFlag = false;
     timers_.TimerObnovlen->stop();
     const QWidget* page = window_.page(window_.currentPage());
@@ -248,7 +220,7 @@ bool MainController::FormCloseQuery() {
     if (settingsMode_ != nullptr && !settingsMode_->Leave(closedBySignal_)) {
         return false;
     }
-    SaveLocalData(terminal_);
+    terminal_.services.storage().SaveData(terminal_);
     return true;
 }
 
@@ -262,10 +234,11 @@ void MainController::FormClose() {
     // The open orders are saved on the way out in either mode: in database mode the last refresh
     // cycle that follows stands for the running timer.
     t.run.TableStateDirty = true;
-    SaveTableState(t, true);
+    t.services.storage().SaveTableState(t, true);
+    t.services.storage().Flush();
     // In database mode one last refresh cycle pushes what is still unsaved.
     RefreshCycle(t);
-    ReleaseDevices();
+    devices_->ReleaseDevices();
     // However the steps above went, the program ends here.
     QCoreApplication::quit();
 }
@@ -273,66 +246,6 @@ void MainController::FormClose() {
 void MainController::CloseBySignal(int /*signalNumber*/) {
     closedBySignal_ = true;
     window_.close();
-}
-
-void MainController::CreateDevicesOnFirstShow() {
-    Terminal& t = terminal_;
-    const Settings& s = t.settings;
-    DeviceOptions options;
-    options.fiscalRegistrarUsed = s.Check_IspFisReg;
-    options.registrarKind = s.Radio_VibFisReg0 == 1 ? FiscalRegistrarKind::Atol : FiscalRegistrarKind::Shtrih;
-    options.paymentMethodsUsed = s.CheckBox_IspSposOpl;
-    options.paymentSystemDriverUsed = s.Check_IspPayCARD;
-    options.customerDisplayUsed = s.Check_IspDispPok;
-    options.displayKind = s.Radio_VibDispPok0 == 1 ? CustomerDisplayKind::Atol : CustomerDisplayKind::Shtrih;
-    options.discountCardsUsed = s.CheckBox_IspDK;
-    options.rfidForDishes = s.Check_IspRFID_BL;
-    options.rfidForDiscountCards = s.Check_IspRFID_DK;
-    options.readerLibrary = s.CardReaderLibrary;
-
-    deviceFactory_ = std::make_unique<EmulatorDeviceFactory>(t.Paths.ProgramFolder);
-    for (const QString& problem : deviceFactory_->PropertyProblems()) {
-        qWarning("Device emulator settings: %s", qPrintable(problem));
-    }
-    devices_ = CreateDevices(options, *deviceFactory_);
-    cardCodes_->UseDeviceReader(devices_.cardReader.get());
-    if (!devices_.cardReaderNote.isEmpty()) {
-        qWarning("Card reader is off: %s", qPrintable(devices_.cardReaderNote));
-    }
-    for (const DeviceFailure& failure : devices_.failures) {
-        switch (failure.switchOff) {
-            case DeviceOption::FiscalRegistrar:
-                t.run.DevicesOff.fiscalRegistrar = true;
-                break;
-            case DeviceOption::PaymentSystemDriver:
-                t.run.DevicesOff.paymentSystemDriver = true;
-                break;
-            case DeviceOption::CustomerDisplay:
-                t.run.DevicesOff.customerDisplay = true;
-                break;
-        }
-        qWarning("Device not created: %s", qPrintable(failure.detail));
-        ShowWarning(t, t.Message(failure.message) + failure.suffix);
-    }
-    if (devices_.atolDisplay || devices_.shtrihDisplay) {
-        // The customer display of this platform is a small window of its own.
-        displayWindow_ = new CustomerDisplayWindow(*deviceFactory_->DisplayScreen());
-        displayWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
-        displayWindow_->show();
-    }
-}
-
-void MainController::ReleaseDevices() {
-    if (cardCodes_) {
-        cardCodes_->UseDeviceReader(nullptr);
-    }
-    if (displayWindow_ != nullptr) {
-        displayWindow_->close();
-        delete displayWindow_;
-        displayWindow_ = nullptr;
-    }
-    devices_ = DeviceSet();
-    deviceFactory_.reset();
 }
 
 void MainController::OnTimer1() {
@@ -344,7 +257,7 @@ void MainController::OnTimer1() {
 // explicit save; a state that has not changed is not rewritten.
 void MainController::OnTimer3() {
     terminal_.run.TableStateDirty = true;
-    SaveTableState(terminal_, timers_.TimerAnalizDB->isActive());
+    terminal_.services.storage().SaveTableState(terminal_, timers_.TimerAnalizDB->isActive());
 }
 
 void MainController::OnTimer5() {

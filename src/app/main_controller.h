@@ -14,12 +14,12 @@ namespace qv {
 class ActionLogFile;
 class AlertWindow;
 class CustomerDisplayWindow;
-class EmulatorDeviceFactory;
+class DeviceHost;
 class HallAccessControl;
 class HallOrderWiring;
 class HallPage;
+class LocalFileStorage;
 class ModeSwitcher;
-class ReaderCardCodes;
 class SettingsMode;
 class TableSchemePage;
 class TAForm1;
@@ -55,8 +55,8 @@ class MainController : public QObject {
     void ShowTableSchemeForArranging();
 
     MainTimers& timers() { return timers_; }
-    DeviceSet& devices() { return devices_; }
-    CustomerDisplayWindow* customerDisplayWindow() const { return displayWindow_; }
+    DeviceSet& devices();
+    CustomerDisplayWindow* customerDisplayWindow() const;
     HallPage* hallPage() const { return hallPage_; }
     TableSchemePage* tableSchemePage() const { return schemePage_; }
     HallOrderWiring* hallOrders() const { return hallOrders_; }
@@ -70,8 +70,6 @@ class MainController : public QObject {
     bool FormCloseQuery();
     void FormClose();
     void CreatePages();
-    void CreateDevicesOnFirstShow();
-    void ReleaseDevices();
     void OnTimer1();
     void OnTimer3();
     void OnTimer5();
@@ -81,10 +79,8 @@ class MainController : public QObject {
     MainTimers timers_;
     std::vector<CaptionTarget> captionTargets_;
     std::unique_ptr<ActionLogFile> actionLog_;
-    std::unique_ptr<ReaderCardCodes> cardCodes_;
-    std::unique_ptr<EmulatorDeviceFactory> deviceFactory_;
-    DeviceSet devices_;
-    CustomerDisplayWindow* displayWindow_ = nullptr;
+    std::unique_ptr<LocalFileStorage> storage_;
+    std::unique_ptr<DeviceHost> devices_;
     HallPage* hallPage_ = nullptr;
     TableSchemePage* schemePage_ = nullptr;
     HallOrderWiring* hallOrders_ = nullptr;

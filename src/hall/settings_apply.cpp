@@ -1,12 +1,11 @@
 #include "hall/settings_apply.h"
 
 #include "files/action_log.h"
-#include "files/local_data_file.h"
-#include "files/table_state.h"
 #include "hall/access.h"
 #include "hall/table_board_properties.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
+#include "storage/storage.h"
 
 namespace qv {
 
@@ -43,11 +42,12 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, Che
         terminal.MarkDataChanged();
     }
     LogSettingsApplied(terminal, before.CheckBox_VestiLog);
+    Storage& storage = terminal.services.storage();
     if (terminal.run.DataChanged) {
-        SaveLocalData(terminal, true);
+        storage.SaveData(terminal, true);
     }
     terminal.run.TableStateDirty = true;
-    SaveTableState(terminal);
+    storage.SaveTableState(terminal, false);
     return result;
 }
 

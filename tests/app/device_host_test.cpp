@@ -10,6 +10,7 @@
 #include <map>
 
 #include "checks/device_test_support.h"
+#include "support/files.h"
 #include "checks/devices/device_properties.h"
 #include "checks/devices/emulator_device_factory.h"
 #include "checks/recording_device_factory.h"
@@ -45,7 +46,7 @@ struct Program {
         s.Check_IspPayCARD = true;
     }
     QStringList FiscalJournal() const {
-        return test::SimplifiedLines(test::ReadText(home.filePath(QStringLiteral("fiscal-journal.txt"))));
+        return test::SimplifiedLines(test::ReadFileText(home.filePath(QStringLiteral("fiscal-journal.txt"))));
     }
     QStringList Messages() const {
         QStringList texts;

@@ -15,6 +15,7 @@
 #include "model/terminal.h"
 #include "support/running_window.h"
 #include "support/scripted_prompts.h"
+#include "support/staff.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/order_list_view.h"
 #include "ui/main/main_window.h"
@@ -36,16 +37,9 @@ void AddLine(AListStol& check, Integer dish, const QString& name) {
 // One run of the program on a folder: a waiter with a personal password signs in.
 struct ProgramRun : test::RunningWindow {
     explicit ProgramRun(const QString& folder) : RunningWindow(folder) {
-        Settings& s = terminal.settings;
-        s.CheckBox_PokPriv = false;
-        s.Panel_IspDanBO = true;
-        s.CheckBox_IspCvOfPar = true;
-        auto waiter = std::make_unique<AListOB>();
-        waiter->ID = 5;
-        waiter->Naim_OB = QStringLiteral("Анна");
-        waiter->Otvets = 2;
-        waiter->Parol = QStringLiteral("111");
-        terminal.catalogue.StaffList.push_back(std::move(waiter));
+        terminal.settings.CheckBox_PokPriv = false;
+        test::UsePersonalPasswords(terminal.settings);
+        test::AddWaiterAnna(terminal);
     }
     void signIn() {
         script.passwordAnswers.push_back(QStringLiteral("111"));

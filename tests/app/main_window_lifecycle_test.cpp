@@ -1,15 +1,15 @@
 // The main window's life cycle in-process, under the offscreen platform, driven by named widgets.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/main_controller.h"
 #include "model/terminal.h"
+#include "support/files.h"
+#include "support/running_window.h"
 #include "ui/devices/customer_display_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/welcome_page.h"
@@ -17,28 +17,15 @@
 namespace qv {
 namespace {
 
-void WriteLanguageIndex(const QString& folder, qint32 index) {
-    QFile file(folder + QStringLiteral("/yazik.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const char bytes[4] = {static_cast<char>(index & 0xFF), static_cast<char>((index >> 8) & 0xFF),
-                           static_cast<char>((index >> 16) & 0xFF), static_cast<char>((index >> 24) & 0xFF)};
-    file.write(bytes, 4);
-}
-
-struct Program {
-    QTemporaryDir home;
-    Terminal terminal;
-    TAForm1 window;
-    std::unique_ptr<MainController> controller;
-
-    void start() {
-        terminal.Paths = ProgramPaths::FromFolder(home.path());
-        controller = std::make_unique<MainController>(terminal, window);
-        ASSERT_TRUE(controller->FormCreate());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+struct Program : test::RunningWindow {
+    QString toolTip(const char* name) { return find<QToolButton>(name)->toolTip(); }
+    // The language index file the program reads at start: four bytes, low byte first.
+    void writeLanguageIndex(qint32 index) {
+        const char bytes[4] = {static_cast<char>(index & 0xFF), static_cast<char>((index >> 8) & 0xFF),
+                               static_cast<char>((index >> 16) & 0xFF),
+                               static_cast<char>((index >> 24) & 0xFF)};
+        test::WriteFileBytes(inFolder(QStringLiteral("yazik.txt")), QByteArray(bytes, 4));
     }
-    QString toolTip(const char* name) { return window.findChild<QToolButton*>(name)->toolTip(); }
 };
 
 TEST(MainWindowLifecycle, StartsOnTheWelcomePageInRussianAndTouchEntersTheHall) {
@@ -70,7 +57,7 @@ TEST(MainWindowLifecycle, LanguageIndexFileSelectsEnglishAndBadValuesKeepRussian
                           {0, "Режим Бармена / Официанта"}};
     for (const Case& c : cases) {
         Program program;
-        WriteLanguageIndex(program.home.path(), c.index);
+        program.writeLanguageIndex(c.index);
         program.start();
         EXPECT_EQ(program.toolTip("ToolButton_Hall"), QString::fromUtf8(c.hallHint))
             << "yazik.txt = " << c.index;

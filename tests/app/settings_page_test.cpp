@@ -1,17 +1,16 @@
 // The settings page in the running window: what the person sets there is applied as the page is
 // left, a password without digits keeps the person on the page, and the applied switches guard what
 // they name.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
 #include "model/terminal.h"
+#include "support/action_log_reading.h"
 #include "support/running_window.h"
 #include "support/scripted_prompts.h"
 #include "ui/main/main_window.h"
@@ -31,12 +31,10 @@ namespace {
 using test::ScriptedPrompts;
 
 struct Program : test::RunningWindow {
-    QTemporaryDir home;
-
     void start() {
         terminal.settings.CheckBox_PokPriv = false;
         terminal.settings.WorkMode = 4;  // start on the settings page
-        RunningWindow::start(home.path());
+        RunningWindow::start();
         ASSERT_EQ(window.currentPage(), MainPage::Settings);
     }
     void type(const char* edit, const QString& text) {
@@ -44,17 +42,7 @@ struct Program : test::RunningWindow {
         field->clear();
         QTest::keyClicks(field, text);
     }
-    QList<int> logCodes() {
-        QFile file(ActionLogFilePath(terminal));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        QList<int> codes;
-        for (const auto& record : ParseActionLog(file.readAll()).records) {
-            codes << record.code;
-        }
-        return codes;
-    }
+    std::vector<int> logCodes() { return test::ActionLogCodes(ActionLogFilePath(terminal)); }
 };
 
 TEST(SettingsPage, SwitchesSetOnThePageGuardTheModesAfterLeavingIt) {
@@ -78,8 +66,8 @@ TEST(SettingsPage, SwitchesSetOnThePageGuardTheModesAfterLeavingIt) {
     EXPECT_EQ(s.PasEdit_ParolA, QStringLiteral("123"));
     EXPECT_FALSE(s.CheckBox_ParolZakaz);
     EXPECT_EQ(s.SpinEdit_AutVihStolsI, 45);
-    EXPECT_TRUE(program.logCodes().contains(kLogSettingsApplied));
-    EXPECT_TRUE(program.logCodes().contains(kLogDataSaved));
+    EXPECT_THAT(program.logCodes(), ::testing::Contains(kLogSettingsApplied));
+    EXPECT_THAT(program.logCodes(), ::testing::Contains(kLogDataSaved));
 
     // The data file holds what was applied.
     Terminal reread;

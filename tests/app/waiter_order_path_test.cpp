@@ -21,6 +21,7 @@
 #include "model/terminal.h"
 #include "support/running_window.h"
 #include "support/scripted_prompts.h"
+#include "support/staff.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/order_list_view.h"
 #include "ui/main/main_window.h"
@@ -50,8 +51,7 @@ void PrepareFolder(const QString& folder) {
     t.Paths = ProgramPaths::FromFolder(folder);
     Settings& s = t.settings;
     s.CheckBox_PokPriv = false;
-    s.Panel_IspDanBO = true;
-    s.CheckBox_IspCvOfPar = true;
+    test::UsePersonalPasswords(s);
     s.CheckBox_IspSensor = true;  // quantities, discounts and targets on the keypad
     s.CheckBox_IspStrih = true;
     s.CheckBox_NadbObsluz = true;
@@ -74,12 +74,7 @@ void PrepareFolder(const QString& folder) {
         Dish(21, QStringLiteral("Котлета"), 400, QStringLiteral("4600000000011")));
     t.catalogue.DishTypeList[1]->Bludi.push_back(Dish(22, QStringLiteral("Плов"), 380));
     FillLineFromDish(*t.hall.HotKeyDishes[0], *t.catalogue.DishTypeList[1]->Bludi[1]);  // F1: плов
-    auto waiter = std::make_unique<AListOB>();
-    waiter->ID = 5;
-    waiter->Naim_OB = QStringLiteral("Анна");
-    waiter->Otvets = 2;
-    waiter->Parol = QStringLiteral("111");
-    t.catalogue.StaffList.push_back(std::move(waiter));
+    test::AddWaiterAnna(t);
     auto modifier = std::make_unique<AListModif>();
     modifier->ID = 3;
     modifier->Modif = QStringLiteral("без лука");
@@ -96,7 +91,8 @@ struct ProgramRun : test::RunningWindow {
         QTest::qWait(3);
     }
     const AListStol& check() {
-        return *terminal.hall.TableList[terminal.hall.CurrentTableIndex]->PLStol[terminal.hall.CurrentCheckIndex];
+        return *terminal.hall.TableList[terminal.hall.CurrentTableIndex]
+                    ->PLStol[terminal.hall.CurrentCheckIndex];
     }
     // Selects the order list's row of the line named `name`.
     void selectLine(const QString& name) {

@@ -3,25 +3,25 @@
 // password, and the password keypad for touch screens.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <memory>
 
 #include "app/hall_access_control.h"
 #include "app/main_controller.h"
 #include "hall/work_modes.h"
 #include "model/terminal.h"
+#include "support/modal_dialog.h"
+#include "support/named_widgets.h"
 #include "support/running_window.h"
 #include "support/scripted_prompts.h"
+#include "support/staff.h"
 #include "ui/common/widget_prompts.h"
 #include "ui/dialogs/password_keypad_dialog.h"
 #include "ui/main/alert_window.h"
@@ -31,12 +31,10 @@
 namespace qv {
 namespace {
 
+using test::ModalAnswer;
+using test::Press;
 using test::ScriptedPrompts;
-
-struct Program : test::RunningWindow {
-    QTemporaryDir home;
-    void start() { RunningWindow::start(home.path()); }
-};
+using Program = test::RunningWindow;
 
 void SwitchModePasswordsOn(Settings& s) {
     s.CheckBox_ParolA = true;
@@ -133,15 +131,9 @@ TEST(WorkModesWidget, AnEstablishmentWorkplaceGuardsItsCashItem) {
 
 TEST(WorkModesWidget, HallEntryWithPersonalPasswordsWaitsForASignIn) {
     Program program;
-    Settings& s = program.terminal.settings;
-    s.CheckBox_PokPriv = false;
-    s.Panel_IspDanBO = true;
-    s.CheckBox_IspCvOfPar = true;
-    auto waiter = std::make_unique<AListOB>();
-    waiter->Naim_OB = QStringLiteral("Анна");
-    waiter->Otvets = 2;
-    waiter->Parol = QStringLiteral("111");
-    program.terminal.catalogue.StaffList.push_back(std::move(waiter));
+    program.terminal.settings.CheckBox_PokPriv = false;
+    test::UsePersonalPasswords(program.terminal.settings);
+    test::AddWaiterAnna(program.terminal);
     int plans = 0;
     program.start();
     // The hall page's own access button and dish list.
@@ -192,21 +184,6 @@ TEST(WorkModesWidget, TheRightClosePasswordCloses) {
     EXPECT_TRUE(program.terminal.run.ClosingFlag);
 }
 
-// Runs `act` on the modal dialog once it is shown.
-void WhenModalShown(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        act(modal);
-    });
-}
-
-void Press(QWidget* dialog, const char* name) {
-    auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     Program program;
     Settings& s = program.terminal.settings;
@@ -214,7 +191,7 @@ TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     s.CheckBox_IspPaswPK = true;
     // The library setting holds a short name; the reader lies in the program folder.
     ASSERT_TRUE(
-        QFile::link(QStringLiteral(QV_FAKE_CARD_READER), program.home.filePath(QStringLiteral("reader.so"))));
+        QFile::link(QStringLiteral(QV_FAKE_CARD_READER), program.inFolder(QStringLiteral("reader.so"))));
     s.CardReaderLibrary = QStringLiteral("reader.so");
     s.CheckBox_ParolA = true;
     s.PasEdit_ParolA = QStringLiteral("04023112538075");  // the card of the stand-in reader
@@ -224,11 +201,8 @@ TEST(WorkModesWidget, AStaffCardPresentedToTheReaderOpensAGuardedMode) {
     program.script.staffCardWindow = &windowPrompts;
 
     QString caption;
-    WhenModalShown([&caption](QWidget* dialog) {
-        caption = dialog->windowTitle();
-        // Should the reader not answer, the test ends instead of waiting for ever.
-        QTimer::singleShot(5000, dialog, [dialog] { Press(dialog, "Button_KeyCancel"); });
-    });
+    // The reader answers by itself; should it not, the dialog is closed in time.
+    const ModalAnswer answer([&caption](QWidget* dialog) { caption = dialog->windowTitle(); }, 5000);
     program.click("ToolButton_Admin");
     EXPECT_EQ(caption, QStringLiteral("Идентификация персонала"));
     EXPECT_EQ(program.window.currentPage(), MainPage::Admin);
@@ -240,16 +214,10 @@ TEST(WorkModesWidget, TheAccessButtonSignsInAndTheTimerSignsOut) {
     Program program;
     Settings& s = program.terminal.settings;
     s.CheckBox_PokPriv = false;
-    s.Panel_IspDanBO = true;
-    s.CheckBox_IspCvOfPar = true;
+    test::UsePersonalPasswords(s);
     s.CheckBox_AutVihStols = true;
     s.SpinEdit_AutVihStolsI = 30;
-    auto waiter = std::make_unique<AListOB>();
-    waiter->ID = 5;
-    waiter->Naim_OB = QStringLiteral("Анна");
-    waiter->Otvets = 2;
-    waiter->Parol = QStringLiteral("111");
-    program.terminal.catalogue.StaffList.push_back(std::move(waiter));
+    test::AddWaiterAnna(program.terminal);
     program.start();
     QTimer* autoSignOut = program.controller->timers().Timer_AutVihStolsI;
     ASSERT_TRUE(program.terminal.hall.HallSignedOut);
@@ -301,7 +269,7 @@ TEST(PasswordKeypad, DigitsShowAsDotsAndEnterGivesThem) {
 }
 
 TEST(PasswordKeypad, CancelGivesNothingAndACardIsTakenAtOnce) {
-    WhenModalShown([](QWidget* dialog) {
+    const ModalAnswer answer([](QWidget* dialog) {
         Press(dialog, "Button_Key1");
         Press(dialog, "Button_KeyCancel");
     });
@@ -332,7 +300,7 @@ TEST(PasswordKeypad, ThePromptsUseTheKeypadOnTouchScreensAndAMaskedBoxOtherwise)
     WidgetPrompts prompts(terminal.texts, &parent, &terminal.settings);
 
     terminal.settings.CheckBox_IspSensor = true;
-    WhenModalShown([](QWidget* dialog) {
+    const ModalAnswer keypad([](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("TAForm_Parol"));
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Введите пароль  "));
         Press(dialog, "Button_Key3");
@@ -342,7 +310,7 @@ TEST(PasswordKeypad, ThePromptsUseTheKeypadOnTouchScreensAndAMaskedBoxOtherwise)
               std::optional<QString>(QStringLiteral("3")));
 
     terminal.settings.CheckBox_IspSensor = false;
-    WhenModalShown([](QWidget* dialog) {
+    const ModalAnswer maskedBox([](QWidget* dialog) {
         auto* box = qobject_cast<QInputDialog*>(dialog);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->objectName(), QStringLiteral("PasswordDialog1"));

@@ -68,7 +68,7 @@ class AtolRegistrarTest : public ::testing::Test {
         ASSERT_EQ(registrar.CloseCheck(), 0);
     }
 
-    QString Journal() const { return test::ReadText(journal_); }
+    QString Journal() const { return test::ReadFileText(journal_); }
 
     QTemporaryDir folder_;
     QString journal_;
@@ -446,16 +446,10 @@ TEST_F(AtolRegistrarTest, DamagedJournalIsKeptAndCountingStartsAfresh) {
     const QByteArray damage = QByteArray("\xff\xfe garbage\n") +
                               QStringLiteral("Счётчики: смена x; чек № -1\n").toUtf8() +
                               QByteArray("\x01\x02", 2);
-    {
-        QFile file(journal_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(damage);
-    }
+    test::WriteFileBytes(journal_, damage);
     auto registrar = MakeRegistrar();
     SellOne(*registrar, 100);
-    QFile file(journal_);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = test::ReadFileBytes(journal_);
     EXPECT_TRUE(bytes.startsWith(damage));
     EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("Смена 1")));
     EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("Чек № 1")));

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/files.h"
+
 namespace qv {
 namespace {
 
@@ -44,10 +46,7 @@ TEST(CardReaderTest, ReadingStaysOffAndSaysWhy) {
         QString reasonPart;
     };
     QTemporaryDir folder;
-    QFile damaged(folder.filePath(QStringLiteral("damaged.so")));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("this is not a library");
-    damaged.close();
+    test::WriteFileBytes(folder.filePath(QStringLiteral("damaged.so")), "this is not a library");
     const Case cases[] = {
         {"missing file", QStringLiteral("function.so"), QStringLiteral("cannot be loaded")},
         {"missing relative path", QStringLiteral("readers/function.so"), QStringLiteral("cannot be loaded")},

@@ -7,12 +7,6 @@
 namespace qv {
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 TEST(DevicePropertiesTest, WrittenPropertiesReadBack) {
     QTemporaryDir folder;
     const QString path = DevicePropertiesPath(folder.path());
@@ -40,7 +34,7 @@ TEST(DevicePropertiesTest, BadValuesKeepTheirDefaultsAreReportedAndTheFileIsLeft
     const QString path = DevicePropertiesPath(folder.path());
     const QByteArray text =
         "[FiscalRegistrar]\nModePassword1=12,34\nModePassword2=2222\n[CardTerminal]\nDecision=maybe\n";
-    WriteFile(path, text);
+    test::WriteFileBytes(path, text);
     const LoadedDeviceProperties loaded = LoadDeviceProperties(path);
     EXPECT_EQ(loaded.properties.atolModePasswords[1], QStringLiteral("30"));
     EXPECT_EQ(loaded.properties.atolModePasswords[2], QStringLiteral("2222"));
@@ -48,7 +42,7 @@ TEST(DevicePropertiesTest, BadValuesKeepTheirDefaultsAreReportedAndTheFileIsLeft
     ASSERT_EQ(loaded.problems.size(), 2);
     EXPECT_TRUE(loaded.problems[0].contains(QStringLiteral("ModePassword1")));
     EXPECT_TRUE(loaded.problems[1].contains(QStringLiteral("maybe")));
-    EXPECT_EQ(test::ReadText(path).toUtf8(), text);
+    EXPECT_EQ(test::ReadFileText(path).toUtf8(), text);
 }
 
 TEST(DevicePropertiesTest, AFolderInPlaceOfTheFileIsReported) {
@@ -68,10 +62,10 @@ TEST(DevicePropertiesTest, ShowingKeepsAFileThePersonAlreadyEdited) {
     QStringList opened;
     EmulatorSettings settings = test::TestSettings(folder.path(), &opened);
     const QByteArray edited = "[CardTerminal]\nDecision=decline\n";
-    WriteFile(settings.propertiesPath, edited);
+    test::WriteFileBytes(settings.propertiesPath, edited);
     EXPECT_TRUE(ShowPropertiesFile(settings).Ok());
     EXPECT_EQ(opened, QStringList{settings.propertiesPath});
-    EXPECT_EQ(test::ReadText(settings.propertiesPath).toUtf8(), edited);
+    EXPECT_EQ(test::ReadFileText(settings.propertiesPath).toUtf8(), edited);
 }
 
 }  // namespace

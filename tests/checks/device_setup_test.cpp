@@ -248,7 +248,7 @@ TEST(EmulatorDeviceFactoryTest, DevicesWorkTogetherInTheProgramFolder) {
     ASSERT_EQ(fr.SetMode(), 0);
     fr.Summ(100);
     ASSERT_EQ(fr.CashIncome(), 0);
-    EXPECT_TRUE(test::ReadText(factory.FiscalJournalPath()).contains(QStringLiteral("ВНЕСЕНИЕ")));
+    EXPECT_TRUE(test::ReadFileText(factory.FiscalJournalPath()).contains(QStringLiteral("ВНЕСЕНИЕ")));
 
     PaymentCardTerminal& terminal = *devices.cardTerminal;
     terminal.OperationType(0);
@@ -264,11 +264,8 @@ TEST(EmulatorDeviceFactoryTest, DevicesWorkTogetherInTheProgramFolder) {
 
 TEST(EmulatorDeviceFactoryTest, PropertiesFileDecidesTheCardTerminalAndItsProblemsAreKept) {
     QTemporaryDir folder;
-    {
-        QFile file(DevicePropertiesPath(folder.path()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[CardTerminal]\nDecision=decline\n[FiscalRegistrar]\nModePassword1=1,2\n");
-    }
+    test::WriteFileBytes(DevicePropertiesPath(folder.path()),
+                         "[CardTerminal]\nDecision=decline\n[FiscalRegistrar]\nModePassword1=1,2\n");
     EmulatorDeviceFactory factory(folder.path(), test::FixedClock(), [](const QString&) { return true; });
     EXPECT_EQ(factory.Properties().cardDecision, CardTerminalDecision::DeclineAll);
     EXPECT_EQ(factory.PropertyProblems().size(), 1);

@@ -10,6 +10,7 @@
 
 #include "checks/devices/device_clock.h"
 #include "checks/devices/device_properties.h"
+#include "support/files.h"
 
 namespace qv::test {
 
@@ -19,14 +20,6 @@ inline QDateTime FixedTime() {
 
 inline DeviceClock FixedClock() {
     return [] { return FixedTime(); };
-}
-
-inline QString ReadText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
-    }
-    return QString::fromUtf8(file.readAll());
 }
 
 // The journal's lines with runs of blanks collapsed, so that tests read "ИТОГ 317.47" whatever

@@ -8,6 +8,7 @@
 
 #include "checks/device_adapters.h"
 #include "checks/device_test_support.h"
+#include "support/files.h"
 #include "checks/recording_device_factory.h"
 
 namespace qv {
@@ -41,7 +42,7 @@ class Registrar {
 
     FiscalRegistrar& fr() { return *adapters.fiscalRegistrar; }
     QString JournalPath() { return factory.emulators().FiscalJournalPath(); }
-    QStringList Journal() { return test::SimplifiedLines(test::ReadText(JournalPath())); }
+    QStringList Journal() { return test::SimplifiedLines(test::ReadFileText(JournalPath())); }
     // The journal from the last line that is `title` on: the last document of that kind.
     QStringList LastDocument(const QString& title) {
         const QStringList lines = Journal();

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "checks/device_test_support.h"
+#include "support/files.h"
 #include "checks/devices/payment_card_terminal_emulator.h"
 
 namespace qv {
@@ -47,7 +48,7 @@ TEST(PaymentCardTerminalAdapter, AuthorisesAPaymentAndGivesTheDevicesResult) {
         const DeviceResult result = terminal.Authorise(c.amount, c.currency);
         EXPECT_EQ(result.code, c.code);
         EXPECT_EQ(result.description, c.description);
-        const QStringList lines = test::SimplifiedLines(test::ReadText(journal));
+        const QStringList lines = test::SimplifiedLines(test::ReadFileText(journal));
         EXPECT_EQ(lines, c.journalLine.isEmpty() ? QStringList() : QStringList{c.journalLine});
     }
 }
@@ -61,7 +62,7 @@ TEST(PaymentCardTerminalAdapter, EachAuthorisationIsARequestOfItsOwn) {
     driver.OperationType(1);
     ASSERT_TRUE(terminal.Authorise(100, QStringLiteral("643")).Ok());
     ASSERT_TRUE(terminal.Authorise(55.5, QStringLiteral("643")).Ok());
-    EXPECT_EQ(test::SimplifiedLines(test::ReadText(journal)),
+    EXPECT_EQ(test::SimplifiedLines(test::ReadFileText(journal)),
               (QStringList{QStringLiteral("12.05.2024 14:03:22 оплата 100.00 валюта 643 ОДОБРЕНО"),
                            QStringLiteral("12.05.2024 14:03:22 оплата 55.50 валюта 643 ОДОБРЕНО")}));
 }

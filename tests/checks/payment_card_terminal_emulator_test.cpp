@@ -49,7 +49,7 @@ TEST_F(CardTerminalTest, ApprovesOrDeclinesAsSetAndJournalsEachRequest) {
     EXPECT_LT(declining.ResultCode(), 0);
     EXPECT_EQ(declining.ResultDescription(), QStringLiteral("Операция отклонена: отказ банка"));
 
-    EXPECT_EQ(test::SimplifiedLines(test::ReadText(journal_)),
+    EXPECT_EQ(test::SimplifiedLines(test::ReadFileText(journal_)),
               (QStringList{QStringLiteral("12.05.2024 14:03:22 оплата 117.47 валюта 643 ОДОБРЕНО"),
                            QStringLiteral("12.05.2024 14:03:22 оплата 50.00 валюта 643 ОТКЛОНЕНО")}));
 }
@@ -95,7 +95,7 @@ TEST_F(CardTerminalTest, EveryAuthorisationNeedsItsOwnPreparation) {
     ASSERT_EQ(terminal.PrepareOnLineAuthorization(), 0);
     terminal.Currency(QStringLiteral("643"));
     EXPECT_EQ(terminal.OnLineAuthorization(), device_code::kInvalidValue);
-    EXPECT_EQ(test::ReadText(journal_).count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(test::ReadFileText(journal_).count(QLatin1Char('\n')), 1);
 }
 
 TEST_F(CardTerminalTest, UnwritableJournalApprovesNothing) {

@@ -50,7 +50,7 @@ class ShtrihRegistrarTest : public ::testing::Test {
         return fr.CloseCheck();
     }
 
-    QString Journal() const { return test::ReadText(journal_); }
+    QString Journal() const { return test::ReadFileText(journal_); }
 
     QTemporaryDir folder_;
     QString journal_;

@@ -11,7 +11,9 @@
 
 #include <csignal>
 
+#include "support/files.h"
 #include "support/program_process.h"
+#include "support/program_run.h"
 
 namespace qv {
 namespace {
@@ -29,14 +31,14 @@ TEST(ProgramLifecycle, StartsRefusesSecondCopyAndClosesOnSigterm) {
         << "the welcome page is the first page shown";
 
     // A second copy on the same folder refuses at once and leaves the folder as it was.
-    const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList before = test::EntriesIn(home.path(), QDir::AllEntries);
     ProgramProcess second(home.path());
     second.start();
     ASSERT_TRUE(second.waitForExit(10000)) << "the second copy ends by itself";
     EXPECT_TRUE(second.standardError().contains(QStringLiteral("Программа уже запущена")))
         << second.standardError().toStdString();
     EXPECT_NE(second.exitCode(), 0);
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    EXPECT_EQ(test::EntriesIn(home.path(), QDir::AllEntries), before);
 
     // SIGTERM closes the first copy the way the window's close does (its time: bench_startup).
     first.sendSignal(SIGTERM);
@@ -47,60 +49,45 @@ TEST(ProgramLifecycle, StartsRefusesSecondCopyAndClosesOnSigterm) {
     // The first start wrote the data file with every default, readable by its owner only.
     const QString dataFile = home.filePath(QStringLiteral("Posl.qv9"));
     ASSERT_TRUE(QFile::exists(dataFile));
-    EXPECT_EQ(QFile::permissions(dataFile) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
-                                              QFile::WriteOther),
+    EXPECT_EQ(QFile::permissions(dataFile) &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 
     // With the first copy gone the folder is free again.
-    ProgramProcess third(home.path());
-    third.start();
-    ASSERT_TRUE(third.waitUntilReady(30000)) << third.standardError().toStdString();
-    third.sendSignal(SIGINT);
-    ASSERT_TRUE(third.waitForExit(5000));
-    EXPECT_EQ(third.exitCode(), 0);
+    test::RunProgramAndClose(home.path(), SIGINT);
 }
 
 QJsonObject DumpDataFile(const QString& folder) {
-    QProcess dump;
-    dump.start(QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool"),
-               {QStringLiteral("dump"), folder + QStringLiteral("/Posl.qv9")});
-    EXPECT_TRUE(dump.waitForFinished(30000));
-    EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(dump.readAllStandardOutput()).object();
+    const test::ToolRun dump =
+        test::RunQvtool({QStringLiteral("dump"), folder + QStringLiteral("/Posl.qv9")});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+    return QJsonDocument::fromJson(dump.out).object();
 }
 
 TEST(ProgramLifecycle, DemoEstablishmentSurvivesARunOfTheProgram) {
     QTemporaryDir home;
-    QProcess demo;
-    demo.start(QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool"), {QStringLiteral("demo"), home.path()});
-    ASSERT_TRUE(demo.waitForFinished(30000));
-    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    const test::ToolRun demo = test::RunQvtool({QStringLiteral("demo"), home.path()});
+    ASSERT_EQ(demo.exitCode, 0) << demo.err.toStdString();
     const QJsonObject before = DumpDataFile(home.path());
 
-    ProgramProcess program(home.path());
-    program.start();
-    ASSERT_TRUE(program.waitUntilReady(30000)) << program.standardError().toStdString();
-    program.sendSignal(SIGTERM);
-    ASSERT_TRUE(program.waitForExit(5000));
-    EXPECT_EQ(program.exitCode(), 0);
+    test::RunProgramAndClose(home.path(), SIGTERM);
 
     const QJsonObject after = DumpDataFile(home.path());
     EXPECT_EQ(after.value(QStringLiteral("catalogue")), before.value(QStringLiteral("catalogue")));
     EXPECT_EQ(after.value(QStringLiteral("settings")).toObject().value(QStringLiteral("Edit_Name_Zavd")),
               before.value(QStringLiteral("settings")).toObject().value(QStringLiteral("Edit_Name_Zavd")));
-    EXPECT_FALSE(after.value(QStringLiteral("catalogue")).toObject().value(QStringLiteral("dishTypes")).toArray().isEmpty());
+    EXPECT_FALSE(after.value(QStringLiteral("catalogue"))
+                     .toObject()
+                     .value(QStringLiteral("dishTypes"))
+                     .toArray()
+                     .isEmpty());
 }
 
 TEST(ProgramLifecycle, CreatesAMissingProgramFolderAndItsPhotoFolder) {
     QTemporaryDir parent;
     const QString home = parent.filePath(QStringLiteral("new terminal"));
-    ProgramProcess program(home);
-    program.start();
-    ASSERT_TRUE(program.waitUntilReady(30000)) << program.standardError().toStdString();
-    EXPECT_TRUE(QDir(home + QStringLiteral("/foto")).exists());
-    program.sendSignal(SIGTERM);
-    ASSERT_TRUE(program.waitForExit(5000));
-    EXPECT_EQ(program.exitCode(), 0);
+    test::RunProgramAndClose(home, SIGTERM,
+                             [&home] { EXPECT_TRUE(QDir(home + QStringLiteral("/foto")).exists()); });
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -16,36 +15,13 @@
 #include "files/local_data_file.h"
 #include "model/settings_table.h"
 #include "model/terminal.h"
+#include "support/files.h"
+#include "support/program_process.h"
 
 namespace qv {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-ToolRun RunTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool"), arguments);
-    ToolRun run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("qvtool did not finish");
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ToolRun;
 
 std::unique_ptr<Terminal> TerminalIn(const QString& folder) {
     auto terminal = std::make_unique<Terminal>();
@@ -56,7 +32,7 @@ std::unique_ptr<Terminal> TerminalIn(const QString& folder) {
 TEST(QvtoolDemo, WritesAnEstablishmentTheProgramLoads) {
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("new/terminal"));
-    const ToolRun run = RunTool({QStringLiteral("demo"), folder});
+    const ToolRun run = test::RunQvtool({QStringLiteral("demo"), folder});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
     struct stat info {};
@@ -113,10 +89,11 @@ TEST(QvtoolDemo, WritesAnEstablishmentTheProgramLoads) {
 
 TEST(QvtoolDemo, CardCodesOfClientsAreMaskedInTheDump) {
     QTemporaryDir folder;
-    ASSERT_EQ(RunTool({QStringLiteral("demo"), folder.path()}).exitCode, 0);
+    ASSERT_EQ(test::RunQvtool({QStringLiteral("demo"), folder.path()}).exitCode, 0);
     const QString file = folder.filePath(QStringLiteral("Posl.qv9"));
     const auto clients = [&file](const QStringList& options) {
-        const ToolRun run = RunTool(QStringList{QStringLiteral("dump")} + options + QStringList{file});
+        const ToolRun run =
+            test::RunQvtool(QStringList{QStringLiteral("dump")} + options + QStringList{file});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QJsonDocument::fromJson(run.out)
             .object()
@@ -140,14 +117,15 @@ TEST(QvtoolDemo, RefusesToOverwriteUnlessForced) {
     terminal->settings.Edit_Name_Zavd = QStringLiteral("Настоящий ресторан");
     ASSERT_EQ(SaveLocalData(*terminal), LocalDataSaveOutcome::Saved);
     const QString path = LocalDataFilePath(*terminal);
-    const QByteArray own = ReadFile(path);
+    const QByteArray own = test::ReadFileBytes(path);
 
-    const ToolRun refused = RunTool({QStringLiteral("demo"), folder.path()});
+    const ToolRun refused = test::RunQvtool({QStringLiteral("demo"), folder.path()});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
-    EXPECT_EQ(ReadFile(path), own);
+    EXPECT_EQ(test::ReadFileBytes(path), own);
 
-    const ToolRun forced = RunTool({QStringLiteral("demo"), QStringLiteral("--force"), folder.path()});
+    const ToolRun forced =
+        test::RunQvtool({QStringLiteral("demo"), QStringLiteral("--force"), folder.path()});
     ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
     auto loaded = TerminalIn(folder.path());
     ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
@@ -185,7 +163,8 @@ class QvtoolDump : public ::testing::Test {
     }
 
     QJsonObject Dump(const QStringList& options = {}) {
-        const ToolRun run = RunTool(QStringList{QStringLiteral("dump")} + options + QStringList{path_});
+        const ToolRun run =
+            test::RunQvtool(QStringList{QStringLiteral("dump")} + options + QStringList{path_});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         lastOutput_ = run.out;
         QJsonParseError error{};
@@ -279,14 +258,10 @@ TEST_F(QvtoolDump, PasswordsAreMaskedUnlessSecretsAreAskedFor) {
 }
 
 TEST_F(QvtoolDump, DamagedForeignAndUnknownFilesAreRefused) {
-    QByteArray content = ReadFile(path_);
+    QByteArray content = test::ReadFileBytes(path_);
     const QString damaged = folder_.filePath(QStringLiteral("Posl.qv9.damaged-20240101-000000"));
-    {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content.left(content.size() / 2));
-    }
-    const ToolRun damagedRun = RunTool({QStringLiteral("dump"), damaged});
+    test::WriteFileBytes(damaged, content.left(content.size() / 2));
+    const ToolRun damagedRun = test::RunQvtool({QStringLiteral("dump"), damaged});
     EXPECT_EQ(damagedRun.exitCode, 2);
     EXPECT_TRUE(damagedRun.err.contains(QStringLiteral("damaged"))) << damagedRun.err.toStdString();
     EXPECT_TRUE(damagedRun.out.isEmpty());
@@ -297,28 +272,24 @@ TEST_F(QvtoolDump, DamagedForeignAndUnknownFilesAreRefused) {
     QByteArray image = unpacked.image;
     image.replace(2, 6, "2.08aa");
     const QString foreign = folder_.filePath(QStringLiteral("posl.qv9.old"));
-    {
-        QFile file(foreign);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(PackLocalDataImage(image).bytes);
-    }
-    const ToolRun foreignRun = RunTool({QStringLiteral("dump"), foreign});
+    test::WriteFileBytes(foreign, PackLocalDataImage(image).bytes);
+    const ToolRun foreignRun = test::RunQvtool({QStringLiteral("dump"), foreign});
     EXPECT_EQ(foreignRun.exitCode, 3);
     EXPECT_TRUE(foreignRun.err.contains(QStringLiteral("2.08aa"))) << foreignRun.err.toStdString();
 
     // A file named otherwise needs the reader named.
     const QString renamed = folder_.filePath(QStringLiteral("backup.bin"));
     ASSERT_TRUE(QFile::copy(path_, renamed));
-    const ToolRun unknown = RunTool({QStringLiteral("dump"), renamed});
+    const ToolRun unknown = test::RunQvtool({QStringLiteral("dump"), renamed});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Posl.qv9"))) << unknown.err.toStdString();
-    const ToolRun named =
-        RunTool({QStringLiteral("dump"), QStringLiteral("--as"), QStringLiteral("Posl.qv9"), renamed});
+    const ToolRun named = test::RunQvtool(
+        {QStringLiteral("dump"), QStringLiteral("--as"), QStringLiteral("Posl.qv9"), renamed});
     EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
     EXPECT_FALSE(QJsonDocument::fromJson(named.out).isNull());
 
     const ToolRun missing =
-        RunTool({QStringLiteral("dump"), folder_.filePath(QStringLiteral("Posl.qv9.none"))});
+        test::RunQvtool({QStringLiteral("dump"), folder_.filePath(QStringLiteral("Posl.qv9.none"))});
     EXPECT_EQ(missing.exitCode, 1);
 }
 

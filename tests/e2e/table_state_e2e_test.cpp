@@ -2,7 +2,6 @@
 // terminal is there after the program ran on the folder and was closed by a signal.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -11,35 +10,11 @@
 #include "files/action_log_codes.h"
 #include "files/table_state.h"
 #include "model/terminal.h"
-#include "support/program_process.h"
+#include "support/action_log_reading.h"
+#include "support/program_run.h"
 
 namespace qv {
 namespace {
-
-using test::ProgramProcess;
-
-std::vector<int> LogCodes(const QString& folder) {
-    QFile file(folder + QLatin1Char('/') + QString::fromLatin1(kActionLogFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const ActionLogParse parse = ParseActionLog(file.readAll());
-    EXPECT_EQ(parse.tail, ActionLogTail::None) << parse.problem.toStdString();
-    std::vector<int> codes;
-    for (const ActionLogRecord& record : parse.records) {
-        codes.push_back(record.code);
-    }
-    return codes;
-}
-
-void RunAndClose(const QString& folder, int signal) {
-    ProgramProcess program(folder);
-    program.start();
-    ASSERT_TRUE(program.waitUntilReady(30000)) << program.standardError().toStdString();
-    program.sendSignal(signal);
-    ASSERT_TRUE(program.waitForExit(10000));
-    EXPECT_EQ(program.exitCode(), 0) << program.standardError().toStdString();
-}
 
 TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
     QTemporaryDir home;
@@ -60,8 +35,8 @@ TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
         ASSERT_EQ(SaveTableState(terminal), TableStateSaveOutcome::Saved);
     }
 
-    RunAndClose(home.path(), SIGTERM);
-    RunAndClose(home.path(), SIGINT);
+    test::RunProgramAndClose(home.path(), SIGTERM);
+    test::RunProgramAndClose(home.path(), SIGINT);
 
     Terminal after;
     after.Paths = ProgramPaths::FromFolder(home.path());
@@ -71,7 +46,7 @@ TEST(TableStateProgram, OpenOrdersSurviveTheProgramAndItsRunsAreLogged) {
     EXPECT_EQ(check.PLStol[1]->Naim, QStringLiteral("Пельмени 1"));
     EXPECT_EQ(check.NChek, 12);
 
-    EXPECT_EQ(LogCodes(home.path()),
+    EXPECT_EQ(test::ActionLogCodes(home.filePath(QString::fromLatin1(kActionLogFileName))),
               (std::vector<int>{kLogProgramStart, kLogProgramExit, kLogProgramStart, kLogProgramExit}));
 }
 

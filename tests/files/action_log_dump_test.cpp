@@ -1,37 +1,18 @@
 // qvtool dump on action logs, run as a separate process.
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "files/action_log_codes.h"
 #include "files/action_log_fixture.h"
 #include "files/action_log_text.h"
+#include "support/program_process.h"
 
 namespace qv::test {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
 class ActionLogDump : public ActionLogFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(QFileInfo::exists(tool_)) << "build the qvtool target first: " << tool_.toStdString();
-    }
-
-    ToolRun Dump(const QStringList& arguments) const {
-        QProcess process;
-        process.start(tool_, QStringList{QStringLiteral("dump")} + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), QString::fromLocal8Bit(process.readAllStandardError())};
-    }
-
     // A start, a check paid, a card entry of a program that logged the card code in clear.
     QByteArray SampleLog() const {
         return BuildActionLogRecord({45500.5, kLogProgramStart, {}}) +
@@ -39,13 +20,11 @@ class ActionLogDump : public ActionLogFixture {
                    {45500.75, kLogCheckPaid, EncodeLogText(QStringLiteral("Оплата 1 500,00"))}) +
                BuildActionLogRecord({45500.8, kLogDiscountCardUsed, "000123456789"});
     }
-
-    const QString tool_ = QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool");
 };
 
 TEST_F(ActionLogDump, PrintsEveryRecordWithItsNameAndCardCodesMasked) {
     WriteLog(SampleLog());
-    const ToolRun run = Dump({LogPath()});
+    const ToolRun run = RunQvtool({QStringLiteral("dump"), LogPath()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
     const QJsonArray records = root.value(QStringLiteral("records")).toArray();
@@ -61,7 +40,7 @@ TEST_F(ActionLogDump, PrintsEveryRecordWithItsNameAndCardCodesMasked) {
               QStringLiteral("********6789"));
     EXPECT_TRUE(root.value(QStringLiteral("unreadable")).isNull());
 
-    const ToolRun secrets = Dump({QStringLiteral("--secrets"), LogPath()});
+    const ToolRun secrets = RunQvtool({QStringLiteral("dump"), QStringLiteral("--secrets"), LogPath()});
     EXPECT_TRUE(secrets.out.contains("000123456789"));
 }
 
@@ -73,7 +52,7 @@ TEST_F(ActionLogDump, TornEndIsNotedDamageFailsAndAnyNameWorksByContent) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(log + BuildActionLogRecord({45500.9, kLogProgramExit, "cut"}).left(19));
     }
-    const ToolRun torn = Dump({renamed});
+    const ToolRun torn = RunQvtool({QStringLiteral("dump"), renamed});
     EXPECT_EQ(torn.exitCode, 0) << torn.err.toStdString();
     const QJsonObject tornRoot = QJsonDocument::fromJson(torn.out).object();
     EXPECT_EQ(tornRoot.value(QStringLiteral("records")).toArray().size(), 3);
@@ -85,7 +64,7 @@ TEST_F(ActionLogDump, TornEndIsNotedDamageFailsAndAnyNameWorksByContent) {
     QByteArray damaged = log;
     damaged.replace(12, 4, QByteArray::fromHex("00100000"));
     WriteLog(damaged);
-    const ToolRun bad = Dump({LogPath()});
+    const ToolRun bad = RunQvtool({QStringLiteral("dump"), LogPath()});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("damaged"))) << bad.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(bad.out)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "files/atomic_file.h"
+#include "support/files.h"
 
 namespace qv {
 namespace {
@@ -39,24 +40,13 @@ class AtomicFile : public ::testing::Test {
   protected:
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void Write(const QString& path, const QByteArray& content) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(content), content.size());
-    }
-
     static mode_t ModeOf(const QString& path) {
         struct stat info {};
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
         return info.st_mode & 07777;
     }
 
-    QStringList FilesInFolder() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList FilesInFolder() const { return test::EntriesIn(dir_.path()); }
 
     // A large content, so that a write cut short would be visible.
     static QByteArray NewContent() { return QByteArray(200000, 'N') + "end"; }
@@ -68,9 +58,9 @@ class AtomicFile : public ::testing::Test {
 TEST_F(AtomicFile, CreatesAndReplacesWithNothingLeftBeside) {
     const QString path = PathOf(QStringLiteral("data.bin"));
     ASSERT_TRUE(WriteFileAtomically(path, OldContent()).ok());
-    EXPECT_EQ(Read(path), OldContent());
+    EXPECT_EQ(test::ReadFileBytes(path), OldContent());
     ASSERT_TRUE(WriteFileAtomically(path, NewContent()).ok());
-    EXPECT_EQ(Read(path), NewContent());
+    EXPECT_EQ(test::ReadFileBytes(path), NewContent());
     ASSERT_TRUE(WriteFileAtomically(path, QByteArray()).ok());
     EXPECT_EQ(QFileInfo(path).size(), 0);
     EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("data.bin")});
@@ -78,7 +68,7 @@ TEST_F(AtomicFile, CreatesAndReplacesWithNothingLeftBeside) {
 
 TEST_F(AtomicFile, OwnerOnlyFileIsMode0600WhateverTheUmaskOrTheOldMode) {
     const QString path = PathOf(QStringLiteral("secret.bin"));
-    Write(path, OldContent());
+    test::WriteFileBytes(path, OldContent());
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
 
     const mode_t previous = ::umask(0);
@@ -89,7 +79,7 @@ TEST_F(AtomicFile, OwnerOnlyFileIsMode0600WhateverTheUmaskOrTheOldMode) {
 
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(ModeOf(path), 0600u);
-    EXPECT_EQ(Read(path), NewContent());
+    EXPECT_EQ(test::ReadFileBytes(path), NewContent());
 }
 
 TEST_F(AtomicFile, OrdinaryFileFollowsTheUmask) {
@@ -107,24 +97,24 @@ TEST_F(AtomicFile, FailedStepLeavesTheOldFileWholeAndNoTemporary) {
             continue;  // after the rename: see the next test
         }
         const QString path = PathOf(QStringLiteral("data.bin"));
-        Write(path, OldContent());
+        test::WriteFileBytes(path, OldContent());
         AtomicWriteOptions options;
         options.beforeStep = [failing](AtomicWriteStep step) { return step != failing; };
         const AtomicWriteResult result = WriteFileAtomically(path, NewContent(), options);
         EXPECT_FALSE(result.ok()) << StepName(failing);
         EXPECT_NE(result.error.indexOf(QStringLiteral("data.bin")), -1) << result.error.toStdString();
-        EXPECT_EQ(Read(path), OldContent()) << StepName(failing);
+        EXPECT_EQ(test::ReadFileBytes(path), OldContent()) << StepName(failing);
         EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("data.bin")}) << StepName(failing);
     }
 }
 
 TEST_F(AtomicFile, FolderFlushFailureAfterTheRenameKeepsTheNewContent) {
     const QString path = PathOf(QStringLiteral("data.bin"));
-    Write(path, OldContent());
+    test::WriteFileBytes(path, OldContent());
     AtomicWriteOptions options;
     options.beforeStep = [](AtomicWriteStep step) { return step != AtomicWriteStep::SyncFolder; };
     EXPECT_TRUE(WriteFileAtomically(path, NewContent(), options).ok());
-    EXPECT_EQ(Read(path), NewContent());
+    EXPECT_EQ(test::ReadFileBytes(path), NewContent());
 }
 
 TEST_F(AtomicFile, CrashAtAnyStepLeavesTheOldOrTheNewContentWhole) {
@@ -132,7 +122,7 @@ TEST_F(AtomicFile, CrashAtAnyStepLeavesTheOldOrTheNewContentWhole) {
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const AtomicWriteStep crashing : kAllSteps) {
         const QString path = PathOf(QStringLiteral("data.bin"));
-        Write(path, OldContent());
+        test::WriteFileBytes(path, OldContent());
         AtomicWriteOptions options;
         options.beforeStep = [crashing](AtomicWriteStep step) {
             if (step == crashing) {
@@ -142,7 +132,7 @@ TEST_F(AtomicFile, CrashAtAnyStepLeavesTheOldOrTheNewContentWhole) {
         };
         EXPECT_EXIT(WriteFileAtomically(path, NewContent(), options), ::testing::ExitedWithCode(7), "")
             << StepName(crashing);
-        const QByteArray after = Read(path);
+        const QByteArray after = test::ReadFileBytes(path);
         if (crashing == AtomicWriteStep::SyncFolder) {
             EXPECT_EQ(after, NewContent()) << StepName(crashing);
         } else {
@@ -186,7 +176,7 @@ TEST(AtomicFileLeftovers, TemporariesOfACutOffRewriteAreRemovedAndNothingElse) {
         leftover.write("half");
     }
     EXPECT_EQ(RemoveLeftoverTemporaries(folder.path()), 2);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Posl.qv9")});
+    EXPECT_EQ(test::EntriesIn(folder.path()), QStringList{QStringLiteral("Posl.qv9")});
 }
 
 }  // namespace

@@ -5,36 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 #include <type_traits>
 
 #include "files/local_data_file.h"
 #include "files/local_data_layout.h"
-#include "i18n/languages.h"
-#include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/settings_table.h"
 #include "model/terminal.h"
-#include "support/scripted_prompts.h"
+#include "support/terminal_folder_test.h"
+#include "support/texts.h"
 
 namespace qv::test {
 
 // 2024-07-27 12:00.
 inline constexpr TDateTime kFixtureNow = 45500.5;
-
-// `seed` repeated to exactly `length` code units.
-inline QString TextOfLength(const QString& seed, int length) {
-    QString text;
-    while (text.size() < length) {
-        text += seed;
-    }
-    return text.left(length);
-}
 
 // Settings where every entry differs from its default and from its neighbours, strings and font
 // names at exactly their limits, all within the ranges a read accepts (so a round trip must give
@@ -79,39 +65,17 @@ inline Settings DistinctSettings() {
     return s;
 }
 
-class LocalDataFixture : public ::testing::Test {
+class LocalDataFixture : public TerminalFolderTest {
   protected:
-    LocalDataFixture() { QDir().mkpath(PhotoFolder()); }
+    LocalDataFixture() : TerminalFolderTest(kFixtureNow) { QDir().mkpath(PhotoFolder()); }
 
-    std::unique_ptr<Terminal> NewTerminal() {
-        auto terminal = std::make_unique<Terminal>();
-        terminal->Paths = ProgramPaths::FromFolder(dir_.path());
-        terminal->SetPrompts(&prompts_);
-        terminal->SetClock(std::make_unique<FixedClock>(kFixtureNow));
-        // The Russian catalogue, so that the messages the tests expect are real texts.
-        EXPECT_TRUE(UseRussianTexts(*terminal));
-        return terminal;
-    }
-
-    QString Folder() const { return dir_.path(); }
-    QString DataPath() const { return dir_.filePath(QString::fromLatin1(kLocalDataFileName)); }
-    QString PhotoFolder() const { return dir_.filePath(QStringLiteral("foto")); }
+    QString DataPath() const { return InFolder(QString::fromLatin1(kLocalDataFileName)); }
+    QString PhotoFolder() const { return InFolder(QStringLiteral("foto")); }
 
     void AddPhoto(const QString& name) const {
         QFile file(PhotoFolder() + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("picture");
-    }
-
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteFile(const QString& path, const QByteArray& content) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(content), content.size());
     }
 
     // The data file holding `image`, packed as the program packs it.
@@ -128,20 +92,8 @@ class LocalDataFixture : public ::testing::Test {
         return unpacked.image;
     }
 
-    QStringList FilesInFolder() const {
-        return QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-    // How many of the messages shown so far carry catalogue line `line`.
-    int MessagesShown(const Terminal& terminal, int line) const {
-        int count = 0;
-        for (const auto& shown : prompts_.messages) {
-            if (shown.text.trimmed() == terminal.Message(line)) {
-                ++count;
-            }
-        }
-        return count;
-    }
+    // The folder's files and folders (the photo folder among them).
+    QStringList FilesInFolder() const { return TerminalFolderTest::FilesInFolder(QDir::Files | QDir::Dirs); }
 
     // Fills every catalogue list of `t` with a few distinct records, some strings at their limits,
     // Russian and English texts, one empty dish type, and photo files that exist.
@@ -205,8 +157,10 @@ class LocalDataFixture : public ::testing::Test {
             }
         }
 
-        t.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{1, QStringLiteral("Без лука")}));
-        t.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{2, QStringLiteral("No ice")}));
+        t.catalogue.ModifierList.push_back(
+            std::make_unique<AListModif>(AListModif{1, QStringLiteral("Без лука")}));
+        t.catalogue.ModifierList.push_back(
+            std::make_unique<AListModif>(AListModif{2, QStringLiteral("No ice")}));
 
         t.catalogue.StaffList.push_back(
             std::make_unique<AListOB>(AListOB{1, QStringLiteral("Анна Смирнова"), 3, 0x00C0FFC0,
@@ -223,8 +177,10 @@ class LocalDataFixture : public ::testing::Test {
             AListKuh{2, 0, QStringLiteral("Бар"), 0x000000FF, QString(), QString(), QString(), false}));
         AddPhoto(QStringLiteral("kitchen.xml"));
 
-        t.customers.DiscountStepList.push_back(std::make_unique<DiscountStep>(DiscountStep{1, 10000, 5, false}));
-        t.customers.DiscountStepList.push_back(std::make_unique<DiscountStep>(DiscountStep{2, 50000.5, 10, false}));
+        t.customers.DiscountStepList.push_back(
+            std::make_unique<DiscountStep>(DiscountStep{1, 10000, 5, false}));
+        t.customers.DiscountStepList.push_back(
+            std::make_unique<DiscountStep>(DiscountStep{2, 50000.5, 10, false}));
 
         AListKlSkid client;
         client.ID = 31;
@@ -286,9 +242,6 @@ class LocalDataFixture : public ::testing::Test {
             table.Skidka = static_cast<Byte>(i % 30);
         }
     }
-
-    QTemporaryDir dir_;
-    ScriptedPrompts prompts_;
 };
 
 // The settings whose values differ, by name, for a readable failure.

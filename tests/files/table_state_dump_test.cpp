@@ -1,35 +1,16 @@
 // qvtool dump on table-state files, run as a separate process.
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "files/table_state_fixture.h"
+#include "support/program_process.h"
 
 namespace qv::test {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
 class TableStateDump : public TableStateFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(QFileInfo::exists(tool_)) << "build the qvtool target first: " << tool_.toStdString();
-    }
-
-    ToolRun Dump(const QStringList& arguments) const {
-        QProcess process;
-        process.start(tool_, QStringList{QStringLiteral("dump")} + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), QString::fromLocal8Bit(process.readAllStandardError())};
-    }
-
     // A saved hall: a note on table 0, two checks with lines, a card code, a kept cash entry.
     void SaveHall() {
         auto terminal = NewTerminal();
@@ -41,13 +22,11 @@ class TableStateDump : public TableStateFixture {
         terminal->cash.CashList.push_back(DistinctCashEntry(1, kTableStateNow));
         ASSERT_EQ(Save(*terminal), TableStateSaveOutcome::Saved);
     }
-
-    const QString tool_ = QStringLiteral(QV_BINARY_DIR "/tools/qvtool/qvtool");
 };
 
 TEST_F(TableStateDump, PrintsTheTablesThatHoldSomethingWithCardCodesMasked) {
     SaveHall();
-    const ToolRun run = Dump({StatePath()});
+    const ToolRun run = RunQvtool({QStringLiteral("dump"), StatePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
     EXPECT_EQ(root.value(QStringLiteral("version")).toString(), QStringLiteral("2.09zs"));
@@ -79,7 +58,7 @@ TEST_F(TableStateDump, PrintsTheTablesThatHoldSomethingWithCardCodesMasked) {
     EXPECT_FALSE(run.out.contains("9900112233"));
     EXPECT_FALSE(run.out.contains("000123456789"));
 
-    const ToolRun secrets = Dump({QStringLiteral("--secrets"), StatePath()});
+    const ToolRun secrets = RunQvtool({QStringLiteral("dump"), QStringLiteral("--secrets"), StatePath()});
     ASSERT_EQ(secrets.exitCode, 0);
     EXPECT_TRUE(secrets.out.contains("9900112233"));
     EXPECT_TRUE(secrets.out.contains("000123456789"));
@@ -91,13 +70,13 @@ TEST_F(TableStateDump, FindsItsFileByNameOrContentAndRefusesDamage) {
 
     const QString renamed = Folder() + QStringLiteral("/tables-backup.bin");
     WriteFile(renamed, content);
-    const ToolRun byContent = Dump({renamed});
+    const ToolRun byContent = RunQvtool({QStringLiteral("dump"), renamed});
     EXPECT_EQ(byContent.exitCode, 0) << byContent.err.toStdString();
     EXPECT_TRUE(QJsonDocument::fromJson(byContent.out).object().contains(QStringLiteral("tables")));
 
     const QString aside = StatePath() + QStringLiteral(".damaged-20240101-000000");
     WriteFile(aside, content.left(content.size() / 2));
-    const ToolRun damaged = Dump({aside});
+    const ToolRun damaged = RunQvtool({QStringLiteral("dump"), aside});
     EXPECT_EQ(damaged.exitCode, 2);
     EXPECT_TRUE(damaged.err.contains(QStringLiteral("damaged"))) << damaged.err.toStdString();
     EXPECT_TRUE(damaged.out.isEmpty());
@@ -105,13 +84,13 @@ TEST_F(TableStateDump, FindsItsFileByNameOrContentAndRefusesDamage) {
     // Neither the name nor the content tells what it is.
     const QString unknownName = Folder() + QStringLiteral("/other.bin");
     WriteFile(unknownName, content.left(content.size() / 2));
-    const ToolRun unknown = Dump({unknownName});
+    const ToolRun unknown = RunQvtool({QStringLiteral("dump"), unknownName});
     EXPECT_EQ(unknown.exitCode, 1);
 
     QByteArray image = StateImage();
     image.replace(2, 6, "2.08aa");
     WriteImage(image);
-    const ToolRun foreign = Dump({StatePath()});
+    const ToolRun foreign = RunQvtool({QStringLiteral("dump"), StatePath()});
     EXPECT_EQ(foreign.exitCode, 3);
     EXPECT_TRUE(foreign.err.contains(QStringLiteral("2.08aa")));
 }

@@ -5,34 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "files/lzss.h"
 #include "files/table_state.h"
-#include "i18n/languages.h"
-#include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
-#include "support/scripted_prompts.h"
+#include "support/terminal_folder_test.h"
+#include "support/texts.h"
 
 namespace qv::test {
 
 // 2024-07-27 12:00.
 inline constexpr TDateTime kTableStateNow = 45500.5;
-
-// `seed` repeated to exactly `length` code units.
-inline QString RepeatedTo(const QString& seed, int length) {
-    QString text;
-    while (text.size() < length) {
-        text += seed;
-    }
-    return text.left(length);
-}
 
 // A line of an open check whose every stored field differs from a fresh line's; `n` tells lines
 // apart. The fields the file does not carry are set too, so a test can see them come back fresh.
@@ -119,16 +104,9 @@ inline int OrderLineCount(const Terminal& terminal) {
     return count;
 }
 
-class TableStateFixture : public ::testing::Test {
+class TableStateFixture : public TerminalFolderTest {
   protected:
-    std::unique_ptr<Terminal> NewTerminal() {
-        auto terminal = std::make_unique<Terminal>();
-        terminal->Paths = ProgramPaths::FromFolder(dir_.path());
-        terminal->SetPrompts(&prompts_);
-        terminal->SetClock(std::make_unique<FixedClock>(kTableStateNow));
-        EXPECT_TRUE(test::UseRussianTexts(*terminal));
-        return terminal;
-    }
+    TableStateFixture() : TerminalFolderTest(kTableStateNow) {}
 
     // Fills check `check` of table `table` with `lines` distinct lines and a distinct value in
     // every stored field.
@@ -164,19 +142,7 @@ class TableStateFixture : public ::testing::Test {
         return SaveTableState(terminal);
     }
 
-    QString Folder() const { return dir_.path(); }
-    QString StatePath() const { return dir_.filePath(QString::fromLatin1(kTableStateFileName)); }
-
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteFile(const QString& path, const QByteArray& content) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(content), content.size());
-    }
+    QString StatePath() const { return InFolder(QString::fromLatin1(kTableStateFileName)); }
 
     // The image held by the table-state file now.
     QByteArray StateImage() const {
@@ -191,27 +157,7 @@ class TableStateFixture : public ::testing::Test {
         WriteFile(StatePath(), packed.stream);
     }
 
-    QStringList FilesInFolder() const {
-        return QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-    // How many of the messages shown so far carry catalogue line `line`.
-    int MessagesShown(const Terminal& terminal, int line) const {
-        int count = 0;
-        for (const auto& shown : prompts_.messages) {
-            if (shown.text.trimmed() == terminal.Message(line)) {
-                ++count;
-            }
-        }
-        return count;
-    }
-
     static int LineCount(const Terminal& terminal) { return OrderLineCount(terminal); }
-
-    ScriptedPrompts prompts_;
-
-  private:
-    QTemporaryDir dir_;
 };
 
 }  // namespace qv::test

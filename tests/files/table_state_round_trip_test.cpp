@@ -109,18 +109,18 @@ TEST_F(TableStateRoundTrip, EveryStoredFieldOfChecksLinesAndCashEntriesComesBack
 
 TEST_F(TableStateRoundTrip, LongStringsAreCutInTheFileAndInMemory) {
     auto saved = NewTerminal();
-    const QString note350 = RepeatedTo(QStringLiteral("Столик у камина. "), 350);
-    const QString note299 = RepeatedTo(QStringLiteral("Ровно по пределу "), 299);
+    const QString note350 = TextOfLength(QStringLiteral("Столик у камина. "), 350);
+    const QString note299 = TextOfLength(QStringLiteral("Ровно по пределу "), 299);
     saved->hall.TableList[1]->Prim = note350;
     saved->hall.TableList[2]->Prim = note299;
     AListStol& check = FillCheck(*saved, 1, 0, 1);
-    check.Naim_OB = RepeatedTo(QStringLiteral("Официант "), 200);
-    check.Kod = RepeatedTo(QStringLiteral("0123456789"), 40);
+    check.Naim_OB = TextOfLength(QStringLiteral("Официант "), 200);
+    check.Kod = TextOfLength(QStringLiteral("0123456789"), 40);
     AListStolB& line = *check.PLStol[0];
-    line.Naim_nBl = RepeatedTo(QStringLiteral("Очень длинное блюдо "), 160);
-    line.PrimK = RepeatedTo(QStringLiteral("Заметка для кухни "), 400);
-    line.EdIzm = RepeatedTo(QStringLiteral("порция "), 30);
-    line.Modif = RepeatedTo(QStringLiteral("модификатор "), 150);
+    line.Naim_nBl = TextOfLength(QStringLiteral("Очень длинное блюдо "), 160);
+    line.PrimK = TextOfLength(QStringLiteral("Заметка для кухни "), 400);
+    line.EdIzm = TextOfLength(QStringLiteral("порция "), 30);
+    line.Modif = TextOfLength(QStringLiteral("модификатор "), 150);
 
     ASSERT_EQ(Save(*saved), TableStateSaveOutcome::Saved);
     // Kept in memory as the file keeps it.

@@ -3,8 +3,6 @@
 // page, and the close-program password.
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
 #include <QDir>
 #include <QStringList>
 #include <optional>
@@ -18,16 +16,14 @@
 #include "model/settings_table.h"
 #include "model/terminal.h"
 #include "support/scripted_prompts.h"
+#include "support/staff.h"
+#include "support/test_terminal.h"
 
 namespace qv {
 namespace {
 
 using test::ScriptedPrompts;
 using QuestionKind = ScriptedPrompts::QuestionKind;
-
-void LoadRussian(Terminal& terminal) {
-    ASSERT_TRUE(test::UseRussianTexts(terminal));
-}
 
 // Sets the setting called `name`, as the settings page and the data file name it.
 template <class Value>
@@ -87,20 +83,11 @@ const SwitchNames kSwitchNames[] = {
 
 class PasswordTest : public testing::Test {
   protected:
-    void SetUp() override {
-        LoadRussian(terminal);
-        terminal.SetPrompts(&script);
-    }
+    void SetUp() override { ASSERT_TRUE(test::PrepareTestTerminal(terminal, script)); }
     void TearDown() override { terminal.SetPrompts(nullptr); }
 
     void Answer(std::optional<QString> answer) { script.passwordAnswers.push_back(std::move(answer)); }
-    int PasswordQuestions() const {
-        int count = 0;
-        for (const auto& question : script.questions) {
-            count += question.kind == QuestionKind::Password ? 1 : 0;
-        }
-        return count;
-    }
+    int PasswordQuestions() const { return script.QuestionsOfKind(QuestionKind::Password); }
 
     Terminal terminal;
     ScriptedPrompts script;
@@ -298,12 +285,7 @@ TEST_F(PasswordTest, OrderRuleAsksTheOwnSwitchThenTheOrderPasswordUnlessSomeoneI
 }
 
 TEST_F(PasswordTest, AStaffPasswordIsNoOrderPassword) {
-    auto barman = std::make_unique<AListOB>();
-    barman->ID = 4;
-    barman->Naim_OB = QStringLiteral("Борис");
-    barman->Otvets = 1;
-    barman->Parol = QStringLiteral("555");
-    terminal.catalogue.StaffList.push_back(std::move(barman));
+    test::AddStaffMember(terminal, 4, QStringLiteral("Борис"), kResponsibleBarman, QStringLiteral("555"));
     terminal.settings.Panel_IspDanBO = true;
     terminal.settings.CheckBox_ParolZakaz = true;
     terminal.settings.Password_ParolZakaz = QStringLiteral("800");

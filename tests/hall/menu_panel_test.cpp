@@ -153,6 +153,8 @@ TEST_F(MenuPanelTest, QuantityIsTypedInAnInputBoxNamedAfterTheDish) {
         ASSERT_EQ(prompts.questions.size(), 1u);
         EXPECT_EQ(prompts.questions[0].kind, ScriptedPrompts::QuestionKind::Text);
         EXPECT_EQ(prompts.questions[0].text, QStringLiteral("Борщ"));
+        EXPECT_EQ(prompts.questions[0].prompt, QStringLiteral("Введите количество: "));
+        EXPECT_EQ(prompts.questions[0].initialText, QStringLiteral("1")) << "one portion is offered";
         ASSERT_EQ(added.has_value(), c.expected.has_value());
         if (added) {
             EXPECT_DOUBLE_EQ(added->quantity, *c.expected);
@@ -169,6 +171,7 @@ TEST_F(MenuPanelTest, TouchControlTakesTheQuantityFromTheKeypad) {
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].kind, ScriptedPrompts::QuestionKind::KeypadNumber);
     EXPECT_EQ(prompts.questions[0].text, QStringLiteral("k"));
+    EXPECT_EQ(prompts.questions[0].initialNumber, 1.0) << "one portion is offered";
     EXPECT_FALSE(AddSelectedDish(terminal, {tea}, {0, true, false, true}).has_value()) << "cancelled";
 }
 

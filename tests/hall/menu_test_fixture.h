@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
 #include <QDir>
 #include <QSignalSpy>
 #include <memory>
@@ -19,15 +17,14 @@
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "support/scripted_prompts.h"
+#include "support/test_terminal.h"
 
 namespace qv::test {
 
 class MenuTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(test::UseRussianTexts(terminal));
-        terminal.SetPrompts(&prompts);
-        terminal.SetClock(std::make_unique<FixedClock>(45001.5));
+        ASSERT_TRUE(PrepareTestTerminal(terminal, prompts));
         terminal.run.CurrentMode = kModeHall;
         terminal.settings.TableCount = 20;
         terminal.settings.IspolZvuk = false;

@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
-#include <QDir>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
-#include "i18n/languages.h"
 #include "model/terminal.h"
 #include "support/scripted_prompts.h"
+#include "support/test_terminal.h"
 
 namespace qv {
 namespace {
@@ -23,9 +20,8 @@ using test::ScriptedPrompts;
 class ModifierListTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(test::UseRussianTexts(terminal));
+        ASSERT_TRUE(test::PrepareTestTerminal(terminal, script));
         terminal.settings.IspolZvuk = false;
-        terminal.SetPrompts(&script);
     }
 
     void Give(std::initializer_list<std::pair<Integer, const char*>> modifiers) {

@@ -8,6 +8,7 @@
 #include "hall/order_adding.h"
 #include "hall/order_editing.h"
 #include "hall/order_editing_fixture.h"
+#include "support/staff.h"
 
 namespace qv {
 namespace {
@@ -151,14 +152,8 @@ TEST_F(AddingTest, FirstLineStartsANewOrder) {
     s.CurrentCheckNumber = 41;
     s.Panel_IspDopStol = true;
     Table(3).Skidka = 15;
-    s.Panel_IspDanBO = true;
-    s.CheckBox_IspCvOfPar = true;
-    auto waiter = std::make_unique<AListOB>();
-    waiter->ID = 31;
-    waiter->Naim_OB = QStringLiteral("Анна");
-    waiter->Otvets = kResponsibleWaiter;
-    waiter->Parol = QStringLiteral("4321");
-    terminal.catalogue.StaffList.push_back(std::move(waiter));
+    test::UsePersonalPasswords(s);
+    test::AddStaffMember(terminal, 31, QStringLiteral("Анна"), kResponsibleWaiter, QStringLiteral("4321"));
     terminal.hall.LastEnteredCode = QStringLiteral("4321");
 
     ASSERT_NE(Add(kSoupId), nullptr);
@@ -183,11 +178,7 @@ TEST_F(AddingTest, NewOrderKeepsItsOwnDiscountAndNamedWaitersRole) {
     s.Panel_IspDopStol = true;
     s.Panel_IspDanBO = true;
     Table(3).Skidka = 15;
-    auto barman = std::make_unique<AListOB>();
-    barman->ID = 5;
-    barman->Naim_OB = QStringLiteral("Борис");
-    barman->Otvets = kResponsibleBarman;
-    terminal.catalogue.StaffList.push_back(std::move(barman));
+    test::AddStaffMember(terminal, 5, QStringLiteral("Борис"), kResponsibleBarman);
     Current().Skidka = 5;
     Current().Naim_OB = QStringLiteral(" Борис ");
     ASSERT_NE(Add(kSoupId), nullptr);

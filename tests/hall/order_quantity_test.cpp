@@ -53,6 +53,7 @@ TEST_F(QuantityTest, PlusTwoRaisesThreeToFive) {
     EXPECT_FALSE(Current().ZapBD);
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].text, QStringLiteral("Количество Борщ"));
+    EXPECT_EQ(prompts.questions[0].initialText, QStringLiteral("3")) << "the box starts from the quantity";
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].code, kLogDishQuantityCorrected);
     EXPECT_EQ(logged[0].objectId, kSoupId);
@@ -84,6 +85,7 @@ TEST_F(QuantityTest, KeypadWithTouchControl) {
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].kind, QuestionKind::KeypadNumber);
     EXPECT_EQ(prompts.questions[0].text, QStringLiteral("k"));
+    EXPECT_EQ(prompts.questions[0].initialNumber, 2.0) << "the keypad starts from the quantity";
 }
 
 TEST_F(QuantityTest, MinusFiveOnThreeRemovesTheLineAndCheckZeroBecomesCurrent) {

@@ -6,6 +6,7 @@
 #include "hall/order_editing_fixture.h"
 #include "hall/order_removal.h"
 #include "hall/removal_reasons.h"
+#include "support/staff.h"
 
 namespace qv {
 namespace {
@@ -130,13 +131,8 @@ TEST_F(RemovalTest, ReasonWindowCancelKeepsTheLine) {
 TEST_F(RemovalTest, WhoRemovesIsTheSignedInStaffMember) {
     Settings& s = terminal.settings;
     s.CheckBox_VUchetUdal = true;
-    s.Panel_IspDanBO = true;
-    s.CheckBox_IspCvOfPar = true;
-    auto member = std::make_unique<AListOB>();
-    member->ID = 12;
-    member->Naim_OB = QStringLiteral("Вера");
-    member->Parol = QStringLiteral("9090");
-    terminal.catalogue.StaffList.push_back(std::move(member));
+    test::UsePersonalPasswords(s);
+    test::AddStaffMember(terminal, 12, QStringLiteral("Вера"), kResponsibleKitchen, QStringLiteral("9090"));
     terminal.hall.LastEnteredCode = QStringLiteral("9090");
     Current().Naim_OB = QStringLiteral("Анна");
     PutLine(6, 0, kSoupId, 1.5);

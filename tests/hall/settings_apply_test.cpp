@@ -11,6 +11,7 @@
 #include "hall/settings_apply.h"
 #include "hall/table_board.h"
 #include "model/terminal.h"
+#include "storage/local_file_storage.h"
 #include "support/scripted_prompts.h"
 
 namespace qv {
@@ -21,10 +22,12 @@ struct Fixture {
     Terminal terminal;
     test::ScriptedPrompts script;
     ActionLogFile logFile{terminal};
+    LocalFileStorage storage;
     Fixture() {
         terminal.Paths = ProgramPaths::FromFolder(home.path());
         terminal.SetPrompts(&script);
         terminal.services.Connect(static_cast<ActionLog*>(&logFile));
+        terminal.services.Connect(static_cast<Storage*>(&storage));
     }
     ~Fixture() { terminal.SetPrompts(nullptr); }
     QList<int> logCodes() const {

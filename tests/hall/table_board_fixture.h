@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
 #include <QDir>
 #include <QSignalSpy>
 #include <memory>
@@ -17,18 +15,17 @@
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "support/scripted_prompts.h"
+#include "support/test_terminal.h"
 
 namespace qv::test {
 
-inline constexpr TDateTime kBoardNow = 45001.5;
+inline constexpr TDateTime kBoardNow = kTestNow;
 inline constexpr TDateTime kBoardEarlier = 45000.25;
 
 class TableBoardTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(test::UseRussianTexts(terminal));
-        terminal.SetPrompts(&prompts);
-        terminal.SetClock(std::make_unique<FixedClock>(kBoardNow));
+        ASSERT_TRUE(PrepareTestTerminal(terminal, prompts, kBoardNow));
         terminal.settings.TableCount = 20;
         terminal.settings.IspolZvuk = false;
         tableSpy =

@@ -4,6 +4,7 @@
 
 #include "hall/table_board.h"
 #include "model/colour.h"
+#include "support/staff.h"
 #include "table_board_fixture.h"
 
 namespace qv {
@@ -188,11 +189,7 @@ TEST_F(TableStateTest, StaffColoursShowTheWaiterAndUnderlineAPrintedBill) {
     Settings& s = terminal.settings;
     s.CheckBox_IspCvOf = true;
     s.Panel_IspDanBO = true;
-    auto waiter = std::make_unique<AListOB>();
-    waiter->ID = 3;
-    waiter->Naim_OB = QStringLiteral("Анна ");
-    waiter->Color = kWaiterColour;
-    terminal.catalogue.StaffList.push_back(std::move(waiter));
+    test::AddStaffMember(terminal, 3, QStringLiteral("Анна ")).Color = kWaiterColour;
 
     AddLine(2, 0).BilPet = 1;  // everything sent: the waiter's colour still wins
     Check(2, 0).Naim_OB = QStringLiteral(" Анна");

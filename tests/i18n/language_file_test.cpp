@@ -18,7 +18,7 @@ using testing::BuiltInStandIn;
 using testing::ErrorLog;
 using testing::LanguageFileFormat;
 using testing::NumberedLines;
-using testing::WriteBytes;
+using testing::WriteFileBytes;
 using testing::WriteLanguageFile;
 
 // A program folder, a built-in stand-in and a catalogue whose errors are collected.
@@ -158,7 +158,7 @@ TEST_F(LanguageFileTest, DamagedFilesAreRejectedAndLeftUntouched) {
     const QString path = InFolder(QStringLiteral("bad.lng"));
 
     // A UTF-8 file chosen by mistake has no UTF-16 line breaks: one huge first line.
-    WriteBytes(path, NumberedLines(QStringLiteral("lng")).join(QLatin1Char('\n')).toUtf8());
+    WriteFileBytes(path, NumberedLines(QStringLiteral("lng")).join(QLatin1Char('\n')).toUtf8());
     EXPECT_TRUE(Fill(QStringLiteral("bad.lng")).isEmpty());
     ExpectRejectedAt(0);
 
@@ -167,7 +167,7 @@ TEST_F(LanguageFileTest, DamagedFilesAreRejectedAndLeftUntouched) {
     QByteArray bytes = QByteArray("\xFF\xFE", 2) +
                        testing::Utf16Le(NumberedLines(QStringLiteral("lng")).join(QStringLiteral("\r\n")));
     bytes.chop(1);
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
     EXPECT_TRUE(Fill(QStringLiteral("bad.lng")).isEmpty());
     ExpectRejectedAt(1471);
     QFile file(path);

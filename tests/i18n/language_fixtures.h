@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "i18n/message_catalogue.h"
+#include "support/files.h"
 
 namespace qv::testing {
 
@@ -33,12 +34,7 @@ inline QByteArray Utf16Le(const QString& text) {
     return bytes;
 }
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write test file %s", qPrintable(path));
-    }
-}
+using test::WriteFileBytes;
 
 struct LanguageFileFormat {
     bool bom = true;
@@ -55,7 +51,7 @@ inline void WriteLanguageFile(const QString& path, const QStringList& lines,
     }
     QByteArray bytes = format.bom ? QByteArray("\xFF\xFE", 2) : QByteArray();
     bytes += Utf16Le(text);
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
 }
 
 // A stand-in for the compiled-in catalogues: ru.txt and en.txt (UTF-8) with lines "ru N" and "en N".
@@ -67,8 +63,8 @@ class BuiltInStandIn {
     }
     QString Folder() const { return dir_.path(); }
     void Write(const QString& name, const QStringList& lines) const {
-        WriteBytes(QDir(dir_.path()).filePath(name),
-                   (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        WriteFileBytes(QDir(dir_.path()).filePath(name),
+                       (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
 
   private:

@@ -14,7 +14,7 @@ namespace {
 
 using testing::BuiltInStandIn;
 using testing::NumberedLines;
-using testing::WriteBytes;
+using testing::WriteFileBytes;
 
 TEST(LanguageTable, TwelveLanguagesByIndexWithTheirSelectorTexts) {
     const char* const expected[] = {"  Русский",     "  English",    "  Ўзбекча",      "  Беларускi",
@@ -134,7 +134,7 @@ TEST(LanguageTable, BuiltInCatalogueLineEnds) {
         {"\xD0\x9C\xD0\xB5\xD0\xBD\xD1\x8E\n", {QStringLiteral("Меню")}},
     };
     for (const Case& c : cases) {
-        WriteBytes(path, c.bytes);
+        WriteFileBytes(path, c.bytes);
         const std::optional<QStringList> lines = ReadBuiltInCatalogue(path);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
@@ -161,7 +161,7 @@ TEST(LanguageIndexFile, FirstFourBytesLittleEndianAcceptedIn0To15) {
         {QByteArray(), std::nullopt},
     };
     for (const Case& c : cases) {
-        WriteBytes(path, c.bytes);
+        WriteFileBytes(path, c.bytes);
         EXPECT_EQ(ReadLanguageIndexFile(path), c.index) << c.bytes.toHex().toStdString();
     }
     EXPECT_EQ(ReadLanguageIndexFile(dir.filePath(QStringLiteral("missing.txt"))), std::nullopt);

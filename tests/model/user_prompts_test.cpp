@@ -58,5 +58,28 @@ TEST(UserPromptsTest, ConfirmationsAskTheFramedTextAndPassTheAnswerOn) {
     EXPECT_EQ(prompts.unanswered, 1);
 }
 
+// The scripted prompts keep what each question offered, so that tests can check what the person saw.
+TEST(UserPromptsTest, ScriptedPromptsKeepWhatEachQuestionOffered) {
+    test::ScriptedPrompts prompts;
+    prompts.choiceAnswers = {2};
+    UserPrompts& asked = prompts;
+    EXPECT_EQ(asked.AskKeypadNumber(QStringLiteral("k"), 2.5), std::nullopt);
+    EXPECT_EQ(asked.ChooseFromList(QStringLiteral("Официант"), {"Анна", "Борис", "Вера"}, 1), 2);
+    EXPECT_EQ(
+        asked.AskText(QStringLiteral("Скидка"), QStringLiteral("Введите скидку: "), QStringLiteral("10")),
+        std::nullopt);
+
+    using Kind = test::ScriptedPrompts::QuestionKind;
+    ASSERT_EQ(prompts.questions.size(), 3u);
+    EXPECT_EQ(prompts.questions[0].initialNumber, 2.5);
+    EXPECT_EQ(prompts.questions[1].items, QStringList({"Анна", "Борис", "Вера"}));
+    EXPECT_EQ(prompts.questions[1].currentItem, 1);
+    EXPECT_EQ(prompts.questions[2].prompt, QStringLiteral("Введите скидку: "));
+    EXPECT_EQ(prompts.questions[2].initialText, QStringLiteral("10"));
+    EXPECT_EQ(prompts.QuestionsOfKind(Kind::Choice), 1);
+    EXPECT_EQ(prompts.QuestionsOfKind(Kind::Password), 0);
+    EXPECT_EQ(prompts.unanswered, 2);
+}
+
 }  // namespace
 }  // namespace qv

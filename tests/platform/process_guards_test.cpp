@@ -8,13 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 #include "platform/folder_checks.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "support/files.h"
 
 namespace qv {
 namespace {
@@ -44,7 +45,8 @@ TEST(SingleInstanceLock, UnopenableLockFileIsReportedNotMistakenForAnotherCopy) 
 
 TEST(SingleInstanceLock, RefusalTextIsFramedByFifteenBlanks) {
     const QString frame(15, QLatin1Char(' '));
-    EXPECT_EQ(AlreadyRunningText(), frame + QStringLiteral("Программа уже запущена") + frame + QStringLiteral("\n"));
+    EXPECT_EQ(AlreadyRunningText(),
+              frame + QStringLiteral("Программа уже запущена") + frame + QStringLiteral("\n"));
 }
 
 TEST(FolderChecks, LocalFoldersAreNotNetworkOnesAndWritabilityIsProbed) {
@@ -53,7 +55,7 @@ TEST(FolderChecks, LocalFoldersAreNotNetworkOnesAndWritabilityIsProbed) {
     EXPECT_FALSE(IsOnNetworkFileSystem(QStringLiteral("/nonexistent-folder")));
     EXPECT_TRUE(IsFolderWritable(folder.path()));
     EXPECT_FALSE(IsFolderWritable(QStringLiteral("/nonexistent-folder")));
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+    EXPECT_TRUE(test::EntriesIn(folder.path(), QDir::AllEntries).isEmpty())
         << "the probe leaves nothing behind";
     if (::geteuid() != 0) {  // root writes anywhere
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);

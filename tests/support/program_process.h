@@ -1,7 +1,8 @@
 #pragma once
 
-// Starts the real program in its own program folder and watches its standard error, so that
-// whole-program tests and benchmarks can wait for it to be ready and close it by signal.
+// Runs the built executables as processes: the program itself in its own program folder, watched on
+// standard error so that whole-program tests and benchmarks can wait for it to be ready and close it
+// by signal, and the command-line companion run to its end with its output kept.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,13 +13,50 @@
 
 namespace qv::test {
 
-inline QString ProgramPath() { return QStringLiteral(QV_BINARY_DIR "/src/quorvel"); }
+// The build passes the paths of the executables (see tests/CMakeLists.txt and bench/CMakeLists.txt).
+inline QString ProgramPath() {
+    return QStringLiteral(QV_PROGRAM_PATH);
+}
+inline QString QvtoolPath() {
+    return QStringLiteral(QV_QVTOOL_PATH);
+}
 
 // The line the program writes to standard error once its main window is shown.
-inline QString ReadyMarker() { return QStringLiteral("Terminal ready"); }
+inline QString ReadyMarker() {
+    return QStringLiteral("Terminal ready");
+}
+
+// What one run of the companion gave back. A run that crashed or did not finish has exit code -1.
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs qvtool with `arguments` to its end; one that does not end within `timeoutMs` is killed.
+inline ToolRun RunQvtool(const QStringList& arguments, int timeoutMs = 60000) {
+    QProcess process;
+    process.start(QvtoolPath(), arguments);
+    ToolRun run;
+    if (!process.waitForStarted(timeoutMs)) {
+        run.err = QStringLiteral("qvtool cannot be started (build the qvtool target first): ") +
+                  QvtoolPath() + QStringLiteral(": ") + process.errorString();
+        return run;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("qvtool did not finish: ") + process.errorString();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
 
 class ProgramProcess {
-public:
+  public:
     explicit ProgramProcess(const QString& home, const QString& platform = QStringLiteral("offscreen")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUORVEL_HOME"), home);
@@ -33,6 +71,8 @@ public:
             process_.waitForFinished(5000);
         }
     }
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     void start() { process_.start(); }
 
@@ -74,7 +114,7 @@ public:
     }
     QProcess& process() { return process_; }
 
-private:
+  private:
     void collect() { stderr_ += QString::fromUtf8(process_.readAllStandardError()); }
 
     QProcess process_;

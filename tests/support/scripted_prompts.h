@@ -1,13 +1,16 @@
 #pragma once
 
 // Scripted answers for the person at the terminal. A test queues the answers it expects to be
-// asked for, runs a command, then checks what was shown and asked. A question with no answer
-// queued is answered no or cancelled, and counted in `unanswered`.
+// asked for, runs a command, then checks what was shown and asked, and what the person saw offered
+// with each question: the keypad's starting number, the list and its marked item, the text box's
+// starting text. A question with no answer queued is answered no or cancelled, and counted in
+// `unanswered`.
 
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/user_prompts.h"
@@ -33,8 +36,16 @@ class ScriptedPrompts final : public UserPrompts {
         OneOffDish
     };
     struct Asked {
+        Asked(QuestionKind kind, QString text) : kind(kind), text(std::move(text)) {}
+
         QuestionKind kind;
         QString text;  // the question, caption or keypad mode
+        // What came with the question, by its kind:
+        double initialNumber = 0;  // KeypadNumber: the number the keypad starts from
+        QStringList items;         // Choice: the list offered
+        int currentItem = -1;      // Choice: the item marked at first
+        QString prompt;            // Text: the line above the box
+        QString initialText;       // Text: what the box holds at first
     };
 
     // Answers, taken first-in first-out per kind of question.
@@ -80,17 +91,25 @@ class ScriptedPrompts final : public UserPrompts {
     }
 
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override {
-        return Take(QuestionKind::KeypadNumber, mode, keypadAnswers, std::optional<double>());
+        Asked asked(QuestionKind::KeypadNumber, mode);
+        asked.initialNumber = initial;
+        return Take(std::move(asked), keypadAnswers, std::optional<double>());
     }
 
     std::optional<int> ChooseFromList(const QString& caption, const QStringList& items,
                                       int current) override {
-        return Take(QuestionKind::Choice, caption, choiceAnswers, std::optional<int>());
+        Asked asked(QuestionKind::Choice, caption);
+        asked.items = items;
+        asked.currentItem = current;
+        return Take(std::move(asked), choiceAnswers, std::optional<int>());
     }
 
     std::optional<QString> AskText(const QString& caption, const QString& prompt,
                                    const QString& initial) override {
-        return Take(QuestionKind::Text, caption, textAnswers, std::optional<QString>());
+        Asked asked(QuestionKind::Text, caption);
+        asked.prompt = prompt;
+        asked.initialText = initial;
+        return Take(std::move(asked), textAnswers, std::optional<QString>());
     }
 
     void Beep(MessageKind kind) override { beeps.push_back(kind); }
@@ -112,9 +131,18 @@ class ScriptedPrompts final : public UserPrompts {
     // Every queued answer was asked for and no question went unanswered.
     bool AllAnswersUsed() const {
         return unanswered == 0 && yesNoAnswers.empty() && okCancelAnswers.empty() &&
-               passwordAnswers.empty() && staffCardAnswers.empty() && keypadAnswers.empty() && choiceAnswers.empty() &&
-               textAnswers.empty() && modifierAnswers.empty() && removalReasonAnswers.empty() &&
-               oneOffDishAnswers.empty();
+               passwordAnswers.empty() && staffCardAnswers.empty() && keypadAnswers.empty() &&
+               choiceAnswers.empty() && textAnswers.empty() && modifierAnswers.empty() &&
+               removalReasonAnswers.empty() && oneOffDishAnswers.empty();
+    }
+
+    // How many questions of `kind` were asked.
+    int QuestionsOfKind(QuestionKind kind) const {
+        int count = 0;
+        for (const Asked& asked : questions) {
+            count += asked.kind == kind ? 1 : 0;
+        }
+        return count;
     }
 
     QStringList MessageTexts() const {
@@ -128,7 +156,12 @@ class ScriptedPrompts final : public UserPrompts {
   private:
     template <class Answer>
     Answer Take(QuestionKind kind, const QString& text, std::deque<Answer>& answers, Answer refusal) {
-        questions.push_back({kind, text});
+        return Take(Asked(kind, text), answers, std::move(refusal));
+    }
+
+    template <class Answer>
+    Answer Take(Asked asked, std::deque<Answer>& answers, Answer refusal) {
+        questions.push_back(std::move(asked));
         Answer answer = std::move(refusal);
         if (answers.empty()) {
             ++unanswered;

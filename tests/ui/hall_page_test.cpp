@@ -3,8 +3,6 @@
 // adding a check, and arranging the scheme.
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -29,7 +26,11 @@
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
+#include "support/named_widgets.h"
+#include "support/running_window.h"
 #include "support/scripted_prompts.h"
+#include "support/staff.h"
+#include "support/test_terminal.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/order_list_view.h"
 #include "ui/hall/table_button.h"
@@ -43,9 +44,7 @@ namespace {
 class HallPageTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(test::UseRussianTexts(terminal));
-        terminal.SetPrompts(&prompts);
-        terminal.SetClock(std::make_unique<FixedClock>(45001.5));
+        ASSERT_TRUE(test::PrepareTestTerminal(terminal, prompts));
         terminal.settings.TableCount = 12;
         terminal.settings.IspolZvuk = false;
         AddLine(3, 0, "Борщ", 2, 150);
@@ -71,9 +70,7 @@ class HallPageTest : public testing::Test {
 
     template <class T>
     T* Find(const char* name) const {
-        T* widget = page->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::Child<T>(page.get(), name);
     }
 
     // The names in the order list, the rows the view added left out.
@@ -264,10 +261,7 @@ TEST_F(HallPageTest, TheSchemeChoosesTablesAndIsArrangedByDragging) {
 
 TEST_F(HallPageTest, TablePropertiesAreEditedInTheirDialog) {
     terminal.settings.Panel_IspDopStol = true;
-    auto waiter = std::make_unique<AListOB>();
-    waiter->ID = 6;
-    waiter->Naim_OB = QStringLiteral("Анна");
-    terminal.catalogue.StaffList.push_back(std::move(waiter));
+    test::AddStaffMember(terminal, 6, QStringLiteral("Анна"));
     TablePropertiesDialog dialog(terminal);
     dialog.FillList(4);
     EXPECT_EQ(dialog.chosenTable(), 4);
@@ -290,15 +284,12 @@ TEST_F(HallPageTest, TablePropertiesAreEditedInTheirDialog) {
 }
 
 TEST(HallPageInWindowTest, TheWindowCarriesTheHallAndTheSchemeWithTheirCaptions) {
-    QTemporaryDir home;
-    Terminal terminal;
-    terminal.Paths = ProgramPaths::FromFolder(home.path());
+    test::RunningWindow running;
+    Terminal& terminal = running.terminal;
+    TAForm1& window = running.window;
     terminal.settings.CheckBox_PokPriv = false;
-    TAForm1 window;
-    MainController controller(terminal, window);
-    ASSERT_TRUE(controller.FormCreate());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    running.start();
+    MainController& controller = *running.controller;
     ASSERT_NE(controller.hallPage(), nullptr);
     ASSERT_NE(controller.tableSchemePage(), nullptr);
 

@@ -14,6 +14,7 @@
 
 #include "hall/menu_panel.h"
 #include "hall/menu_test_fixture.h"
+#include "support/named_widgets.h"
 #include "support/recording_services.h"
 #include "ui/hall/menu_panel_view.h"
 #include "ui/hall/picture_list.h"
@@ -43,9 +44,7 @@ class MenuPanelViewTest : public MenuTest {
 
     template <class T>
     T* Find(const char* name) const {
-        T* widget = view->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return Child<T>(view.get(), name);
     }
 
     QStringList Texts(const QListWidget* list) const {

@@ -3,9 +3,6 @@
 // open them.
 #include <gtest/gtest.h>
 
-#include "support/russian_texts.h"
-
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -14,14 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
-#include <functional>
 #include <memory>
 
-#include "i18n/languages.h"
 #include "model/terminal.h"
+#include "support/modal_dialog.h"
+#include "support/named_widgets.h"
 #include "support/scripted_prompts.h"
+#include "support/test_terminal.h"
 #include "ui/common/widget_prompts.h"
 #include "ui/dialogs/dish_card_dialog.h"
 #include "ui/dialogs/modifier_dialog.h"
@@ -31,30 +28,13 @@
 namespace qv {
 namespace {
 
+using test::ModalAnswer;
+using test::Press;
 using test::ScriptedPrompts;
-
-// Runs `act` on the modal dialog once it is shown.
-void WhenModalShown(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        // Should the window stay open, the test ends instead of waiting for ever.
-        QTimer::singleShot(3000, modal, [modal] { modal->close(); });
-        act(modal);
-    });
-}
 
 template <class Widget>
 Widget* Find(const QWidget* dialog, const char* name) {
-    auto* widget = dialog->findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-void Press(const QWidget* dialog, const char* name) {
-    auto* button = Find<QPushButton>(dialog, name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    return test::Child<Widget>(dialog, name);
 }
 
 void ClickRow(QTreeWidget* list, int row) {
@@ -64,11 +44,7 @@ void ClickRow(QTreeWidget* list, int row) {
 
 class OrderDialogsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::UseRussianTexts(terminal));
-        terminal.settings.IspolZvuk = false;
-        terminal.SetPrompts(&script);
-    }
+    void SetUp() override { ASSERT_TRUE(test::PrepareTestTerminal(terminal, script)); }
 
     template <class Record>
     static void Append(OwnedList<Record>& list, Record record) {
@@ -117,7 +93,7 @@ TEST_F(OrderDialogsTest, KeypadTypesRelativeEntriesAndRefusesAnEmptyOk) {
 TEST_F(OrderDialogsTest, ThePromptsOpenTheKeypadOfTheMode) {
     WidgetPrompts prompts(terminal.texts, nullptr, &terminal.settings);
     QString caption;
-    WhenModalShown([&caption](QWidget* dialog) {
+    const ModalAnswer answer([&caption](QWidget* dialog) {
         caption = dialog->windowTitle();
         EXPECT_TRUE(Find<QLineEdit>(dialog, "Edit_Klav")->text().isEmpty());
         for (const Qt::Key key : {Qt::Key_5, Qt::Key_Comma, Qt::Key_2, Qt::Key_Enter}) {
@@ -173,13 +149,14 @@ TEST_F(OrderDialogsTest, ThePromptsRememberTheModifierRowAndEscChoosesNothing) {
     Append(terminal.catalogue.ModifierList, AListModif{1, QStringLiteral("Острый")});
     Append(terminal.catalogue.ModifierList, AListModif{2, QStringLiteral("Без лука")});
     WidgetPrompts prompts(terminal.texts, nullptr, &terminal.settings);
-    WhenModalShown([](QWidget* dialog) {
-        ClickRow(Find<QTreeWidget>(dialog, "ListView_Modif"), 1);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    EXPECT_EQ(prompts.ChooseModifier(terminal), std::nullopt);
-
-    WhenModalShown([](QWidget* dialog) {
+    {
+        const ModalAnswer escape([](QWidget* dialog) {
+            ClickRow(Find<QTreeWidget>(dialog, "ListView_Modif"), 1);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(prompts.ChooseModifier(terminal), std::nullopt);
+    }
+    const ModalAnswer doubleClick([](QWidget* dialog) {
         auto* list = Find<QTreeWidget>(dialog, "ListView_Modif");
         EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 1);
         const QPoint centre = list->visualItemRect(list->topLevelItem(0)).center();
@@ -221,7 +198,7 @@ TEST_F(OrderDialogsTest, RemovalWindowLeavesEnterToTheOnScreenKeyboardAndEscCanc
     terminal.settings.CheckBox_IspSensor = true;
     terminal.settings.CheckBox_EkranKL = true;
     WidgetPrompts prompts(terminal.texts, nullptr, &terminal.settings);
-    WhenModalShown([](QWidget* dialog) {
+    const ModalAnswer answer([](QWidget* dialog) {
         auto* reason = Find<QComboBox>(dialog, "ComboBox_PrimUdal");
         reason->lineEdit()->setText(QStringLiteral("Остыло"));
         QTest::keyClick(reason->lineEdit(), Qt::Key_Return);
@@ -317,7 +294,7 @@ TEST_F(OrderDialogsTest, DishCardChecksTheOneOffDishInOrder) {
 TEST_F(OrderDialogsTest, ThePromptsOpenTheDishCardAndCancelGivesNothing) {
     WidgetPrompts prompts(terminal.texts, nullptr, &terminal.settings);
     QString caption;
-    WhenModalShown([&caption](QWidget* dialog) {
+    const ModalAnswer answer([&caption](QWidget* dialog) {
         caption = dialog->windowTitle();
         Press(dialog, "Button_Otmena");
     });
