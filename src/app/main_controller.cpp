@@ -9,13 +9,13 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
 #include "app/hall_order_wiring.h"
 #include "app/mode_switcher.h"
 #include "app/settings_mode.h"
+#include "app/table_scheme_switch.h"
 #include "app/window_placement.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
@@ -179,6 +179,10 @@ CustomerDisplayWindow* MainController::customerDisplayWindow() const {
     return devices_->customerDisplayWindow();
 }
 
+TableSchemePage* MainController::tableSchemePage() const {
+    return scheme_->page();
+}
+
 bool MainController::EnterMode(int mode, bool ask) {
     return modes_->EnterMode(mode, ask);
 }
@@ -267,24 +271,12 @@ void MainController::OnTimer5() {
 }
 
 // The pages of the window and the parts that work them: the hall page with its order paths and
-// access, the table scheme (a table chosen there is opened on the hall page), the settings mode,
-// the work modes and the alert window.
+// access, the table scheme, the settings mode, the work modes and the alert window.
 void MainController::CreatePages() {
     QWidget* hall = window_.page(MainPage::Hall);
     hallPage_ = new HallPage(terminal_, hall);
     hall->layout()->addWidget(hallPage_);
-    QWidget* scheme = window_.page(MainPage::TableScheme);
-    schemePage_ = new TableSchemePage(terminal_, scheme);
-    scheme->layout()->addWidget(schemePage_);
-
-    connect(hallPage_->actionButton(HallActionButton::Stoli), &QPushButton::clicked, this,
-            &MainController::ShowTableScheme);
-    auto* schemeShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &window_);
-    connect(schemeShortcut, &QShortcut::activated, this, &MainController::ShowTableScheme);
-    connect(schemePage_, &TableSchemePage::tableChosen, this, [this](const QString& buttonName) {
-        window_.showPage(MainPage::Hall);
-        hallPage_->OpenTableFromButton(buttonName);
-    });
+    scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, this);
 
     hallAccess_ = new HallAccessControl(terminal_, *hallPage_, timers_, this);
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
@@ -293,22 +285,6 @@ void MainController::CreatePages() {
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);
     settingsMode_ = new SettingsMode(terminal_, window_, *this);
     modes_->setPages({hallPage_, hallOrders_, hallAccess_, settingsMode_, alerts_});
-}
-
-void MainController::ShowTableScheme() {
-    if (terminal_.run.CurrentMode != kModeHall || !terminal_.settings.Check_PokStoli) {
-        return;
-    }
-    schemePage_->setArranging(false);
-    window_.showPage(MainPage::TableScheme);
-}
-
-void MainController::ShowTableSchemeForArranging() {
-    constexpr int kTablesStatusLine = 274;  // "Столики"
-    schemePage_->setArranging(true);
-    window_.showPage(MainPage::TableScheme);
-    terminal_.MarkDataChanged();
-    window_.statusPanel(1)->setText(terminal_.Message(kTablesStatusLine));
 }
 
 }  // namespace qv

@@ -22,6 +22,7 @@ class LocalFileStorage;
 class ModeSwitcher;
 class SettingsMode;
 class TableSchemePage;
+class TableSchemeSwitch;
 class TAForm1;
 class Terminal;
 
@@ -50,15 +51,13 @@ class MainController : public QObject {
 
     // Enters work mode 0..4, asking its password when `ask` is set (see ModeSwitcher).
     bool EnterMode(int mode, bool ask);
-    // The table scheme for choosing a table ("Столики", hall mode only) and for arranging it.
-    void ShowTableScheme();
-    void ShowTableSchemeForArranging();
 
     MainTimers& timers() { return timers_; }
     DeviceSet& devices();
     CustomerDisplayWindow* customerDisplayWindow() const;
     HallPage* hallPage() const { return hallPage_; }
-    TableSchemePage* tableSchemePage() const { return schemePage_; }
+    TableSchemeSwitch* tableScheme() const { return scheme_; }
+    TableSchemePage* tableSchemePage() const;
     HallOrderWiring* hallOrders() const { return hallOrders_; }
     HallAccessControl* hallAccess() const { return hallAccess_; }
     ModeSwitcher* modes() const { return modes_; }
@@ -82,7 +81,7 @@ class MainController : public QObject {
     std::unique_ptr<LocalFileStorage> storage_;
     std::unique_ptr<DeviceHost> devices_;
     HallPage* hallPage_ = nullptr;
-    TableSchemePage* schemePage_ = nullptr;
+    TableSchemeSwitch* scheme_ = nullptr;
     HallOrderWiring* hallOrders_ = nullptr;
     HallAccessControl* hallAccess_ = nullptr;
     ModeSwitcher* modes_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_controller.h"
+#include "app/table_scheme_switch.h"
 #include "hall/settings_apply.h"
 #include "hall/table_board_properties.h"
 #include "hall/work_modes.h"
@@ -27,8 +28,8 @@ SettingsMode::SettingsMode(Terminal& terminal, TAForm1& window, MainController& 
     layout->setContentsMargins(0, 0, 0, 0);
     page_ = new SettingsPage(terminal_, host);
     layout->addWidget(page_);
-    connect(page_, &SettingsPage::arrangeTablesRequested, &controller_,
-            &MainController::ShowTableSchemeForArranging);
+    connect(page_, &SettingsPage::arrangeTablesRequested, controller_.tableScheme(),
+            &TableSchemeSwitch::ShowForArranging);
     connect(page_, &SettingsPage::tablePropertiesRequested, this, [this] {
         if (TableSchemePage* scheme = controller_.tableSchemePage()) {
             scheme->propertiesDialog()->ShowTables();

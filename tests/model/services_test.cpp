@@ -10,6 +10,7 @@
 #include "model/services.h"
 #include "model/terminal.h"
 #include "storage/storage.h"
+#include "support/captured_warnings.h"
 #include "support/recording_services.h"
 #include "support/russian_texts.h"
 #include "support/scripted_prompts.h"
@@ -17,34 +18,9 @@
 namespace qv {
 namespace {
 
-// Collects the warnings written while it lives.
-class WarningLog {
-  public:
-    WarningLog() {
-        lines_ = &lines;
-        previous_ =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtWarningMsg && lines_ != nullptr) {
-                    lines_->append(text);
-                }
-            });
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(previous_);
-        lines_ = nullptr;
-    }
-    int Count(const QString& part) const { return static_cast<int>(lines.filter(part).size()); }
-
-    QStringList lines;
-
-  private:
-    static inline QStringList* lines_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
-
 TEST(ServicesTest, AnUnconnectedServiceSaysSoInTheLogOnceAndRefusesWhatMatters) {
     Terminal terminal;
-    WarningLog log;
+    test::CapturedWarnings log;
     LogAction(terminal, 50, 3, 7, QStringLiteral("Анна"));
     LogAction(terminal, 51);
     terminal.services.kitchen().SendOrder(terminal, 1, 0);
@@ -54,8 +30,7 @@ TEST(ServicesTest, AnUnconnectedServiceSaysSoInTheLogOnceAndRefusesWhatMatters) 
         terminal.services.fiscalRegistrar().OpenReceipt(ReceiptKind::Sale, QString());
     const DeviceResult card = terminal.services.cardTerminal().Authorise(10, QStringLiteral("643"));
 
-    EXPECT_EQ(log.Count(QStringLiteral("Service not connected: action log")), 1)
-        << log.lines.join('\n').toStdString();
+    EXPECT_EQ(log.Count(QStringLiteral("Service not connected: action log")), 1);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: kitchen output")), 1);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: storage")), 1);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: fiscal registrar")), 1);
@@ -81,7 +56,7 @@ TEST(ServicesTest, AConnectedServiceAnswersUntilItIsTakenAway) {
         EXPECT_EQ(services.log.entries[0],
                   (test::LoggedAction{47, 0, 0, QStringLiteral("a"), QStringLiteral("b")}));
     }
-    WarningLog log;
+    test::CapturedWarnings log;
     LogAction(terminal, 47);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: action log")), 1);
 }

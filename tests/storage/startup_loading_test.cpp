@@ -12,43 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr double kTwoAtNight = 2.0 / 24;
-constexpr double kTenInTheMorning = 10.0 / 24;
-
-class StartupLoading : public test::StorageFixture {
-  protected:
-    // The folder a run of a terminal in file mode left: its data file and its table state.
-    void WriteFolderOfALastRun(const std::function<void(Terminal&)>& adjust = {}) {
-        auto last = NewTerminal();
-        FillCatalogue(*last);
-        FillTables(*last);
-        Settings& s = last->settings;
-        s.Edit_Name_Zavd = QStringLiteral("Кафе «Берёзка»");
-        s.LanguageIndex = 1;
-        s.WorkDayStart = kTenInTheMorning;
-        s.KitchenScreenRoles = 0b0100;  // waiter only
-        s.CheckBox_OtmKuh = true;       // needs the database
-        s.KeyboardHeight = 2000;
-        s.KeyboardWidth = 900;
-        AddOrder(*last, 0, 2, 2, 41);
-        AddOrder(*last, 6, 0, 1, 57);
-        if (adjust) {
-            adjust(*last);
-        }
-        ASSERT_EQ(SaveLocalData(*last), LocalDataSaveOutcome::Saved);
-        last->run.TableStateDirty = true;
-        // Written in database mode too, as at a close; the same tables again leave the file alone.
-        const TableStateSaveOutcome saved = SaveTableState(*last, true);
-        ASSERT_TRUE(saved == TableStateSaveOutcome::Saved || saved == TableStateSaveOutcome::Unchanged);
-    }
-
-    // A terminal as the window creates it, its clock at 02:00 of the fixture's day.
-    std::unique_ptr<Terminal> StartingTerminal() {
-        auto terminal = NewTerminal();
-        terminal->SetClock(std::make_unique<FixedClock>(std::floor(test::kFixtureNow) + kTwoAtNight));
-        return terminal;
-    }
-};
+using StartupLoading = test::StorageFixture;
 
 TEST_F(StartupLoading, TerminalComesUpAsTheLastRunLeftIt) {
     WriteFolderOfALastRun();
@@ -75,7 +39,7 @@ TEST_F(StartupLoading, TerminalComesUpAsTheLastRunLeftIt) {
     EXPECT_EQ(t.hall.CurrentUser.Otvets, 3);
     // 02:00 is before the working day starts at 10:00: the period starts at 10:00 of yesterday.
     const double today = std::floor(test::kFixtureNow);
-    EXPECT_DOUBLE_EQ(t.cash.ReportPeriodFrom, today - 1 + kTenInTheMorning);
+    EXPECT_DOUBLE_EQ(t.cash.ReportPeriodFrom, today - 1 + test::kTenInTheMorning);
     EXPECT_DOUBLE_EQ(t.cash.ReportPeriodTo, today + 1 - 0.00001);
 
     EXPECT_EQ(LineCount(t), 3);

@@ -7,53 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QStringList>
-#include <mutex>
+#include <functional>
+#include <memory>
 
+#include "files/local_data_file.h"
 #include "files/local_data_fixture.h"
 #include "files/lzss.h"
 #include "files/table_state.h"
 #include "files/table_state_fixture.h"
+#include "model/clock.h"
+#include "support/captured_warnings.h"
 
 namespace qv::test {
 
-// Collects the warnings written while it exists (from any thread).
-class CapturedWarnings {
-  public:
-    CapturedWarnings() {
-        Current() = this;
-        previous_ = qInstallMessageHandler(&CapturedWarnings::Handle);
-    }
-    ~CapturedWarnings() {
-        qInstallMessageHandler(previous_);
-        Current() = nullptr;
-    }
-    CapturedWarnings(const CapturedWarnings&) = delete;
-    CapturedWarnings& operator=(const CapturedWarnings&) = delete;
-
-    // How many warnings contain `text`.
-    int Count(const QString& text) const {
-        const std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count_if(texts_.begin(), texts_.end(),
-                                              [&text](const QString& one) { return one.contains(text); }));
-    }
-
-  private:
-    static CapturedWarnings*& Current() {
-        static CapturedWarnings* current = nullptr;
-        return current;
-    }
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (CapturedWarnings* self = Current(); self != nullptr && type == QtWarningMsg) {
-            const std::lock_guard lock(self->mutex_);
-            self->texts_ << text;
-        }
-    }
-
-    QtMessageHandler previous_ = nullptr;
-    mutable std::mutex mutex_;
-    QStringList texts_;
-};
+inline constexpr double kTwoAtNight = 2.0 / 24;
+inline constexpr double kTenInTheMorning = 10.0 / 24;
 
 class StorageFixture : public LocalDataFixture {
   protected:
@@ -76,6 +44,38 @@ class StorageFixture : public LocalDataFixture {
     }
 
     static int LineCount(const Terminal& terminal) { return OrderLineCount(terminal); }
+
+    // The folder a run of a terminal in file mode left: its data file and its table state.
+    void WriteFolderOfALastRun(const std::function<void(Terminal&)>& adjust = {}) {
+        auto last = NewTerminal();
+        FillCatalogue(*last);
+        FillTables(*last);
+        Settings& s = last->settings;
+        s.Edit_Name_Zavd = QStringLiteral("Кафе «Берёзка»");
+        s.LanguageIndex = 1;
+        s.WorkDayStart = kTenInTheMorning;
+        s.KitchenScreenRoles = 0b0100;  // waiter only
+        s.CheckBox_OtmKuh = true;       // needs the database
+        s.KeyboardHeight = 2000;
+        s.KeyboardWidth = 900;
+        AddOrder(*last, 0, 2, 2, 41);
+        AddOrder(*last, 6, 0, 1, 57);
+        if (adjust) {
+            adjust(*last);
+        }
+        ASSERT_EQ(SaveLocalData(*last), LocalDataSaveOutcome::Saved);
+        last->run.TableStateDirty = true;
+        // Written in database mode too, as at a close; the same tables again leave the file alone.
+        const TableStateSaveOutcome saved = SaveTableState(*last, true);
+        ASSERT_TRUE(saved == TableStateSaveOutcome::Saved || saved == TableStateSaveOutcome::Unchanged);
+    }
+
+    // A terminal as the window creates it, its clock at 02:00 of the fixture's day.
+    std::unique_ptr<Terminal> StartingTerminal() {
+        auto terminal = NewTerminal();
+        terminal->SetClock(std::make_unique<FixedClock>(std::floor(test::kFixtureNow) + kTwoAtNight));
+        return terminal;
+    }
 };
 
 }  // namespace qv::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+namespace qv {
+
+class HallPage;
+class TableSchemePage;
+class TAForm1;
+class Terminal;
+
+// The table scheme page: shown for choosing a table ("Столики", Ctrl+Shift+S, hall mode only), a
+// table chosen there being opened on the hall page, and shown for arranging the tables from the
+// settings page.
+class TableSchemeSwitch : public QObject {
+    Q_OBJECT
+  public:
+    TableSchemeSwitch(Terminal& terminal, TAForm1& window, HallPage& hall, QObject* parent = nullptr);
+
+    TableSchemePage* page() const { return page_; }
+
+    void ShowForChoosing();
+    void ShowForArranging();
+
+  private:
+    Terminal& terminal_;
+    TAForm1& window_;
+    HallPage& hall_;
+    TableSchemePage* page_ = nullptr;
+};
+
+}  // namespace qv
