@@ -111,13 +111,4 @@ std::optional<int> ReadLanguageIndexFile(const QString& path) {
     return value;
 }
 
-QString LanguageFileEntry(const QString& chosenPath, const QString& programFolder) {
-    const QFileInfo chosen(chosenPath);
-    const QString folder = QDir::cleanPath(QDir(programFolder).absolutePath());
-    if (QDir::cleanPath(chosen.absolutePath()).compare(folder, Qt::CaseInsensitive) == 0) {
-        return chosen.fileName();
-    }
-    return QDir::cleanPath(chosen.absoluteFilePath());
-}
-
 }  // namespace qv

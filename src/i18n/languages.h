@@ -43,10 +43,6 @@ std::span<const LanguageSelectorEntry> LanguageSelectorEntries();
 // Position of `languageIndex` in the selector, or -1 when it has no entry.
 int SelectorPositionOfLanguage(int languageIndex);
 
-// What the language-file field keeps for a file the person chose: a bare file name when the file
-// lies in the program folder (compared without regard to case), else the full path.
-QString LanguageFileEntry(const QString& chosenPath, const QString& programFolder);
-
 // File name (under the built-in folder) of the catalogue used for `languageIndex`: the language's own
 // when it has one, the Russian catalogue for every other index, so no index gives an empty catalogue.
 QString BuiltInCatalogueFile(int languageIndex);

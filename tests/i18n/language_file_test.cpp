@@ -214,6 +214,17 @@ TEST(LanguageFileSetting, BareNameOnlyForAFileDirectlyInTheProgramFolder) {
     for (const Case& c : cases) {
         EXPECT_EQ(LanguageFileSetting(c.chosen, folder), c.stored) << c.chosen.toStdString();
     }
+    // Folders that need not exist: the names alone decide.
+    const Case named[] = {
+        {QStringLiteral("/opt/pos/Deutsch.lng"), QStringLiteral("Deutsch.lng")},
+        {QStringLiteral("/OPT/Pos/Deutsch.lng"), QStringLiteral("/OPT/Pos/Deutsch.lng")},
+        {QStringLiteral("/opt/pos/lang/Deutsch.lng"), QStringLiteral("/opt/pos/lang/Deutsch.lng")},
+        {QStringLiteral("/home/anna/../anna/x.lng"), QStringLiteral("/home/anna/x.lng")},
+    };
+    for (const Case& c : named) {
+        EXPECT_EQ(LanguageFileSetting(c.chosen, QStringLiteral("/opt/pos/")), c.stored)
+            << c.chosen.toStdString();
+    }
     // The stored bare name resolves back into the program folder, wherever that folder now is.
     EXPECT_EQ(LanguageFilePath(QStringLiteral("ua.lng"), QStringLiteral("/moved/terminal")),
               QStringLiteral("/moved/terminal/ua.lng"));

@@ -169,28 +169,3 @@ TEST(LanguageIndexFile, FirstFourBytesLittleEndianAcceptedIn0To15) {
 
 }  // namespace
 }  // namespace qv
-
-namespace qv {
-namespace {
-
-TEST(LanguageFileEntryTest, AFileInTheProgramFolderIsKeptByItsBareName) {
-    struct Case {
-        const char* chosen;
-        const char* folder;
-        const char* kept;
-    };
-    const Case cases[] = {
-        {"/opt/pos/Deutsch.lng", "/opt/pos", "Deutsch.lng"},
-        {"/OPT/Pos/Deutsch.lng", "/opt/pos/", "Deutsch.lng"},  // the folder compared without case
-        {"/opt/pos/lang/Deutsch.lng", "/opt/pos", "/opt/pos/lang/Deutsch.lng"},
-        {"/home/anna/../anna/x.lng", "/opt/pos", "/home/anna/x.lng"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(LanguageFileEntry(QString::fromLatin1(c.chosen), QString::fromLatin1(c.folder)),
-                  QString::fromLatin1(c.kept))
-            << c.chosen;
-    }
-}
-
-}  // namespace
-}  // namespace qv

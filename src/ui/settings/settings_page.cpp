@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "hall/access.h"
+#include "i18n/language_file.h"
 #include "i18n/languages.h"
 #include "model/font_choice.h"
 #include "model/settings.h"
@@ -228,7 +229,7 @@ void SettingsPage::BuildLanguageControls(QVBoxLayout* layout) {
         const QString chosen = QFileDialog::getOpenFileName(
             this, terminal_.Message(kTitleLine), start, QStringLiteral("Language (*.lng);;All files (*)"));
         if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
-            file->setText(LanguageFileEntry(chosen, folder));
+            file->setText(LanguageFileSetting(chosen, folder));
         }
     });
 }
