@@ -112,7 +112,9 @@ void HallOrderWiring::AddDish(const DishToAdd& choice) {
         return;
     }
     AddDishToOrder(terminal_, *dish, choice.merge, nullptr, true, choice.quantity);
-    terminal_.prompts().Beep(MessageKind::Information);
+    if (terminal_.settings.IspolZvuk) {
+        terminal_.prompts().Beep(MessageKind::Information);
+    }
     FocusInput();
 }
 

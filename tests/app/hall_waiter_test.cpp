@@ -3,6 +3,7 @@
 // is closed and started again.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -108,6 +109,30 @@ TEST(HallWaiter, SignsInPicksATableAndACheckAndFindsTheBoardAgainAfterARestart) 
         EXPECT_EQ(again.find<QTabBar>(QStringLiteral("PageControlKZ"))->count(), 2);
         EXPECT_TRUE(again.find<QLabel>(QStringLiteral("Label_Stol"))->text().contains(QStringLiteral("5")));
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(HallWaiter, SigningOutReleasesThePressedTableAndTakesItsHint) {
+    QTemporaryDir home;
+    ProgramRun run(home.path());
+    run.terminal.hall.TableList[3]->Prim = QStringLiteral("У окна");
+    run.start();
+    run.signIn();
+    run.clickTable(3);
+    auto* table = run.find<QAbstractButton>(QStringLiteral("SpeedButtonN3"));
+    ASSERT_TRUE(table->isChecked());
+    ASSERT_FALSE(table->toolTip().isEmpty()) << "a table with a note has its hint";
+
+    QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+    ASSERT_TRUE(run.terminal.hall.HallSignedOut);
+    EXPECT_FALSE(table->isChecked());
+    EXPECT_TRUE(table->toolTip().isEmpty());
+    EXPECT_FALSE(table->isEnabled());
 }
 
 }  // namespace

@@ -259,3 +259,29 @@ TEST(WaiterOrderPath, AWholeOrderIsTakenMovedAndFoundAgainAfterARestart) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(WaiterOrderPath, WithSoundOffAddingADishIsSilent) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    PrepareFolder(home.path());
+    ProgramRun run(home.path());
+    run.start();
+    run.terminal.settings.IspolZvuk = false;
+    run.script.passwordAnswers.push_back(QStringLiteral("111"));
+    QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+    ASSERT_FALSE(run.terminal.hall.HallSignedOut);
+    run.key(Qt::Key_Control);
+    run.key(Qt::Key_5);
+    run.key(Qt::Key_Return);
+    auto* dishes = run.find<QListWidget>(QStringLiteral("ListBox2"));
+    QTest::mouseDClick(dishes->viewport(), Qt::LeftButton, {},
+                       dishes->visualItemRect(dishes->item(0)).center());
+    ASSERT_EQ(run.check().PLStol.size(), 1u);
+    EXPECT_TRUE(run.script.beeps.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -101,6 +101,8 @@ class HallPage : public QWidget {
     void RefreshTabs();
     void RepaintTable(int tableIndex);
     void RepaintAllTables();
+    // Every table button unpressed and without its hint.
+    void ReleaseTableButtons();
     void OnTableButtonClicked();
     void OnTabClicked(int position);
     void OnGuestsChosen(int item);

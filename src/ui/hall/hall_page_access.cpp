@@ -1,4 +1,5 @@
 // What sign-in, sign-out and entering the hall mode change on the hall page.
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,16 +24,12 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
     for (std::size_t i = 0; i < plan.tableButtonsEnabled.size() && i < tableButtons_.size(); ++i) {
         setTableButtonEnabled(static_cast<int>(i), plan.tableButtonsEnabled[i]);
     }
-    if (plan.releaseTableButtons) {
-        for (TableButton* button : tableButtons_) {
-            if (button != nullptr) {
-                button->setChecked(false);
-                button->setToolTip(QString());
-            }
-        }
-    }
+    // The repaint comes first: it gives every button its hint, which a release then takes away.
     if (plan.repaintTableButtons) {
         RepaintAllTables();
+    }
+    if (plan.releaseTableButtons) {
+        ReleaseTableButtons();
     }
     if (plan.layoutBoard) {
         LayOutHallPage();
@@ -79,6 +76,25 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
     }
     if (plan.accessButtonCaption) {
         actionButton(HallActionButton::Dostup)->setText(*plan.accessButtonCaption);
+    }
+}
+
+void HallPage::ReleaseTableButtons() {
+    for (TableButton* button : tableButtons_) {
+        if (button == nullptr) {
+            continue;
+        }
+        // The checked button of an exclusive group cannot be unchecked while the group is exclusive.
+        QButtonGroup* group = button->group();
+        const bool exclusive = group != nullptr && group->exclusive();
+        if (exclusive) {
+            group->setExclusive(false);
+        }
+        button->setChecked(false);
+        if (exclusive) {
+            group->setExclusive(true);
+        }
+        button->setToolTip(QString());
     }
 }
 
