@@ -119,8 +119,11 @@ void MarkOrderChanged(Terminal& terminal, AListStol& order) {
 // redrawn and written, a beep.
 void FinishOrderCommand(Terminal& terminal, AListStol& order, QChar separator) {
     OrderTotals(terminal.settings, order, separator);
+    // The changed order is to be saved like every other change of an order.
+    terminal.run.TableStateDirty = true;
     emit terminal.notifications.orderViewChanged();
     emit terminal.notifications.tableChanged(terminal.hall.CurrentTableIndex);
+    SyncOrders(terminal);
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }

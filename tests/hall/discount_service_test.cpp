@@ -153,6 +153,7 @@ class HandCommandTest : public testing::Test {
     }
 
     void ExpectMarkedAndAnnounced() {
+        EXPECT_TRUE(terminal.run.TableStateDirty) << "the table-state file is to be written";
         EXPECT_EQ(order->DAT_IZM, kNow);
         EXPECT_FALSE(order->ZapBD);
         EXPECT_FALSE(order->BPChek);
@@ -165,6 +166,7 @@ class HandCommandTest : public testing::Test {
 
     // Resets what the previous run of a command recorded.
     void ForgetRecords() {
+        terminal.run.TableStateDirty = false;
         logged.clear();
         displayed.clear();
         viewSpy->clear();
