@@ -1,12 +1,9 @@
 #include "checks/customer_display.h"
 
+#include "i18n/message_lines.h"
 #include "model/terminal.h"
 
 namespace qv {
-
-namespace {
-constexpr int kDisplayErrorLine = 1443;
-}  // namespace
 
 void ShowOnCustomerDisplay(Terminal& terminal, const QString& upper, const QString& lower) {
     if (terminal.run.DevicesOff.customerDisplay || !terminal.settings.Check_IspDispPok) {
@@ -14,7 +11,8 @@ void ShowOnCustomerDisplay(Terminal& terminal, const QString& upper, const QStri
     }
     const DeviceResult shown = terminal.services.customerDisplay().ShowLines(upper, lower);
     if (!shown.Ok()) {
-        ShowWarning(terminal, terminal.Message(kDisplayErrorLine) + QStringLiteral(": ") + shown.description);
+        ShowWarning(terminal,
+                    terminal.Message(kMsgCustomerDisplayError) + QStringLiteral(": ") + shown.description);
     }
 }
 

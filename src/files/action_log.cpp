@@ -18,6 +18,7 @@
 #include "files/action_log_text.h"
 #include "files/atomic_file.h"
 #include "files/damaged_copy.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
@@ -242,7 +243,7 @@ TrimLogResult TrimLog(Terminal& terminal, const AtomicWriteOptions& writeOptions
             return result;
         }
         if (parse.tail == ActionLogTail::Damaged) {
-            ShowWarning(terminal, terminal.Message(kActionLogDamagedMessage));
+            ShowWarning(terminal, terminal.Message(kMsgActionLogDamaged));
         }
     }
 

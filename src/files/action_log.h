@@ -29,9 +29,6 @@ class Terminal;
 
 inline constexpr char kActionLogFileName[] = "log.qv9";
 
-// "Файл журнала событий повреждён и отложен в сторону."
-inline constexpr int kActionLogDamagedMessage = 73;
-
 // The longest text a record holds, in code-page characters.
 inline constexpr int kActionLogTextLimit = 255;
 
@@ -84,7 +81,8 @@ QString MaskCardCode(const QString& code);
 class ActionLogFile final : public ActionLog {
   public:
     explicit ActionLogFile(Terminal& terminal) : terminal_(terminal) {}
-    void Write(int code, int objectKind, Integer objectId, const QString& text, const QString& text2) override;
+    void Write(int code, int objectKind, Integer objectId, const QString& text,
+               const QString& text2) override;
 
   private:
     Terminal& terminal_;

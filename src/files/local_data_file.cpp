@@ -14,6 +14,7 @@
 #include "files/local_data_layout.h"
 #include "files/lzss.h"
 #include "files/packed_file.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/date_time.h"
 #include "model/record_operations.h"
@@ -301,7 +302,7 @@ bool ProgramOlderThanFreshInstall(const Terminal& terminal, const QDateTime& pro
 }
 
 void ShowCannotOpen(Terminal& terminal) {
-    ShowWarning(terminal, terminal.Message(kCannotOpenDataMessage));
+    ShowWarning(terminal, terminal.Message(kMsgCannotOpenData));
 }
 
 // The window of a first start; the rest of the settings are the terminal's defaults.
@@ -549,7 +550,7 @@ LocalDataSaveOutcome SaveLocalData(Terminal& terminal, bool writeLogEntry) {
     if (!written.ok()) {
         qWarning().noquote() << "the data file was not saved:" << written.error;
         const bool tooLittle = PackRefusalOf(written.refusal) == LocalDataPackRefusal::TooLittleData;
-        ShowWarning(terminal, terminal.Message(tooLittle ? kTooLittleDataMessage : kSaveFailedMessage));
+        ShowWarning(terminal, terminal.Message(tooLittle ? kMsgTooLittleData : kMsgSaveFailed));
         return tooLittle ? LocalDataSaveOutcome::CodecRefused : LocalDataSaveOutcome::Failed;
     }
 

@@ -32,11 +32,6 @@ inline constexpr qsizetype kLocalDataMinimumFileSize = 100;
 // The action-log entry written after a save that was asked to log itself.
 inline constexpr int kLocalDataSavedLogCode = 19;
 
-// Messages of the data file.
-inline constexpr int kSaveFailedMessage = 66;  // "Ошибка сохранения данных. Данные не сохранены."
-inline constexpr int kTooLittleDataMessage = 67;   // the codec refused the image
-inline constexpr int kCannotOpenDataMessage = 68;  // "Не могу открыть файл данных."
-
 QString LocalDataFilePath(const Terminal& terminal);
 
 // Everything one image holds, read into fresh records, in the parts of a terminal.

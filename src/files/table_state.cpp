@@ -12,6 +12,7 @@
 #include "files/lzss.h"
 #include "files/packed_file.h"
 #include "files/table_state_layout.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/settings.h"
@@ -549,7 +550,7 @@ TableStateLoadResult LoadTableState(Terminal& terminal, bool refreshCycleRunning
             result.error = parse.error;
             qWarning().noquote() << "the table state" << path << "is damaged:" << parse.error;
             result.setAsidePath = SetFileAside(path, now);
-            ShowWarning(terminal, terminal.Message(kTableStateDamagedMessage));
+            ShowWarning(terminal, terminal.Message(kMsgTableStateDamaged));
             break;
     }
 

@@ -29,9 +29,6 @@ inline constexpr char kTableStateFileName[] = "Stol.qv9";
 // A file of this size or less holds no image.
 inline constexpr qsizetype kTableStateShortestFile = 49;
 
-// "Файл состояния столиков повреждён и отложен в сторону."
-inline constexpr int kTableStateDamagedMessage = 72;
-
 QString TableStateFilePath(const Terminal& terminal);
 
 // One table as the image stores it.

@@ -4,18 +4,13 @@
 #include <utility>
 
 #include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 #include "model/settings.h"
 #include "model/terminal.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kMessageEnterPassword = 279;        // "Введите пароль"
-constexpr int kMessageStaffIdentification = 478;  // "Идентификация персонала"
-constexpr int kMessageSettings = 97;              // "Настройки"
-constexpr int kMessageWrongPassword = 809;        // "Неверный пароль."
-constexpr int kMessageDigitsLimit = 673;          // "Не более 20 цифр"
 
 constexpr int kCardBytesUsed = 7;
 
@@ -61,12 +56,12 @@ std::optional<QString> AskForCode(Terminal& terminal) {
     const Settings& settings = terminal.settings;
     // With touch control the password keypad wins: the prompts show it for a typed password.
     if (!settings.CheckBox_IspSensor && settings.CheckBox_IspPaswPK) {
-        const QString caption = terminal.Message(kMessageStaffIdentification);
+        const QString caption = terminal.Message(kMsgStaffIdentification);
         TerminalServices& services = terminal.services;
         return terminal.prompts().AskStaffCard(caption,
                                                services.HasCardReader() ? &services.cardReader() : nullptr);
     }
-    return terminal.prompts().AskPassword(terminal.Message(kMessageEnterPassword));
+    return terminal.prompts().AskPassword(terminal.Message(kMsgEnterPassword));
 }
 
 bool HasTextButNoDigit(const QString& text) {
@@ -175,7 +170,7 @@ bool OrderRuleDenied(Terminal& terminal, std::optional<PasswordSwitch> own, bool
 PasswordApplyResult ValidatePasswordsOnApply(Settings& settings, const MessageCatalogue& texts) {
     PasswordApplyResult result;
     const QString refusal =
-        texts.Message(kMessageWrongPassword) + QLatin1Char(' ') + texts.Message(kMessageDigitsLimit);
+        texts.Message(kMsgWrongPassword) + QLatin1Char(' ') + texts.Message(kMsgDigitsLimit);
     for (const PasswordSwitchEntry& entry : kSwitchTable) {
         const bool firstBad = HasTextButNoDigit(settings.*entry.first);
         const bool secondBad = entry.second != nullptr && HasTextButNoDigit(settings.*entry.second);
@@ -186,7 +181,7 @@ PasswordApplyResult ValidatePasswordsOnApply(Settings& settings, const MessageCa
     }
     if (HasTextButNoDigit(settings.ServiceCode)) {
         result.serviceCodeRefused = true;
-        result.messages << texts.Message(kMessageSettings) + QStringLiteral(": ") + refusal;
+        result.messages << texts.Message(kMsgSettings) + QStringLiteral(": ") + refusal;
     }
     if (!result.messages.isEmpty()) {
         result.accepted = false;

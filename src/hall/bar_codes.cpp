@@ -5,6 +5,7 @@
 #include "hall/access.h"
 #include "hall/menu_panel.h"
 #include "hall/work_modes.h"
+#include "i18n/message_lines.h"
 #include "model/money.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kMinimumCodeLength = 5;
 constexpr int kWeightCodeLength = 13;
 constexpr QChar kWeightCodeMark = QLatin1Char('2');
-constexpr int kMessageBarCode = 978;        // "Штрих-код"
-constexpr int kMessageWrongBarCode = 1055;  // "Штрих-код неверен"
 
 // The first switched-on dish of a switched-on type whose code is `code`.
 const AListBl* DishWithCode(const Terminal& terminal, const QString& code) {
@@ -95,7 +94,7 @@ bool BarCodeFieldReady(const Terminal& terminal, const BarCodeFieldState& state)
 }
 
 void ReportWrongBarCode(Terminal& terminal, const QString& code) {
-    const QString message = terminal.Message(kMessageWrongBarCode);
+    const QString message = terminal.Message(kMsgWrongBarCode);
     if (terminal.settings.RadioBox_PoluSoob1 == 1) {
         ShowWarning(terminal, code + QStringLiteral(" - ") + message);
         return;
@@ -134,7 +133,7 @@ std::optional<DishToAdd> EnterBarCodeByHand(Terminal& terminal, BarCodeFieldStat
     }
     // Stays set after the box: the first tick afterwards drops what the field collected meanwhile.
     state.suspended = true;
-    const QString caption = terminal.Message(kMessageBarCode);
+    const QString caption = terminal.Message(kMsgBarCode);
     const std::optional<QString> typed =
         terminal.prompts().AskText(caption, caption + QStringLiteral(": "), QString());
     if (!typed) {

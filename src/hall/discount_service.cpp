@@ -7,6 +7,7 @@
 
 #include "checks/customer_display.h"
 #include "hall/access.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/money.h"
 #include "model/record_operations.h"
@@ -15,13 +16,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kMessageDiscount = 61;       // "Скидка"
-constexpr int kMessageEnterDiscount = 91;  // "Введите скидку:"
-constexpr int kMessageService = 413;       // "Обслуживание"
-constexpr int kMessageEnterService = 823;  // "Введите сумму или процент (со знаком %):"
-constexpr int kMessageOrderDiscount = 1446;  // customer display: "Скидка на заказ"
-constexpr int kMessageOrderService = 1447;   // customer display: "Обслуживание заказа"
 
 const QString kDiscountKeypadMode = QStringLiteral("s");
 const QString kServiceKeypadMode = QStringLiteral("o");
@@ -136,9 +130,8 @@ bool SetDiscountByHand(Terminal& terminal, QChar separator) {
     if (order == nullptr) {
         return false;
     }
-    const std::optional<Real> typed =
-        AskValue(terminal, kDiscountKeypadMode, order->Skidka, kMessageDiscount, kMessageEnterDiscount,
-                 QString::number(order->Skidka), separator);
+    const std::optional<Real> typed = AskValue(terminal, kDiscountKeypadMode, order->Skidka, kMsgDiscount,
+                                               kMsgEnterDiscount, QString::number(order->Skidka), separator);
     if (!typed) {
         return false;
     }
@@ -150,8 +143,8 @@ bool SetDiscountByHand(Terminal& terminal, QChar separator) {
     MarkOrderChanged(terminal, *order);
     const QString percentText = QString::number(*percent);
     LogAction(terminal, kLogDiscountSet, 0, 0, percentText);
-    ShowOnCustomerDisplay(terminal, terminal.Message(kMessageOrderDiscount),
-                          terminal.Message(kMessageDiscount) + QStringLiteral(": ") + percentText);
+    ShowOnCustomerDisplay(terminal, terminal.Message(kMsgOrderDiscount),
+                          terminal.Message(kMsgDiscount) + QStringLiteral(": ") + percentText);
     FinishOrderCommand(terminal, *order, separator);
     return true;
 }
@@ -174,7 +167,7 @@ bool SetServiceByHand(Terminal& terminal, QChar separator) {
         }
     } else {
         const std::optional<QString> text = terminal.prompts().AskText(
-            terminal.Message(kMessageService), terminal.Message(kMessageEnterService),
+            terminal.Message(kMsgService), terminal.Message(kMsgEnterServiceAmount),
             MoneyText(settings, order->Obsluz, separator));
         if (text) {
             amount = ServiceAmountFromText(settings, *order, *text, separator);
@@ -189,8 +182,8 @@ bool SetServiceByHand(Terminal& terminal, QChar separator) {
         return false;
     }
     ShowOnCustomerDisplay(
-        terminal, terminal.Message(kMessageOrderService),
-        terminal.Message(kMessageService) + QStringLiteral(": ") + MoneyText(settings, *amount, separator));
+        terminal, terminal.Message(kMsgOrderService),
+        terminal.Message(kMsgService) + QStringLiteral(": ") + MoneyText(settings, *amount, separator));
     order->Obsluz = *charge;
     order->IzmObsl = true;
     MarkOrderChanged(terminal, *order);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "hall/access.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
+#include "model/records.h"
 #include "model/settings.h"
 #include "model/terminal.h"
 
@@ -12,8 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageSignIn = 831;   // "Войти"
-constexpr int kMessageSignOut = 832;  // "Выйти"
 constexpr int kAutoSignOutMinSeconds = 10;
 constexpr int kAutoSignOutMaxSeconds = 600;
 
@@ -157,7 +157,7 @@ HallAccessPlan SignIn(Terminal& terminal) {
     // A cashier's own password stands for the first payment password from here on, so that the
     // payment does not ask it again.
     if (const AListOB* cashier = FindStaff(terminal, [&code](const AListOB& member) {
-            return member.Otvets == kRoleCashier && CodeMatchesPassword(code, member.Parol);
+            return member.Otvets == kResponsibleCashier && CodeMatchesPassword(code, member.Parol);
         })) {
         terminal.hall.CurrentUser = *cashier;
         code = settings.Password_ParolOpZak;
@@ -174,7 +174,7 @@ HallAccessPlan SignIn(Terminal& terminal) {
         terminal.hall.CurrentCheckIndex = 0;
     } else {
         const AListOB* member = FindStaff(terminal, [&code](const AListOB& candidate) {
-            return (candidate.Otvets == kRoleBarman || candidate.Otvets == kRoleWaiter) &&
+            return (candidate.Otvets == kResponsibleBarman || candidate.Otvets == kResponsibleWaiter) &&
                    CodeMatchesPassword(code, candidate.Parol);
         });
         if (member == nullptr || member->Naim_OB.isEmpty()) {
@@ -188,7 +188,7 @@ HallAccessPlan SignIn(Terminal& terminal) {
     }
 
     Log(terminal, kLogModeEntered, terminal.hall.CurrentUser.ID);
-    plan.accessButtonCaption = terminal.Message(kMessageSignOut);
+    plan.accessButtonCaption = terminal.Message(kMsgSignOut);
     plan.orderListEnabled = true;
     plan.autoSignOutTimer = settings.CheckBox_AutVihStols ? TimerAction::Start : TimerAction::Keep;
     plan.hallControlsEnabled = true;
@@ -263,7 +263,7 @@ HallAccessPlan SignOut(Terminal& terminal, bool logSignOut) {
 
     plan.clearOrderList = true;
     plan.orderListEnabled = false;
-    plan.accessButtonCaption = terminal.Message(kMessageSignIn);
+    plan.accessButtonCaption = terminal.Message(kMsgSignIn);
 
     SendWaiterOrders(terminal, leaving);
     TidyCheckWaiters(terminal);
@@ -357,7 +357,7 @@ HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled) 
     }
 
     if (comboEnabled) {
-        const bool lock = items[item].role == kRoleCashier && terminal.settings.CheckBox_ZaprKasZakz;
+        const bool lock = items[item].role == kResponsibleCashier && terminal.settings.CheckBox_ZaprKasZakz;
         plan.orderListPopupMenu = !lock;
         plan.dishListsEnabled = !lock;
         terminal.hall.OrderEditLocked = lock;

@@ -20,12 +20,6 @@ namespace qv {
 class Terminal;
 struct Settings;
 
-// Staff roles (AListOB.Otvets).
-inline constexpr Byte kRoleKitchen = 0;
-inline constexpr Byte kRoleBarman = 1;
-inline constexpr Byte kRoleWaiter = 2;
-inline constexpr Byte kRoleCashier = 3;
-
 enum class TimerAction { Keep, Start, Stop };
 
 // The controls that SetHallControlsEnabled switches together, by object name: the guests combo,

@@ -3,6 +3,7 @@
 #include "hall/access.h"
 #include "hall/menu_panel.h"
 #include "hall/work_modes.h"
+#include "i18n/message_lines.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
@@ -10,9 +11,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kMessageKeyTaken = 109;  // "Данная клавиша уже занята блюдом "
-constexpr int kMessageReplace = 110;   // "Заменить?"
 
 // The line of slot 1..12; null for another number or a slot the list does not have.
 AListStolB* Slot(Terminal& terminal, int slot) {
@@ -29,11 +27,11 @@ bool HoldsDishName(const AListStolB* line) {
 // "Данная клавиша уже занята блюдом <name>. Заменить?". A catalogue line loses its closing blank
 // when it is read, so the blank before the name is put back when it is missing.
 QString KeyTakenQuestion(const Terminal& terminal, const AListStolB& line) {
-    QString text = terminal.Message(kMessageKeyTaken);
+    QString text = terminal.Message(kMsgKeyTaken);
     if (!text.isEmpty() && !text.back().isSpace()) {
         text += QLatin1Char(' ');
     }
-    return text + line.Naim + QStringLiteral(". ") + terminal.Message(kMessageReplace);
+    return text + line.Naim + QStringLiteral(". ") + terminal.Message(kMsgReplace);
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 #include <QHash>
 
 #include "files/action_log_codes.h"
+#include "i18n/message_lines.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kMessageLanguageName = 0;  // the name of the program's own language
 
 // The language of combo item `index`; null for the base menu or an index naming no language.
 const AListMYzik* LanguageAt(const Terminal& terminal, int index) {
@@ -76,7 +75,7 @@ QString FlagPath(const Terminal& terminal, const QString& flag) {
 
 std::vector<MenuLanguageItem> MenuLanguageItems(const Terminal& terminal) {
     std::vector<MenuLanguageItem> items;
-    items.push_back({terminal.Message(kMessageLanguageName), QString()});
+    items.push_back({terminal.Message(kMsgLanguageName), QString()});
     for (const auto& language : terminal.catalogue.MenuLanguageList) {
         items.push_back({language->Name, FlagPath(terminal, language->Flag)});
     }
@@ -116,7 +115,7 @@ int ChooseMenuLanguage(Terminal& terminal, int index) {
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }
-    const QString name = language != nullptr ? language->Name : terminal.Message(kMessageLanguageName);
+    const QString name = language != nullptr ? language->Name : terminal.Message(kMsgLanguageName);
     LogAction(terminal, kLogLanguageSet, kLogObjectNone, languageId, name);
     return chosen;
 }

@@ -6,6 +6,7 @@
 #include "hall/access.h"
 #include "hall/stop_list.h"
 #include "hall/work_modes.h"
+#include "i18n/message_lines.h"
 #include "model/colour.h"
 #include "model/money.h"
 #include "model/record_operations.h"
@@ -15,10 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageEnterQuantity = 17;  // "Введите количество"
-constexpr int kMessageDishType = 266;      // "Тип блюда"
-constexpr int kMessageOf = 959;            // "из"
-constexpr int kMessageStockLeft = 1210;    // "Остаток блюда"
 const QString kQuantityKeypadMode = QStringLiteral("k");
 
 // The quantity the person typed or chose; nothing when the person cancelled.
@@ -31,7 +28,7 @@ std::optional<Real> AskQuantity(Terminal& terminal, const AListBl& dish) {
         return std::isfinite(*chosen) && *chosen >= 0 ? *chosen : 1.0;
     }
     const std::optional<QString> typed = terminal.prompts().AskText(
-        dish.Naim_Bl, terminal.Message(kMessageEnterQuantity) + QStringLiteral(": "), QStringLiteral("1"));
+        dish.Naim_Bl, terminal.Message(kMsgEnterQuantity) + QStringLiteral(": "), QStringLiteral("1"));
     if (!typed) {
         return std::nullopt;
     }
@@ -109,7 +106,7 @@ QString DishStockHint(const Terminal& terminal, const AListBl& dish) {
     if (!stock) {
         return {};
     }
-    return terminal.Message(kMessageStockLeft) + QStringLiteral(": ") + QuantityText(*stock);
+    return terminal.Message(kMsgStockLeft) + QStringLiteral(": ") + QuantityText(*stock);
 }
 
 QColor DishItemBackground(const Settings& settings, const AListBl& dish) {
@@ -141,8 +138,8 @@ QString MenuStatusText(const Terminal& terminal, int typeItem) {
     const int typeCount = terminal.run.CurrentMode == kModeAdministrator
                               ? 0
                               : static_cast<int>(SwitchedOnTypes(terminal).size());
-    return terminal.Message(kMessageDishType) + QLatin1Char(' ') + QString::number(typeItem + 1) +
-           QLatin1Char(' ') + terminal.Message(kMessageOf) + QLatin1Char(' ') + QString::number(typeCount);
+    return terminal.Message(kMsgDishType) + QLatin1Char(' ') + QString::number(typeItem + 1) +
+           QLatin1Char(' ') + terminal.Message(kMsgOf) + QLatin1Char(' ') + QString::number(typeCount);
 }
 
 bool CurrentCheckIsDelivery(Terminal& terminal) {

@@ -4,15 +4,13 @@
 
 #include "hall/bar_codes.h"
 #include "hall/work_modes.h"
+#include "i18n/message_lines.h"
 #include "model/terminal.h"
 #include "model/text_cleaning.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kMessageSearchCaption = 1019;  // "Поиск в меню"
-constexpr int kMessageSearch = 404;          // "Поиск"
 
 bool DishMatches(const AListBl& dish, const QString& upperText) {
     return dish.Naim_Bl.toUpper().contains(upperText) || dish.Naim_nBl.toUpper().contains(upperText) ||
@@ -48,9 +46,8 @@ std::optional<ShownDishList> SearchMenu(Terminal& terminal, BarCodeFieldState& b
         return std::nullopt;
     }
     barCodeField.suspended = true;
-    const std::optional<QString> typed =
-        terminal.prompts().AskText(terminal.Message(kMessageSearchCaption),
-                                   terminal.Message(kMessageSearch) + QStringLiteral(": "), QString());
+    const std::optional<QString> typed = terminal.prompts().AskText(
+        terminal.Message(kMsgMenuSearch), terminal.Message(kMsgSearch) + QStringLiteral(": "), QString());
     if (!typed) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "i18n/message_lines.h"
 #include "model/settings.h"
 #include "model/terminal.h"
 #include "model/text_cleaning.h"
@@ -12,10 +13,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kMessageModifierExists = 841;  // "Такой модификатор уже существует"
-constexpr int kMessageDeleteModifier = 839;  // "Удалить модификатор"
-constexpr int kMessageFromTheList = 460;     // "из списка?"
 
 bool ValidRow(const Terminal& terminal, int row) {
     return row >= 0 && row < static_cast<int>(terminal.catalogue.ModifierList.size());
@@ -30,7 +27,7 @@ std::optional<int> AddModifier(Terminal& terminal, const QString& typed) {
     }
     for (const auto& modifier : terminal.catalogue.ModifierList) {
         if (modifier->Modif.compare(text, Qt::CaseInsensitive) == 0) {
-            ShowWarning(terminal, terminal.Message(kMessageModifierExists));
+            ShowWarning(terminal, terminal.Message(kMsgModifierExists));
             return std::nullopt;
         }
     }
@@ -46,9 +43,9 @@ bool RemoveModifier(Terminal& terminal, int row) {
     if (!ValidRow(terminal, row)) {
         return false;
     }
-    const QString question = terminal.Message(kMessageDeleteModifier) + QLatin1Char(' ') +
+    const QString question = terminal.Message(kMsgDeleteModifier) + QLatin1Char(' ') +
                              terminal.catalogue.ModifierList[static_cast<std::size_t>(row)]->Modif +
-                             QLatin1Char(' ') + terminal.Message(kMessageFromTheList);
+                             QLatin1Char(' ') + terminal.Message(kMsgFromTheList);
     if (!ConfirmYesNo(terminal, question)) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/message_lines.h"
 #include "model/money.h"
 
 namespace qv {
@@ -12,13 +13,6 @@ namespace {
 constexpr QChar kPoint = QLatin1Char('.');
 constexpr QChar kPlus = QLatin1Char('+');
 constexpr QChar kMinus = QLatin1Char('-');
-
-constexpr int kQuantityCaption = 258;     // "Коррекция количества"
-constexpr int kDiscountCaption = 61;      // "Скидка"
-constexpr int kTableCaption = 521;        // "Введите номер стола"
-constexpr int kServiceCaption = 413;      // "Обслуживание"
-constexpr int kWithdrawalCaption = 1027;  // "Изъятие денег из кассы"
-constexpr int kPlainCaption = 927;        // "Цифровая клавиатура"
 
 // A product of a typed number and 10 may land a hair below the whole number it stands for
 // (2.3 × 10 = 22.999…); this lifts it back before the cut.
@@ -75,19 +69,19 @@ KeypadMode KeypadModeFromCode(const QString& code) {
 int KeypadCaptionLine(KeypadMode mode) {
     switch (mode) {
         case KeypadMode::Quantity:
-            return kQuantityCaption;
+            return kMsgQuantityCorrection;
         case KeypadMode::Discount:
-            return kDiscountCaption;
+            return kMsgDiscount;
         case KeypadMode::TableNumber:
-            return kTableCaption;
+            return kMsgEnterTableNumber;
         case KeypadMode::Service:
-            return kServiceCaption;
+            return kMsgService;
         case KeypadMode::Withdrawal:
-            return kWithdrawalCaption;
+            return kMsgCashWithdrawal;
         case KeypadMode::Plain:
             break;
     }
-    return kPlainCaption;
+    return kMsgNumericKeypad;
 }
 
 QString KeypadKeyText(KeypadKey key) {

@@ -8,6 +8,7 @@
 #include "hall/access.h"
 #include "hall/order_editing.h"
 #include "hall/stop_list.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/money.h"
 #include "model/record_operations.h"
@@ -18,8 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageWrongPrice = 272;  // "Цена записана неверно."
-constexpr int kMessageModifierNotStored = 842;  // "Модификатор не может быть присвоен, ..."
 constexpr Real kLeastQuantity = 0.001;
 constexpr TDateTime kNotReady = 1.0;  // the ready mark of a line the kitchen has still to make
 constexpr Integer kOneOffDishIdDatabase = 0;
@@ -103,7 +102,7 @@ std::optional<ModifierChoice> ModifierForNewLine(Terminal& terminal, const AList
         // A modifier added in the window has no database id yet: the data are saved so that it gets
         // one, and the person adds the dish again.
         if (!IsFileMode(terminal.settings) && chosen->id == 0) {
-            ShowWarning(terminal, terminal.Message(kMessageModifierNotStored));
+            ShowWarning(terminal, terminal.Message(kMsgModifierNotStored));
             terminal.services.storage().SaveData(terminal);
             return std::nullopt;
         }
@@ -205,7 +204,7 @@ bool AddOneOffDish(Terminal& terminal) {
     const std::optional<Real> price =
         card->price >= 0 ? TryRoundMoney(s, card->price) : std::optional<Real>();
     if (!price) {
-        ShowWarning(terminal, terminal.Message(kMessageWrongPrice));
+        ShowWarning(terminal, terminal.Message(kMsgWrongPrice));
         return false;
     }
     // The card is modal, yet the order is looked up again rather than trusted across it.

@@ -5,6 +5,7 @@
 
 #include "checks/customer_display.h"
 #include "hall/table_board.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/money.h"
 #include "model/terminal.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageTotal = 62;  // "Итого"
 constexpr int kDisplayWidth = 20;  // characters of one customer display line
 constexpr Real kLeastQuantity = 0.001;
 
@@ -137,7 +137,7 @@ CustomerDisplayText CustomerDisplayForLine(const Terminal& terminal, const QStri
     const int padding = std::max(1, kDisplayWidth - static_cast<int>(shownName.size() + amount.size()));
     CustomerDisplayText text;
     text.upper = shownName + QString(padding, QLatin1Char(' ')) + amount;
-    text.lower = terminal.Message(kMessageTotal) + QStringLiteral(": ") + MoneyDisplayText(s, total);
+    text.lower = terminal.Message(kMsgTotal) + QStringLiteral(": ") + MoneyDisplayText(s, total);
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "hall/access.h"
 #include "hall/order_editing.h"
 #include "hall/table_board.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
@@ -17,11 +18,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageMoveDish = 251;    // "Перенести блюдо на другой столик"
-constexpr int kMessageMoveOrder = 520;   // "Перенести заказ на другой столик"
-constexpr int kMessageEnterTable = 521;  // "Введите номер стола"
-constexpr int kMessageWrongTable = 522;  // "Неверно введён номер стола."
-constexpr int kMessageTargetNotEmpty = 523;  // "Выбранный вами столик для переноса не пуст. Продолжить?"
 const QString kTableKeypadMode = QStringLiteral("t");
 constexpr int kMaxGuests = std::numeric_limits<Byte>::max();
 
@@ -38,7 +34,7 @@ std::optional<MoveTarget> AskMoveTarget(Terminal& terminal, int captionLine, QCh
         target = MoveTargetFromValue(*value / 10, tableCount);
     } else {
         const std::optional<QString> text = terminal.prompts().AskText(
-            terminal.Message(captionLine), terminal.Message(kMessageEnterTable) + QStringLiteral(": "),
+            terminal.Message(captionLine), terminal.Message(kMsgEnterTableNumber) + QStringLiteral(": "),
             QStringLiteral("0"));
         if (!text) {
             return std::nullopt;
@@ -46,7 +42,7 @@ std::optional<MoveTarget> AskMoveTarget(Terminal& terminal, int captionLine, QCh
         target = MoveTargetFromText(*text, tableCount, separator);
     }
     if (!target) {
-        ShowWarning(terminal, terminal.Message(kMessageWrongTable));
+        ShowWarning(terminal, terminal.Message(kMsgWrongTableNumber));
     }
     return target;
 }
@@ -132,7 +128,7 @@ bool MoveLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTa
     if (OrderRuleDenied(terminal, PasswordSwitch::MoveDishes, sentOrPrinted)) {
         return false;
     }
-    const std::optional<MoveTarget> target = AskMoveTarget(terminal, kMessageMoveDish, separator);
+    const std::optional<MoveTarget> target = AskMoveTarget(terminal, kMsgMoveDish, separator);
     if (!target) {
         return false;
     }
@@ -190,13 +186,13 @@ bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, QChar separator) {
     }
     const int fromTable = terminal.hall.CurrentTableIndex;
     const int fromCheck = terminal.hall.CurrentCheckIndex;
-    const std::optional<MoveTarget> target = AskMoveTarget(terminal, kMessageMoveOrder, separator);
+    const std::optional<MoveTarget> target = AskMoveTarget(terminal, kMsgMoveOrder, separator);
     if (!target) {
         return false;
     }
     // The order is already there: moving it onto itself would only empty it.
     if (target->tableIndex == fromTable && target->checkIndex == fromCheck) {
-        ShowWarning(terminal, terminal.Message(kMessageWrongTable));
+        ShowWarning(terminal, terminal.Message(kMsgWrongTableNumber));
         return false;
     }
     const OrderRef targetRef = GetOrder(terminal, target->tableIndex, target->checkIndex);
@@ -206,7 +202,7 @@ bool MoveOrder(Terminal& terminal, CheckTabStrip& strip, QChar separator) {
     const Settings& s = terminal.settings;
     AListStol& destination = *targetRef.order;
     const bool targetEmpty = destination.PLStol.empty();
-    if (!targetEmpty && !ConfirmYesNo(terminal, terminal.Message(kMessageTargetNotEmpty))) {
+    if (!targetEmpty && !ConfirmYesNo(terminal, terminal.Message(kMsgTargetTableNotEmpty))) {
         return false;
     }
     if (PercentServiceMethod(s)) {

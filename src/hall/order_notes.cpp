@@ -4,6 +4,7 @@
 
 #include "hall/access.h"
 #include "hall/order_editing.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/settings.h"
@@ -14,8 +15,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kMessageModifierNotStored = 842;  // "Модификатор не может быть присвоен, ..."
 
 Byte NoteBit(LineNoteCommand command) {
     switch (command) {
@@ -50,7 +49,7 @@ bool ModifierUsable(Terminal& terminal, const ModifierChoice& modifier) {
     if (IsFileMode(terminal.settings) || modifier.id != 0) {
         return true;
     }
-    ShowWarning(terminal, terminal.Message(kMessageModifierNotStored));
+    ShowWarning(terminal, terminal.Message(kMsgModifierNotStored));
     terminal.services.storage().SaveData(terminal);
     return false;
 }

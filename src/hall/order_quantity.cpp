@@ -11,6 +11,7 @@
 #include "hall/order_removal.h"
 #include "hall/stop_list.h"
 #include "hall/table_board.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
@@ -19,8 +20,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageQuantity = 16;       // "Количество"
-constexpr int kMessageEnterQuantity = 17;  // "Введите количество"
 const QString kQuantityKeypadMode = QStringLiteral("k");
 constexpr TDateTime kNotReady = 1.0;
 // Quantities are kept to three decimals: values closer than this are equal.
@@ -36,8 +35,8 @@ std::optional<Real> AskNewQuantity(Terminal& terminal, const AListStolB& line, R
         return RoundQuantity(std::max(*value, 0.0), separator);
     }
     const std::optional<QString> text = terminal.prompts().AskText(
-        terminal.Message(kMessageQuantity) + QLatin1Char(' ') + line.Naim,
-        terminal.Message(kMessageEnterQuantity) + QStringLiteral(": "), QuantityText(old, separator));
+        terminal.Message(kMsgQuantity) + QLatin1Char(' ') + line.Naim,
+        terminal.Message(kMsgEnterQuantity) + QStringLiteral(": "), QuantityText(old, separator));
     if (!text) {
         return std::nullopt;
     }

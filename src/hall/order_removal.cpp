@@ -8,6 +8,7 @@
 #include "hall/order_editing.h"
 #include "hall/stop_list.h"
 #include "hall/table_board.h"
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/money.h"
 #include "model/record_operations.h"
@@ -18,9 +19,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kMessageRemoveLine = 92;   // "Вы хотите удалить из заказа"
-constexpr int kMessageRemoveOrder = 93;  // "Вы хотите удалить весь заказ?"
 
 bool AnySelectedSent(const AListStol& order, const std::vector<int>& lines) {
     return std::any_of(lines.begin(), lines.end(),
@@ -39,7 +37,7 @@ Real SentOfOrder(const AListStol& order) {
 bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<RefusalItem>& refusals) {
     const Settings& s = terminal.settings;
     const AListStolB& line = *order.PLStol[index];
-    if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMessageRemoveLine).trimmed() +
+    if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMsgRemoveLine).trimmed() +
                                                      QLatin1Char(' ') + line.Naim + QStringLiteral(" ?"))) {
         return false;
     }
@@ -188,7 +186,7 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip) {
     if (OrderRuleDenied(terminal, PasswordSwitch::RemoveDishes, IsSentQuantity(sent) || order.BPChek)) {
         return false;
     }
-    if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMessageRemoveOrder))) {
+    if (s.Pok_Predupr && !ConfirmYesNo(terminal, terminal.Message(kMsgRemoveOrder))) {
         return false;
     }
     const AdditionsSuspension suspension(terminal);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hall/table_board.h"
+#include "i18n/message_lines.h"
 #include "model/colour.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
@@ -11,12 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageDiscount = 61;    // "Скидка"
-constexpr int kMessageTotal = 62;       // "Итого"
-constexpr int kMessageService = 413;    // "Обслуживание"
-constexpr int kMessageCookLater = 298;  // "Попозже"
-constexpr int kMessageTakeAway = 299;   // "На вынос"
-constexpr int kMessageServed = 1082;    // "Подано"
 constexpr Real kServicePortion = 10;
 // A ready mark above this is a real time; below it a flag.
 constexpr TDateTime kLastFlagDate = 9999;
@@ -141,17 +136,16 @@ OrderView RebuildOrderView(Terminal& terminal, bool checkTabsShown, QChar separa
 QString LineNotesText(const Terminal& terminal, const AListStolB& line) {
     QString notes;
     if ((line.Prim & kNoteServed) != 0) {
-        notes = terminal.Message(kMessageServed) + QStringLiteral("  ");
+        notes = terminal.Message(kMsgServed) + QStringLiteral("  ");
     }
     const bool later = (line.Prim & kNoteCookLater) != 0;
     const bool takeAway = (line.Prim & kNoteTakeAway) != 0;
     if (later && takeAway) {
-        notes +=
-            terminal.Message(kMessageCookLater) + QStringLiteral(" / ") + terminal.Message(kMessageTakeAway);
+        notes += terminal.Message(kMsgCookLater) + QStringLiteral(" / ") + terminal.Message(kMsgTakeAway);
     } else if (later) {
-        notes += terminal.Message(kMessageCookLater);
+        notes += terminal.Message(kMsgCookLater);
     } else if (takeAway) {
-        notes += terminal.Message(kMessageTakeAway);
+        notes += terminal.Message(kMsgTakeAway);
     }
     if (!line.Modif.isEmpty()) {
         notes = notes.isEmpty() ? line.Modif : notes + QStringLiteral(" - ") + line.Modif;
@@ -188,18 +182,18 @@ std::array<QString, kOrderColumnCount> OrderRowTexts(const Terminal& terminal, c
         case OrderViewRowKind::Separator:
             break;
         case OrderViewRowKind::Discount:
-            cell(OrderColumn::Price) = terminal.Message(kMessageDiscount).trimmed() + QStringLiteral("  ") +
+            cell(OrderColumn::Price) = terminal.Message(kMsgDiscount).trimmed() + QStringLiteral("  ") +
                                        QString::number(static_cast<int>(line.Porc)) + QLatin1Char('%');
             cell(OrderColumn::Amount) = MoneyText(s, line.Cena, separator);
             break;
         case OrderViewRowKind::Service:
-            cell(OrderColumn::Price) = terminal.Message(kMessageService);
+            cell(OrderColumn::Price) = terminal.Message(kMsgService);
             cell(OrderColumn::Amount) = MoneyText(s, line.Cena, separator);
             break;
         case OrderViewRowKind::Total:
             // A total of nothing is left blank rather than shown as a zero.
             if (line.Cena != 0) {
-                cell(OrderColumn::Price) = terminal.Message(kMessageTotal);
+                cell(OrderColumn::Price) = terminal.Message(kMsgTotal);
                 cell(OrderColumn::Amount) = MoneyText(s, line.Cena, separator);
             }
             break;

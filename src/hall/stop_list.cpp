@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "i18n/message_lines.h"
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
@@ -11,8 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageDishRunOut = 486;  // "Данное блюдо уже закончилось."
-constexpr int kMessageLeavesTheMenu = 487;  // "И поэтому оно будет исключено из меню."
 // Quantities are kept to three decimals: values closer than this are equal.
 constexpr Real kQuantityTolerance = 0.0005;
 
@@ -36,9 +35,9 @@ void TakeStock(Terminal& terminal, AListBl& dish, Real quantity) {
         return;
     }
     if (std::abs(dish.KolSL - quantity) < kQuantityTolerance) {
-        QString text = terminal.Message(kMessageDishRunOut);
+        QString text = terminal.Message(kMsgDishRunOut);
         if (s.CheckBox_NulOtklBl) {
-            text += QLatin1Char(' ') + terminal.Message(kMessageLeavesTheMenu);
+            text += QLatin1Char(' ') + terminal.Message(kMsgLeavesTheMenu);
         }
         ShowWarning(terminal, text, MessageKind::Information);
         if (s.CheckBox_NulOtklBl && dish.Blud_Isp) {

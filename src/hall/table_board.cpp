@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/colour.h"
 #include "model/money.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kButtonPrefixLength = 12;
 constexpr int kMaxBoardTables = kTableCount - 1;  // the board shows at most tables 0..299
-constexpr int kMessageChecksLimited = 301;  // "Количество чеков за один столик ограничено"
 // Quantities are kept to three decimals: sums closer than this are equal.
 constexpr Real kQuantityTolerance = 0.0005;
 
@@ -314,7 +314,7 @@ AddCheckResult AddCheck(Terminal& terminal, CheckTabStrip& strip) {
         }
     }
     if (added < 0) {
-        ShowWarning(terminal, terminal.Message(kMessageChecksLimited) + QLatin1Char('.'));
+        ShowWarning(terminal, terminal.Message(kMsgChecksLimited) + QLatin1Char('.'));
         return AddCheckResult::AllChecksUsed;
     }
     // The first check of an empty table is already there to be filled.

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include "i18n/message_lines.h"
 #include "model/colour.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
@@ -13,8 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageTableCountChanged = 90;  // "Вы изменили количество столиков. ..."
-constexpr int kMessageNote = 297;              // "Примечание"
 constexpr int kMaxDiscount = 100;
 constexpr int kMaxBoardTables = kTableCount - 1;
 
@@ -90,7 +89,7 @@ bool ApplyTableProperties(Terminal& terminal, int tableIndex, const TablePropert
     const QString note = CutToLimit(properties.note, kTableNoteLimit);
     if (note != table.Prim) {
         table.Prim = note;
-        table.PrimT = terminal.Message(kMessageNote);
+        table.PrimT = terminal.Message(kMsgNote);
     }
 
     terminal.MarkDataChanged();
@@ -113,7 +112,7 @@ TableCountChange ChangeTableCount(Terminal& terminal, int newCount, CheckTabStri
         }
         return TableCountChange::Unchanged;
     }
-    if (IsFileMode(settings) && !ConfirmYesNo(terminal, terminal.Message(kMessageTableCountChanged))) {
+    if (IsFileMode(settings) && !ConfirmYesNo(terminal, terminal.Message(kMsgTableCountChanged))) {
         return TableCountChange::Cancelled;
     }
     for (const auto& table : terminal.hall.TableList) {

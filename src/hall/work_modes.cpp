@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hall/access.h"
+#include "i18n/message_lines.h"
 #include "model/settings.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
@@ -11,10 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kMessageKitchen = 41;       // "Кухня"
-constexpr int kMessageKitchenMode = 306;  // "Режим Кухня"
-constexpr int kMessageCashClosing = 136;  // "Закрытие кассы и Отчёты"
-constexpr int kMessageSettings = 97;      // "Настройки"
 constexpr int kHallAlertMinMs = 20000;
 constexpr int kKitchenAlertMinMs = 30000;
 constexpr int kHallRefreshPerTableMs = 40;
@@ -119,13 +116,13 @@ ModeEntryPlan EnterKitchenMode(Terminal& terminal) {
     const Settings& settings = terminal.settings;
     ModeEntryPlan plan = BeginEntry(terminal, kModeKitchen, true);
     const QString title = QString::fromLatin1(kApplicationTitle) + QStringLiteral(" - ") +
-                          terminal.Message(kMessageKitchen) + QStringLiteral("  ");
+                          terminal.Message(kMsgKitchen) + QStringLiteral("  ");
     plan.windowCaption = title;
     plan.applicationTitle = title;
     const int period = settings.RefreshSeconds;
     plan.alertDisplayMs = std::max(period * 1000 - 1000, kKitchenAlertMinMs);
     plan.refreshIntervalMs = period * 1000 + kKitchenRefreshPerTableMs * TablesInUse(settings);
-    plan.statusPanel1Text = terminal.Message(kMessageKitchenMode);
+    plan.statusPanel1Text = terminal.Message(kMsgKitchenMode);
     return plan;
 }
 
@@ -136,7 +133,7 @@ ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask) {
     // Shared data are pulled in only when coming from the hall or the kitchen, where they change.
     const bool fromOrders = terminal.run.CurrentMode == kModeHall || terminal.run.CurrentMode == kModeKitchen;
     ModeEntryPlan plan = BeginEntry(terminal, kModeCashClosing, fromOrders);
-    plan.statusPanel1Text = terminal.Message(kMessageCashClosing);
+    plan.statusPanel1Text = terminal.Message(kMsgCashClosing);
     plan.refreshIntervalMs = terminal.settings.MaxDelay * kSlowModeRefreshFactorMs;
     return plan;
 }
@@ -149,7 +146,7 @@ ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask) {
     if (terminal.settings.DataMode != kDatabaseMode && ForceFileModeKitchenOptions(terminal.settings)) {
         terminal.MarkDataChanged();
     }
-    plan.statusPanel1Text = terminal.Message(kMessageSettings);
+    plan.statusPanel1Text = terminal.Message(kMsgSettings);
     plan.fillSettingsControls = true;
     plan.refreshIntervalMs = terminal.settings.MaxDelay * kSlowModeRefreshFactorMs;
     return plan;

@@ -1,15 +1,16 @@
 #include "i18n/fixed_texts.h"
 
 #include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 
 namespace qv {
 
 std::optional<FixedTableEntry> FixedTableEntryOfLine(int line) {
-    if (line >= kFirstMonthLine && line < kFirstMonthLine + 12) {
-        return FixedTableEntry{FixedTable::Months, line - kFirstMonthLine};
+    if (line >= kMsgJanuary && line < kMsgJanuary + 12) {
+        return FixedTableEntry{FixedTable::Months, line - kMsgJanuary};
     }
-    if (line >= kFirstWeekdayLine && line < kFirstWeekdayLine + 7) {
-        return FixedTableEntry{FixedTable::Weekdays, line - kFirstWeekdayLine};
+    if (line >= kMsgMonday && line < kMsgMonday + 7) {
+        return FixedTableEntry{FixedTable::Weekdays, line - kMsgMonday};
     }
     for (std::size_t i = 0; i < kRoleLines.size(); ++i) {
         if (kRoleLines[i] == line) {

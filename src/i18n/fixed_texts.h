@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "i18n/message_lines.h"
+
 namespace qv {
 
 class MessageCatalogue;
@@ -12,11 +14,11 @@ class MessageCatalogue;
 // The small tables taken from the catalogue while it is applied, for texts that code joins itself.
 enum class FixedTable { Months, Weekdays, Roles, Counters };
 
-// Catalogue lines of each table, in entry order.
-inline constexpr int kFirstMonthLine = 22;                        // 22..33: January..December in the genitive
-inline constexpr int kFirstWeekdayLine = 34;                      // 34..40: Monday..Sunday
-inline constexpr std::array<int, 4> kRoleLines{41, 42, 43, 843};  // kitchen, barman, waiter, cashier
-inline constexpr std::array<int, 5> kCounterLines{51, 52, 53, 54, 493};  // "Блюдо 1 из 5" and the like
+// Catalogue lines of each table, in entry order: the twelve months from kMsgJanuary, the seven
+// weekdays from kMsgMonday, and these.
+inline constexpr std::array<int, 4> kRoleLines{kMsgKitchen, kMsgBarman, kMsgWaiter, kMsgCashier};
+inline constexpr std::array<int, 5> kCounterLines{kMsgDishCounter, kMsgPositionCounter, kMsgStaffCounter,
+                                                  kMsgTypeCounter, kMsgResponsibleCounter};
 
 // Where a catalogue line goes among the fixed tables.
 struct FixedTableEntry {

@@ -5,13 +5,13 @@
 
 #include "i18n/fixed_texts.h"
 #include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/settings.h"
 
 namespace qv {
 
 namespace {
-constexpr int kTodayLine = 50;  // "Сегодня"
 // The last moment of a day: the next midnight minus this part of a day.
 constexpr double kEndOfDayGap = 0.00001;
 constexpr std::uint16_t kEnglishUs = 1033;
@@ -58,7 +58,7 @@ QString StatusClockText(const MessageCatalogue& texts, const FixedTexts& fixedTe
     const QDateTime moment = ToQDateTime(now);
     const int weekday = moment.date().dayOfWeek();  // 1 = Monday
     const QString gap(2, QLatin1Char(' '));
-    return QLatin1Char(' ') + texts.Message(kTodayLine) + gap + fixedTexts.weekdays[weekday - 1] + gap +
+    return QLatin1Char(' ') + texts.Message(kMsgToday) + gap + fixedTexts.weekdays[weekday - 1] + gap +
            moment.date().toString(QStringLiteral("dd.MM.yyyy")) + gap +
            moment.time().toString(QStringLiteral("HH:mm:ss"));
 }
@@ -109,8 +109,8 @@ std::uint16_t KeyboardLayoutIdOfLanguage(const QString& localeName) {
 }
 
 bool ForceFileModeKitchenOptions(Settings& settings) {
-    const bool changed = settings.CheckBox_OtmKuh || settings.CheckBox_ZakrZak || settings.CheckBox_ZakrZakSoob ||
-                         !settings.CheckBox_AvtoDobav;
+    const bool changed = settings.CheckBox_OtmKuh || settings.CheckBox_ZakrZak ||
+                         settings.CheckBox_ZakrZakSoob || !settings.CheckBox_AvtoDobav;
     settings.CheckBox_OtmKuh = false;
     settings.CheckBox_ZakrZak = false;
     settings.CheckBox_ZakrZakSoob = false;

@@ -5,6 +5,7 @@
 #include "files/action_log_codes.h"
 #include "files/action_log_fixture.h"
 #include "files/atomic_file.h"
+#include "i18n/message_lines.h"
 
 namespace qv::test {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ActionLogTrim, DamageIsKeptAsideAndReportedOnce) {
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), rest) << "everything after the damage is kept";
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text.trimmed(), terminal->Message(kActionLogDamagedMessage));
+    EXPECT_EQ(prompts_.messages[0].text.trimmed(), terminal->Message(kMsgActionLogDamaged));
 
     TrimLog(*terminal);
     EXPECT_EQ(prompts_.messages.size(), 1u);

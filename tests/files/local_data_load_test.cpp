@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "files/local_data_file.h"
+#include "i18n/message_lines.h"
 #include "local_data_fixture.h"
 #include "model/date_time.h"
 
@@ -93,7 +94,7 @@ TEST_F(LocalDataLoad, FirstStartOfAnOldProgramSaysTheFileCannotBeOpened) {
         LocalDataLoadOptions options;
         options.programFileTime = ProgramFileAged(age);
         EXPECT_EQ(LoadLocalData(*terminal, options).outcome, LocalDataLoadOutcome::FirstStart);
-        EXPECT_EQ(MessagesShown(*terminal, kCannotOpenDataMessage), shown) << age;
+        EXPECT_EQ(MessagesShown(*terminal, kMsgCannotOpenData), shown) << age;
         EXPECT_EQ(prompts_.messages.size(), static_cast<std::size_t>(shown)) << age;
         EXPECT_TRUE(QFileInfo::exists(DataPath()));
     }
@@ -274,7 +275,7 @@ TEST_F(LocalDataLoad, DamagedFileIsKeptAsideAndTheTerminalStartsOnDefaults) {
         EXPECT_EQ(result.outcome, LocalDataLoadOutcome::Damaged) << damage.what;
         EXPECT_FALSE(result.error.isEmpty()) << damage.what;
         ExpectDefaults(*terminal);
-        EXPECT_EQ(MessagesShown(*terminal, kCannotOpenDataMessage), 1) << damage.what;
+        EXPECT_EQ(MessagesShown(*terminal, kMsgCannotOpenData), 1) << damage.what;
         EXPECT_EQ(prompts_.messages.size(), 1u) << damage.what;
         ASSERT_EQ(SetAsideFiles().size(), 1) << damage.what;
         EXPECT_EQ(result.setAsidePath, DataPath() + QStringLiteral(".damaged-20240727-120000"))
@@ -318,7 +319,7 @@ TEST_F(LocalDataLoad, UnreadableDataFileIsKeptAside) {
     const LocalDataLoadResult result = LoadLocalData(*terminal);
     EXPECT_EQ(result.outcome, LocalDataLoadOutcome::Damaged);
     EXPECT_TRUE(QFileInfo(result.setAsidePath + QStringLiteral("/keep")).isDir());
-    EXPECT_EQ(MessagesShown(*terminal, kCannotOpenDataMessage), 1);
+    EXPECT_EQ(MessagesShown(*terminal, kMsgCannotOpenData), 1);
     ExpectDefaultsFile();
 }
 

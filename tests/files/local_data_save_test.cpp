@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "support/recording_services.h"
 #include "files/local_data_file.h"
+#include "i18n/message_lines.h"
 #include "local_data_fixture.h"
+#include "support/recording_services.h"
 
 namespace qv {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(LocalDataSave, FailedWriteShowsMessage66AndLeavesTheOldFile) {
     elsewhere->Paths = ProgramPaths::FromFolder(Folder() + QStringLiteral("/gone"));
     elsewhere->MarkDataChanged();
     EXPECT_EQ(SaveLocalData(*elsewhere), LocalDataSaveOutcome::Failed);
-    EXPECT_EQ(MessagesShown(*elsewhere, kSaveFailedMessage), 1);
+    EXPECT_EQ(MessagesShown(*elsewhere, kMsgSaveFailed), 1);
     EXPECT_TRUE(elsewhere->run.DataChanged) << "the data are still to be saved";
 
     // The file cannot be replaced: the old one stays whole and no temporary file is left.

@@ -6,6 +6,7 @@
 #include "files/atomic_file.h"
 #include "files/binary_image.h"
 #include "files/table_state_fixture.h"
+#include "i18n/message_lines.h"
 
 namespace qv::test {
 namespace {
@@ -41,7 +42,7 @@ class TableStateDamagedFiles : public TableStateFixture {
         const TableStateLoadResult result = LoadTableState(*terminal);
         EXPECT_EQ(result.outcome, TableStateLoadOutcome::Damaged);
         EXPECT_FALSE(result.error.isEmpty());
-        EXPECT_EQ(MessagesShown(*terminal, kTableStateDamagedMessage), 1);
+        EXPECT_EQ(MessagesShown(*terminal, kMsgTableStateDamaged), 1);
         EXPECT_FALSE(QFile::exists(StatePath()));
         ASSERT_TRUE(result.setAsidePath.startsWith(StatePath() + QStringLiteral(".damaged-20240727-1200")))
             << result.setAsidePath.toStdString();
@@ -55,7 +56,7 @@ class TableStateDamagedFiles : public TableStateFixture {
         // Reported once: the next start finds no file and says nothing.
         auto next = NewTerminal();
         EXPECT_EQ(LoadTableState(*next).outcome, TableStateLoadOutcome::NoFile);
-        EXPECT_EQ(MessagesShown(*next, kTableStateDamagedMessage), 1);
+        EXPECT_EQ(MessagesShown(*next, kMsgTableStateDamaged), 1);
         ASSERT_TRUE(QFile::remove(result.setAsidePath));
         prompts_.messages.clear();
     }

@@ -16,6 +16,7 @@
 #include "i18n/languages.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
+#include "model/records.h"
 #include "model/terminal.h"
 #include "support/recording_services.h"
 #include "support/scripted_prompts.h"
@@ -43,10 +44,10 @@ class SignInTest : public testing::Test {
         s.CheckBox_ParolOpZak = true;
         s.Password_ParolOpZak = QStringLiteral("900");
         s.Password_ParolOpZak2 = QStringLiteral("901");
-        AddStaff(1, "Анна", kRoleWaiter, "111");
-        AddStaff(2, "Борис", kRoleBarman, "222");
-        AddStaff(3, "Вера", kRoleCashier, "333");
-        AddStaff(4, "Глеб", kRoleKitchen, "444");
+        AddStaff(1, "Анна", kResponsibleWaiter, "111");
+        AddStaff(2, "Борис", kResponsibleBarman, "222");
+        AddStaff(3, "Вера", kResponsibleCashier, "333");
+        AddStaff(4, "Глеб", kResponsibleKitchen, "444");
         terminal.hall.HallSignedOut = true;
         terminal.hall.OrderEditLocked = true;
 
@@ -258,7 +259,7 @@ TEST_F(SignInTest, FixedAssignmentOpensOnlyTheUsersTables) {
     EXPECT_EQ(plan.staffComboSelection, 0);
 
     // A waiter without an assigned table cannot sign in.
-    AddStaff(5, "Дина", kRoleWaiter, "555");
+    AddStaff(5, "Дина", kResponsibleWaiter, "555");
     terminal.hall.HallSignedOut = true;
     const HallAccessPlan none = SignInWith(QStringLiteral("555"));
     EXPECT_TRUE(terminal.hall.HallSignedOut);
@@ -464,7 +465,7 @@ TEST_F(StaffComboTest, ListsEveryMemberWithTheirRole) {
     const std::vector<StaffComboItem> items = StaffComboItems(terminal);
     ASSERT_EQ(items.size(), 4U);
     EXPECT_EQ(items[0].caption, QStringLiteral("  Анна"));
-    EXPECT_EQ(items[2].role, kRoleCashier);
+    EXPECT_EQ(items[2].role, kResponsibleCashier);
     EXPECT_EQ(StaffComboIndexOf(terminal, QStringLiteral(" Вера ")), 2);
     EXPECT_EQ(StaffComboIndexOf(terminal, QStringLiteral("Нет такой")), -1);
     EXPECT_EQ(StaffComboIndexOf(terminal, QString()), -1);
@@ -475,7 +476,7 @@ TEST_F(StaffComboTest, PickingAWaiterAssignsOrChangesTheChecksWaiter) {
     PickStaffMember(terminal, 0, true);
     EXPECT_EQ(Check(2, 1).Naim_OB, QStringLiteral("Анна"));
     EXPECT_EQ(Check(2, 1).ID_OB, 1);
-    EXPECT_EQ(Check(2, 1).Otvets, kRoleWaiter);
+    EXPECT_EQ(Check(2, 1).Otvets, kResponsibleWaiter);
     EXPECT_EQ(Check(2, 1).DAT_IZM, kNow);
     EXPECT_FALSE(Check(2, 1).ZapBD);
     EXPECT_EQ(logged,

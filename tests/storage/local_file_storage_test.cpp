@@ -12,6 +12,7 @@
 
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
+#include "i18n/message_lines.h"
 #include "storage/local_file_storage.h"
 #include "storage/storage_fixture.h"
 
@@ -219,7 +220,7 @@ TEST_F(LocalFileStorageTest, SaveDataAnswersWhetherItSaved) {
     ASSERT_TRUE(QDir().mkpath(blocked->Paths.ProgramFolderSlash + QStringLiteral("Posl.qv9/inside")));
     blocked->MarkDataChanged();
     EXPECT_FALSE(storage.SaveData(*blocked, true));
-    EXPECT_EQ(MessagesShown(*blocked, kSaveFailedMessage), 1);
+    EXPECT_EQ(MessagesShown(*blocked, kMsgSaveFailed), 1);
     EXPECT_TRUE(blocked->run.DataChanged);
     EXPECT_EQ(ReadFile(DataPath()), oldFile);
 }

@@ -1,4 +1,5 @@
 #include "checks/devices/device_setup.h"
+#include "i18n/message_lines.h"
 
 #include <exception>
 #include <stdexcept>
@@ -42,7 +43,7 @@ DeviceSet CreateDevices(const DeviceOptions& options, DeviceFactory& factory) {
     if (options.fiscalRegistrarUsed && options.registrarKind == FiscalRegistrarKind::Atol) {
         devices.atolRegistrar = Guarded([&] { return factory.CreateAtolRegistrar(); }, &detail);
         if (!devices.atolRegistrar) {
-            devices.failures.push_back({DeviceOption::FiscalRegistrar, kMessageRegistrarNotCreated, QString(),
+            devices.failures.push_back({DeviceOption::FiscalRegistrar, kMsgRegistrarNotCreated, QString(),
                                         std::exchange(detail, {})});
         }
     }
@@ -50,7 +51,7 @@ DeviceSet CreateDevices(const DeviceOptions& options, DeviceFactory& factory) {
     if (options.paymentMethodsUsed && options.paymentSystemDriverUsed) {
         devices.cardTerminal = Guarded([&] { return factory.CreateCardTerminal(); }, &detail);
         if (!devices.cardTerminal) {
-            devices.failures.push_back({DeviceOption::PaymentSystemDriver, kMessageCardDriverNotCreated,
+            devices.failures.push_back({DeviceOption::PaymentSystemDriver, kMsgCardDriverNotCreated,
                                         QString(), std::exchange(detail, {})});
         }
     }
@@ -67,7 +68,7 @@ DeviceSet CreateDevices(const DeviceOptions& options, DeviceFactory& factory) {
             },
             &detail);
         if (!devices.shtrihDisplay) {
-            devices.failures.push_back({DeviceOption::CustomerDisplay, kMessageShtrihDisplayNotCreated,
+            devices.failures.push_back({DeviceOption::CustomerDisplay, kMsgShtrihDisplayNotCreated,
                                         QStringLiteral(" DrvDspl.v1_2"), std::exchange(detail, {})});
         }
     } else if (options.customerDisplayUsed) {
@@ -82,8 +83,8 @@ DeviceSet CreateDevices(const DeviceOptions& options, DeviceFactory& factory) {
             },
             &detail);
         if (!devices.atolDisplay) {
-            devices.failures.push_back({DeviceOption::CustomerDisplay, kMessageAtolDisplayNotCreated,
-                                        QString(), std::exchange(detail, {})});
+            devices.failures.push_back({DeviceOption::CustomerDisplay, kMsgAtolDisplayNotCreated, QString(),
+                                        std::exchange(detail, {})});
         }
     }
 
@@ -108,7 +109,7 @@ ShtrihRegistrar* ShtrihRegistrarOnFirstUse(DeviceSet& devices, DeviceFactory& fa
         devices.shtrihRegistrar = Guarded([&] { return factory.CreateShtrihRegistrar(); }, &detail);
         if (!devices.shtrihRegistrar && failure != nullptr) {
             *failure =
-                DeviceFailure{DeviceOption::FiscalRegistrar, kMessageRegistrarNotCreated, QString(), detail};
+                DeviceFailure{DeviceOption::FiscalRegistrar, kMsgRegistrarNotCreated, QString(), detail};
         }
     }
     return devices.shtrihRegistrar.get();

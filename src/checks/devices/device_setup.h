@@ -29,12 +29,6 @@ struct DeviceOptions {
 // The option the caller switches off when its device cannot be created.
 enum class DeviceOption { FiscalRegistrar, PaymentSystemDriver, CustomerDisplay };
 
-// Messages shown when a device cannot be created.
-inline constexpr int kMessageRegistrarNotCreated = 1060;
-inline constexpr int kMessageCardDriverNotCreated = 1188;
-inline constexpr int kMessageAtolDisplayNotCreated = 1444;
-inline constexpr int kMessageShtrihDisplayNotCreated = 1445;
-
 // A device that could not be created: the option to switch off for the rest of the run, and
 // what to tell the person: catalogue message `message` followed by `suffix`. `detail` is the
 // cause, for the log.
