@@ -276,9 +276,8 @@ void MainController::CreatePages() {
     QWidget* hall = window_.page(MainPage::Hall);
     hallPage_ = new HallPage(terminal_, hall);
     hall->layout()->addWidget(hallPage_);
-    scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, this);
-
     hallAccess_ = new HallAccessControl(terminal_, *hallPage_, timers_, this);
+    scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, *hallAccess_, this);
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);

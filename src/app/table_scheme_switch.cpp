@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/hall_access_control.h"
 #include "hall/work_modes.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int kTablesStatusLine = 274;  // "Столики"
 }  // namespace
 
-TableSchemeSwitch::TableSchemeSwitch(Terminal& terminal, TAForm1& window, HallPage& hall, QObject* parent)
+TableSchemeSwitch::TableSchemeSwitch(Terminal& terminal, TAForm1& window, HallPage& hall,
+                                     HallAccessControl& access, QObject* parent)
     : QObject(parent), terminal_(terminal), window_(window), hall_(hall) {
     QWidget* host = window_.page(MainPage::TableScheme);
     page_ = new TableSchemePage(terminal_, host);
@@ -27,6 +29,7 @@ TableSchemeSwitch::TableSchemeSwitch(Terminal& terminal, TAForm1& window, HallPa
             &TableSchemeSwitch::ShowForChoosing);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &window_);
     connect(shortcut, &QShortcut::activated, this, &TableSchemeSwitch::ShowForChoosing);
+    connect(&access, &HallAccessControl::accessChanged, page_, &TableSchemePage::ApplyAccessPlan);
     connect(page_, &TableSchemePage::tableChosen, this, [this](const QString& buttonName) {
         window_.showPage(MainPage::Hall);
         hall_.OpenTableFromButton(buttonName);
@@ -34,7 +37,8 @@ TableSchemeSwitch::TableSchemeSwitch(Terminal& terminal, TAForm1& window, HallPa
 }
 
 void TableSchemeSwitch::ShowForChoosing() {
-    if (terminal_.run.CurrentMode != kModeHall || !terminal_.settings.Check_PokStoli) {
+    if (terminal_.run.CurrentMode != kModeHall || !terminal_.settings.Check_PokStoli ||
+        !hall_.actionButton(HallActionButton::Stoli)->isEnabled()) {
         return;
     }
     page_->setArranging(false);

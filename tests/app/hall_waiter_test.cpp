@@ -19,6 +19,7 @@
 #include "support/staff.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/order_list_view.h"
+#include "ui/hall/table_scheme_page.h"
 #include "ui/main/main_window.h"
 
 namespace qv {
@@ -133,6 +134,49 @@ TEST(HallWaiter, SigningOutReleasesThePressedTableAndTakesItsHint) {
     EXPECT_FALSE(table->isChecked());
     EXPECT_TRUE(table->toolTip().isEmpty());
     EXPECT_FALSE(table->isEnabled());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(HallWaiter, TheTableSchemeObeysTheSameAccessAsTheBoard) {
+    QTemporaryDir home;
+    ProgramRun run(home.path());
+    run.terminal.settings.Check_PokStoli = true;
+    AListStol& boris = *run.terminal.hall.TableList[2]->PLStol[0];
+    AddLine(boris, 1, QStringLiteral("Борщ"));
+    boris.Naim_OB = QStringLiteral("Борис");
+    AddLine(*run.terminal.hall.TableList[5]->PLStol[0], 2, QStringLiteral("Чай"));  // nobody's yet
+    run.start();
+
+    // Signed out: neither the button nor the shortcut opens the scheme.
+    QTest::keyClick(&run.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(run.window.currentPage(), MainPage::Hall);
+
+    run.signIn();
+    QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Stoli")), Qt::LeftButton);
+    ASSERT_EQ(run.window.currentPage(), MainPage::TableScheme);
+    auto* borisOnScheme = run.find<QAbstractButton>(QStringLiteral("SpeedButtonS2"));
+    EXPECT_FALSE(borisOnScheme->isEnabled()) << "another waiter's table, as on the board";
+    EXPECT_TRUE(run.find<QAbstractButton>(QStringLiteral("SpeedButtonS5"))->isEnabled());
+
+    // Whatever reaches the scheme's choice, the board's guard holds.
+    const int before = run.terminal.hall.CurrentTableIndex;
+    emit run.controller->tableSchemePage()->tableChosen(QStringLiteral("SpeedButtonS2"));
+    EXPECT_EQ(run.terminal.hall.CurrentTableIndex, before);
+    QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Stoli")), Qt::LeftButton);
+    QTest::mouseClick(run.find<QAbstractButton>(QStringLiteral("SpeedButtonS5")), Qt::LeftButton);
+    EXPECT_EQ(run.window.currentPage(), MainPage::Hall);
+    EXPECT_EQ(run.terminal.hall.CurrentTableIndex, 5);
+
+    // Signing out releases the scheme's buttons with the board's.
+    QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+    auto* fifth = run.find<QAbstractButton>(QStringLiteral("SpeedButtonS5"));
+    EXPECT_FALSE(fifth->isChecked());
+    EXPECT_FALSE(fifth->isEnabled());
 }
 
 }  // namespace

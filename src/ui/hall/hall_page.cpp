@@ -384,6 +384,13 @@ void HallPage::SelectCurrentTable() {
 }
 
 bool HallPage::OpenTableFromButton(const QString& buttonName) {
+    // Whatever button names the table (the board's or the scheme's), a table whose board button the
+    // access rules have switched off is not opened.
+    if (const std::optional<int> index = TableIndexFromButtonName(buttonName)) {
+        if (const TableButton* board = tableButton(*index); board != nullptr && !board->isEnabled()) {
+            return false;
+        }
+    }
     const bool opened = ButtonClicked(terminal_, buttonName, strip_);
     // A refused click leaves the pressed button where the current table is.
     if (!opened) {

@@ -217,4 +217,34 @@ bool TableSchemePage::HandleArrangingEvent(TableButton* button, QEvent* event) {
     }
 }
 
+void TableSchemePage::ApplyAccessPlan(const HallAccessPlan& plan) {
+    if (!plan.changed) {
+        return;
+    }
+    for (std::size_t i = 0; i < plan.tableButtonsEnabled.size() && i < tableButtons_.size(); ++i) {
+        if (TableButton* button = tableButtons_[i]) {
+            button->setEnabled(plan.tableButtonsEnabled[i]);
+        }
+    }
+    if (!plan.releaseTableButtons) {
+        return;
+    }
+    for (TableButton* button : tableButtons_) {
+        if (button == nullptr) {
+            continue;
+        }
+        // The checked button of an exclusive group cannot be unchecked while the group is exclusive.
+        QButtonGroup* group = button->group();
+        const bool exclusive = group != nullptr && group->exclusive();
+        if (exclusive) {
+            group->setExclusive(false);
+        }
+        button->setChecked(false);
+        if (exclusive) {
+            group->setExclusive(true);
+        }
+        button->setToolTip(QString());
+    }
+}
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "hall/hall_sign_in.h"
 #include "hall/table_board_layout.h"
 
 class QLabel;
@@ -33,6 +34,9 @@ class TableSchemePage : public QWidget {
     bool arranging() const { return arranging_; }
 
     TableButton* tableButton(int tableIndex) const;
+    // Takes from a sign-in or sign-out what the board takes: which table buttons may be chosen,
+    // and the release of every pressed button and its hint.
+    void ApplyAccessPlan(const HallAccessPlan& plan);
     TablePropertiesDialog* propertiesDialog() const { return propertiesDialog_; }
 
   signals:
