@@ -88,7 +88,7 @@ void HallOrderWiring::OnHallEntered(const ModeEntryPlan& plan) {
         window_.statusPanel(1)->setText(menu_->statusText());
     }
     // The hands go to the bar-code field when codes are scanned, else to the dishes.
-    if (plan.focusBarCodeField && terminal_.settings.CheckBox_IspStrih && barCodeField_->isVisible()) {
+    if (plan.focusBarCodeField && barCodeField_->isVisible()) {
         barCodeField_->setFocus();
     } else if (plan.focusDishPictures && menu_->pictureList()->isVisible()) {
         menu_->pictureList()->setFocus();

@@ -90,6 +90,17 @@ struct ProgramRun : test::RunningWindow {
         // A second key at the very same clock time counts as the same key: a person is slower.
         QTest::qWait(3);
     }
+    // The waiter with password 111 signs in with the access button.
+    void signIn() {
+        script.passwordAnswers.push_back(QStringLiteral("111"));
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+    }
+    // A table by its typed number of one digit.
+    void typeTable(Qt::Key digit) {
+        key(Qt::Key_Control);
+        key(digit);
+        key(Qt::Key_Return);
+    }
     const AListStol& check() {
         return *terminal.hall.TableList[terminal.hall.CurrentTableIndex]
                     ->PLStol[terminal.hall.CurrentCheckIndex];
@@ -148,14 +159,11 @@ TEST(WaiterOrderPath, AWholeOrderIsTakenMovedAndFoundAgainAfterARestart) {
         ProgramRun run(home.path());
         run.start();
         ASSERT_EQ(run.window.currentPage(), MainPage::Hall);
-        run.script.passwordAnswers.push_back(QStringLiteral("111"));
-        QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+        run.signIn();
         ASSERT_FALSE(run.terminal.hall.HallSignedOut);
 
         // Table 5 by its typed number.
-        run.key(Qt::Key_Control);
-        run.key(Qt::Key_5);
-        run.key(Qt::Key_Return);
+        run.typeTable(Qt::Key_5);
         ASSERT_EQ(run.terminal.hall.CurrentTableIndex, 4);
 
         // From the lists: the second type, its first dish by a double click.
@@ -270,12 +278,9 @@ TEST(WaiterOrderPath, WithSoundOffAddingADishIsSilent) {
     ProgramRun run(home.path());
     run.start();
     run.terminal.settings.IspolZvuk = false;
-    run.script.passwordAnswers.push_back(QStringLiteral("111"));
-    QTest::mouseClick(run.find<QPushButton>(QStringLiteral("ButtonLabel_Dostup")), Qt::LeftButton);
+    run.signIn();
     ASSERT_FALSE(run.terminal.hall.HallSignedOut);
-    run.key(Qt::Key_Control);
-    run.key(Qt::Key_5);
-    run.key(Qt::Key_Return);
+    run.typeTable(Qt::Key_5);
     auto* dishes = run.find<QListWidget>(QStringLiteral("ListBox2"));
     QTest::mouseDClick(dishes->viewport(), Qt::LeftButton, {},
                        dishes->visualItemRect(dishes->item(0)).center());

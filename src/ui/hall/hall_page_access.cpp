@@ -1,5 +1,4 @@
 // What sign-in, sign-out and entering the hall mode change on the hall page.
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -81,20 +80,9 @@ void HallPage::ApplyAccessPlan(const HallAccessPlan& plan) {
 
 void HallPage::ReleaseTableButtons() {
     for (TableButton* button : tableButtons_) {
-        if (button == nullptr) {
-            continue;
+        if (button != nullptr) {
+            button->Release();
         }
-        // The checked button of an exclusive group cannot be unchecked while the group is exclusive.
-        QButtonGroup* group = button->group();
-        const bool exclusive = group != nullptr && group->exclusive();
-        if (exclusive) {
-            group->setExclusive(false);
-        }
-        button->setChecked(false);
-        if (exclusive) {
-            group->setExclusive(true);
-        }
-        button->setToolTip(QString());
     }
 }
 

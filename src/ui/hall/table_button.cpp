@@ -1,5 +1,6 @@
 #include "ui/hall/table_button.h"
 
+#include <QButtonGroup>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -32,6 +33,20 @@ void TableButton::ShowLook(const TableButtonLook& look) {
     setText(look.caption);
     setAccessibleName(look.caption);
     update();
+}
+
+void TableButton::Release() {
+    // The checked button of an exclusive group cannot be unchecked while the group is exclusive.
+    QButtonGroup* buttons = group();
+    const bool exclusive = buttons != nullptr && buttons->exclusive();
+    if (exclusive) {
+        buttons->setExclusive(false);
+    }
+    setChecked(false);
+    if (exclusive) {
+        buttons->setExclusive(true);
+    }
+    setToolTip(QString());
 }
 
 void TableButton::setCaptionPixelSize(int pixels) {

@@ -19,6 +19,8 @@ class TableButton : public QAbstractButton {
     const TableButtonLook& look() const { return look_; }
     // The caption's font size in pixels before any reduction.
     void setCaptionPixelSize(int pixels);
+    // Unpressed (also as the pressed button of an exclusive group) and without its hint.
+    void Release();
 
     QSize sizeHint() const override;
 

@@ -230,20 +230,9 @@ void TableSchemePage::ApplyAccessPlan(const HallAccessPlan& plan) {
         return;
     }
     for (TableButton* button : tableButtons_) {
-        if (button == nullptr) {
-            continue;
+        if (button != nullptr) {
+            button->Release();
         }
-        // The checked button of an exclusive group cannot be unchecked while the group is exclusive.
-        QButtonGroup* group = button->group();
-        const bool exclusive = group != nullptr && group->exclusive();
-        if (exclusive) {
-            group->setExclusive(false);
-        }
-        button->setChecked(false);
-        if (exclusive) {
-            group->setExclusive(true);
-        }
-        button->setToolTip(QString());
     }
 }
 
