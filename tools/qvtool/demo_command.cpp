@@ -137,7 +137,8 @@ QString UnitName(Integer id) {
 
 void FillMenu(Terminal& terminal, TDateTime now) {
     for (const DemoUnit& unit : std::span(kUnits)) {
-        terminal.catalogue.UnitList.push_back(std::make_unique<AListEdIzm>(AListEdIzm{unit.id, Text(unit.name)}));
+        terminal.catalogue.UnitList.push_back(
+            std::make_unique<AListEdIzm>(AListEdIzm{unit.id, Text(unit.name)}));
     }
     Integer typeId = 1;
     for (const DemoDishType& demoType : kMenu) {
@@ -170,7 +171,8 @@ void FillMenu(Terminal& terminal, TDateTime now) {
 void FillLists(Terminal& terminal, TDateTime now) {
     Integer id = 1;
     for (const char* modifier : {"Без лука", "Острое", "Поменьше соли", "Без льда", "С собой"}) {
-        terminal.catalogue.ModifierList.push_back(std::make_unique<AListModif>(AListModif{id++, Text(modifier)}));
+        terminal.catalogue.ModifierList.push_back(
+            std::make_unique<AListModif>(AListModif{id++, Text(modifier)}));
     }
     id = 1;
     for (const char* reason :
@@ -281,8 +283,8 @@ int RunDemoCommand(const QStringList& arguments) {
         dishes += type->Bludi.size();
     }
     std::printf("qvtool demo: wrote %s (%zu dish types, %zu dishes, %zu staff, %zu clients)\n",
-                qPrintable(path), terminal.catalogue.DishTypeList.size(), dishes, terminal.catalogue.StaffList.size(),
-                terminal.customers.CardClientList.size());
+                qPrintable(path), terminal.catalogue.DishTypeList.size(), dishes,
+                terminal.catalogue.StaffList.size(), terminal.customers.CardClientList.size());
     return 0;
 }
 
