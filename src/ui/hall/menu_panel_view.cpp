@@ -523,8 +523,10 @@ bool MenuPanelView::HandleDishMouse(QEvent* event, QAbstractItemView* view) {
         return false;
     }
     view->setCurrentIndex(index);
+    // In single-click mode every press adds, the second press of a quick double tap too, which
+    // arrives as a double click; in double-click mode only the double click adds.
     const bool singleClick = terminal_.settings.RadioBox_KolKlik1 == 1;
-    const bool adds = event->type() == QEvent::MouseButtonPress ? singleClick : !singleClick;
+    const bool adds = singleClick || event->type() == QEvent::MouseButtonDblClick;
     if (adds) {
         AddSelectedDish(false, mouse->modifiers().testFlag(Qt::ControlModifier));
         return true;
