@@ -21,6 +21,7 @@
 #include "hall/menu_panel.h"
 #include "hall/menu_search.h"
 #include "model/terminal.h"
+#include "ui/common/shortcut_keys.h"
 #include "ui/hall/picture_list.h"
 
 namespace qv {
@@ -198,8 +199,7 @@ void MenuPanelView::BuildDishMenu() {
     QAction* add = MenuItem("DobZakz", dishMenu_);
     connect(add, &QAction::triggered, this, [this] { AddSelectedDish(false); });
     QAction* addWithQuantity = MenuItem("DobZakzPorc", dishMenu_);
-    addWithQuantity->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addWithQuantity->setShortcuts(WithKeypadEnter(QKeySequence(Qt::CTRL | Qt::Key_Return)));
     connect(addWithQuantity, &QAction::triggered, this, [this] { AddSelectedDish(true); });
     QAction* search = MenuItem("PoiskMenu", dishMenu_);
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
