@@ -10,6 +10,7 @@
 #include "hall/work_modes.h"
 #include "model/services.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QTimer;
 
@@ -48,7 +49,9 @@ class HallOrderWiring : public QObject {
     void CreateFunctionKeys();
     void AddDish(const DishToAdd& choice);
     void ProcessBarCodeField();
-    bool HandleNumberKey(int key, Qt::KeyboardModifiers modifiers);
+    // Whether a running typed number takes the key for itself, and passing a key to it.
+    bool TakesNumberKey(const QKeyEvent& event) const;
+    bool HandleNumberKey(const QKeyEvent& event);
     bool IsDishDrag(QEvent* event) const;
     void FinishNumber(const std::optional<FinishedNumber>& finished);
     bool InHall() const;
