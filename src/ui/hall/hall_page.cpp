@@ -315,14 +315,12 @@ void HallPage::LayOutHallPage() {
     if (QSplitterHandle* handle = splitter_->handle(1)) {
         handle->setVisible(boardVisible);
     }
-    if (boardVisible) {
-        boardPanel_->setMinimumHeight(limits.minimum);
-        boardPanel_->setMaximumHeight(limits.maximum);
-    } else {
+    if (!boardVisible) {
         const QMargins margins = boardPanel_->layout()->contentsMargins();
         boardPanel_->setFixedHeight(actionPanel_->sizeHint().height() + margins.top() + margins.bottom());
-    }
-    if (boardVisible) {
+    } else {
+        boardPanel_->setMinimumHeight(limits.minimum);
+        boardPanel_->setMaximumHeight(limits.maximum);
         const int whole = std::max(splitter_->height(), boardHeight + kOrderPanelMinHeight);
         splitter_->setSizes({whole - boardHeight, boardHeight});
     }
