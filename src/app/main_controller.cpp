@@ -146,6 +146,7 @@ void MainController::ApplyLanguageToWindow() {
         terminal_.MarkDataChanged();
     }
     ApplyCaptions(&window_, applied.captions);
+    qtTranslation_.Use(QtTranslationLanguage(s.LanguageIndex, !s.LanguageFileName.isEmpty()));
     if (applied.complete) {
         window_.statusPanel(3)->setText(terminal_.Message(kStatusPanel3Line) + QStringLiteral(": ") +
                                         QString::fromLatin1(kVendorWebAddress));
@@ -224,6 +225,7 @@ bool MainController::FormCloseQuery() {
     if (settingsMode_ != nullptr && !settingsMode_->Leave(closedBySignal_)) {
         return false;
     }
+    RememberNormalWindow(terminal_, window_);
     terminal_.services.storage().SaveData(terminal_);
     return true;
 }
