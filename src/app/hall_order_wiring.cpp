@@ -97,6 +97,11 @@ void HallOrderWiring::OnHallEntered(const ModeEntryPlan& plan) {
     }
 }
 
+void HallOrderWiring::TakeReaderCode(const QString& code) {
+    barCodeField_->setText(code);
+    ProcessBarCodeField();
+}
+
 void HallOrderWiring::ConnectMenuPanel() {
     connect(menu_, &MenuPanelView::dishChosen, this, &HallOrderWiring::AddDish);
     connect(menu_, &MenuPanelView::statusTextChanged, this, [this](const QString& text) {

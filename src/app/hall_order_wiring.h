@@ -38,6 +38,9 @@ class HallOrderWiring : public QObject {
     // The hall mode was entered: the menu lists are built again, the status tells the type, and
     // the focus goes where the plan says.
     void OnHallEntered(const ModeEntryPlan& plan);
+    // A code read by the card reader: it fills the bar-code field and is handled at once, as a
+    // scanned code is.
+    void TakeReaderCode(const QString& code);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

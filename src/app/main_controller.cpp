@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/clock_card_polling.h"
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
 #include "app/hall_order_wiring.h"
@@ -281,6 +282,7 @@ void MainController::CreatePages() {
     hallAccess_ = new HallAccessControl(terminal_, *hallPage_, timers_, this);
     scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, *hallAccess_, this);
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
+    new ClockCardPolling(terminal_, *timers_.Timer1, *hallOrders_, this);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);

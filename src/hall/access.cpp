@@ -1,6 +1,7 @@
 #include "hall/access.h"
 
 #include <QObject>
+#include <QScopeGuard>
 #include <utility>
 
 #include "i18n/message_catalogue.h"
@@ -58,6 +59,9 @@ std::optional<QString> AskForCode(Terminal& terminal) {
     if (!settings.CheckBox_IspSensor && settings.CheckBox_IspPaswPK) {
         const QString caption = terminal.Message(kMsgStaffIdentification);
         TerminalServices& services = terminal.services;
+        // The card window reads the reader itself while it is open.
+        const bool wasOpen = std::exchange(terminal.hall.CardWindowOpen, true);
+        const auto closed = qScopeGuard([&terminal, wasOpen] { terminal.hall.CardWindowOpen = wasOpen; });
         return terminal.prompts().AskStaffCard(caption,
                                                services.HasCardReader() ? &services.cardReader() : nullptr);
     }
