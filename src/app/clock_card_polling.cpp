@@ -23,11 +23,18 @@ void ClockCardPolling::OnTick() {
     switch (CardCodeTargetOnClockTick(terminal_, ticks_)) {
         case CardCodeTarget::None:
             return;
-        case CardCodeTarget::BarCodeField:
-            if (const std::optional<QString> code = terminal_.services.cardReader().ReadCardCode()) {
+        case CardCodeTarget::BarCodeField: {
+            // A card lying on the reader is read on every tick; it counts once, until it is taken away.
+            const std::optional<QString> code = terminal_.services.cardReader().ReadCardCode();
+            if (code && code == cardOnReader_) {
+                return;
+            }
+            cardOnReader_ = code;
+            if (code) {
                 hallOrders_.TakeReaderCode(*code);
             }
             return;
+        }
     }
 }
 

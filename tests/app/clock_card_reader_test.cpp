@@ -25,6 +25,8 @@ namespace {
 
 // The stand-in reader's own card, and the code it comes to.
 const QString kCardCode = QStringLiteral("04023112538075");
+// The reader's own card by its bytes, for laying it again after it was taken away.
+constexpr char kDefaultCard[] = "04A23B1C5D807F";
 // Another card, which no dish carries: its bytes for the reader and its code.
 constexpr char kUnknownCardBytes[] = "0123456789ABCD";
 const QString kUnknownCardCode = QStringLiteral("01234567890123");
@@ -120,6 +122,22 @@ TEST(ClockCardReader, FromTheFourthTickTheCardOnTheReaderAddsTheDishOfItsCode) {
     EXPECT_DOUBLE_EQ(hall.check().PLStol[0]->Kol, 1);
     EXPECT_TRUE(hall.field->text().isEmpty());
     EXPECT_TRUE(hall.script.messages.empty());
+}
+
+TEST(ClockCardReader, ACardLeftOnTheReaderCountsOnceUntilItIsTakenAway) {
+    const CardOnReader reader(kDefaultCard);
+    ReaderHall hall;
+    hall.startInHall();
+
+    hall.tick(8);
+    ASSERT_EQ(hall.check().PLStol.size(), 1u);
+    EXPECT_DOUBLE_EQ(hall.check().PLStol[0]->Kol, 1) << "the card lay there for five ticks";
+
+    reader.lay("");
+    hall.tick();
+    reader.lay(kDefaultCard);
+    hall.tick(2);
+    EXPECT_DOUBLE_EQ(hall.check().PLStol[0]->Kol, 2) << "taken away and laid again, it counts again";
 }
 
 TEST(ClockCardReader, ACardNoDishCarriesIsReportedAsAWrongBarCode) {
