@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "app/main_controller.h"
+#include "app/settings_page_program.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/action_log_text.h"
 #include "files/table_state.h"
 #include "hall/table_board.h"
 #include "model/terminal.h"
-#include "support/action_log_reading.h"
 #include "support/captured_warnings.h"
 #include "support/running_window.h"
 #include "support/scripted_prompts.h"
@@ -30,26 +30,12 @@ namespace {
 
 using test::ScriptedPrompts;
 
-// The program started on its settings page.
-struct Program : test::RunningWindow {
-    explicit Program(const QString& folder = {}) : RunningWindow(folder) {}
-    void start() {
-        terminal.settings.CheckBox_PokPriv = false;
-        terminal.settings.WorkMode = 4;
-        RunningWindow::start();
-        ASSERT_EQ(window.currentPage(), MainPage::Settings);
-    }
-    void type(const char* edit, const QString& text) {
-        QLineEdit* field = find<QLineEdit>(edit);
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    std::vector<ActionLogRecord> log() { return test::ReadActionLogRecords(ActionLogFilePath(terminal)); }
+// The program started on its settings page, and the entries of applied settings in its log.
+struct Program : test::SettingsPageProgram {
+    using SettingsPageProgram::SettingsPageProgram;
     int settingsAppliedEntries() {
-        const std::vector<ActionLogRecord> records = log();
-        return static_cast<int>(std::count_if(records.begin(), records.end(), [](const ActionLogRecord& r) {
-            return r.code == kLogSettingsApplied;
-        }));
+        const std::vector<int> codes = logCodes();
+        return static_cast<int>(std::count(codes.begin(), codes.end(), kLogSettingsApplied));
     }
 };
 

@@ -3,43 +3,29 @@
 // applied, and the kept-back settings are named in the logs.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <memory>
 
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/action_log_text.h"
 #include "hall/settings_apply.h"
+#include "hall/settings_apply_fixture.h"
 #include "hall/table_board.h"
 #include "model/terminal.h"
-#include "storage/local_file_storage.h"
 #include "support/captured_warnings.h"
-#include "support/files.h"
 #include "support/russian_texts.h"
-#include "support/scripted_prompts.h"
 
 namespace qv {
 namespace {
 
-struct Fixture {
-    QTemporaryDir home;
-    Terminal terminal;
-    test::ScriptedPrompts script;
-    ActionLogFile logFile{terminal};
-    LocalFileStorage storage;
-    Fixture() {
-        terminal.Paths = ProgramPaths::FromFolder(home.path());
-        terminal.SetPrompts(&script);
-        terminal.services.Connect(static_cast<ActionLog*>(&logFile));
-        terminal.services.Connect(static_cast<Storage*>(&storage));
-    }
-    ~Fixture() { terminal.SetPrompts(nullptr); }
-    void putALineOnTable(int index) {
-        auto line = std::make_unique<AListStolB>();
-        line->Naim_nBl = QStringLiteral("Чай");
-        terminal.hall.TableList[index]->PLStol[0]->PLStol.push_back(std::move(line));
-    }
-};
+using Fixture = test::SettingsApplyFixture;
+
+// Table `index` holds one line.
+void PutALineOnTable(Terminal& terminal, int index) {
+    auto line = std::make_unique<AListStolB>();
+    line->Naim_nBl = QStringLiteral("Чай");
+    terminal.hall.TableList[index]->PLStol[0]->PLStol.push_back(std::move(line));
+}
 
 TEST(SettingsApplyOnClose, PasswordsWithoutADigitKeepWhatIsStoredAndTheRestIsApplied) {
     Fixture f;
@@ -76,8 +62,7 @@ TEST(SettingsApplyOnClose, PasswordsWithoutADigitKeepWhatIsStoredAndTheRestIsApp
         warnings.Count(QStringLiteral("Settings not applied on closing: CheckBox_ParolOpZak (a password "
                                       "without a digit), ServiceCode (a password without a digit)")),
         1);
-    const std::vector<ActionLogRecord> log =
-        ParseActionLog(test::ReadFileBytes(ActionLogFilePath(f.terminal))).records;
+    const std::vector<ActionLogRecord> log = f.log();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().code, kLogSettingsApplied);
     EXPECT_EQ(DecodeLogText(log.front().text),
@@ -100,7 +85,7 @@ TEST(SettingsApplyOnClose, ATableCountChangeIsAppliedOnlyWhenItNeitherAsksNorEmp
         Fixture f;
         f.terminal.settings.DataMode = c.databaseMode ? kDatabaseMode : 0;
         if (c.lineOnATable) {
-            f.putALineOnTable(7);
+            PutALineOnTable(f.terminal, 7);
         }
         Settings edited = f.terminal.settings;
         edited.TableCount = 30;
