@@ -223,8 +223,10 @@ bool MainController::FormCloseQuery() {
     if (!CloseProgramAllowed(terminal_, closedBySignal_)) {
         return false;
     }
-    if (settingsMode_ != nullptr && !settingsMode_->Leave(closedBySignal_)) {
-        return false;
+    // Nothing after the close password holds the close up: what the settings page holds is
+    // applied as far as it can be without asking.
+    if (settingsMode_ != nullptr) {
+        settingsMode_->ApplyOnClose();
     }
     RememberNormalWindow(terminal_, window_);
     terminal_.services.storage().SaveData(terminal_);

@@ -16,12 +16,11 @@
 #include <memory>
 
 #include "app/main_controller.h"
+#include "app/settings_page_program.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
 #include "model/terminal.h"
-#include "support/action_log_reading.h"
-#include "support/running_window.h"
 #include "support/scripted_prompts.h"
 #include "ui/main/main_window.h"
 
@@ -30,20 +29,7 @@ namespace {
 
 using test::ScriptedPrompts;
 
-struct Program : test::RunningWindow {
-    void start() {
-        terminal.settings.CheckBox_PokPriv = false;
-        terminal.settings.WorkMode = 4;  // start on the settings page
-        RunningWindow::start();
-        ASSERT_EQ(window.currentPage(), MainPage::Settings);
-    }
-    void type(const char* edit, const QString& text) {
-        QLineEdit* field = find<QLineEdit>(edit);
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    std::vector<int> logCodes() { return test::ActionLogCodes(ActionLogFilePath(terminal)); }
-};
+using Program = test::SettingsPageProgram;
 
 TEST(SettingsPage, SwitchesSetOnThePageGuardTheModesAfterLeavingIt) {
     Program program;

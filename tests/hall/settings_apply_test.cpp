@@ -9,38 +9,14 @@
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
 #include "hall/settings_apply.h"
+#include "hall/settings_apply_fixture.h"
 #include "hall/table_board.h"
 #include "model/terminal.h"
-#include "storage/local_file_storage.h"
-#include "support/scripted_prompts.h"
 
 namespace qv {
 namespace {
 
-struct Fixture {
-    QTemporaryDir home;
-    Terminal terminal;
-    test::ScriptedPrompts script;
-    ActionLogFile logFile{terminal};
-    LocalFileStorage storage;
-    Fixture() {
-        terminal.Paths = ProgramPaths::FromFolder(home.path());
-        terminal.SetPrompts(&script);
-        terminal.services.Connect(static_cast<ActionLog*>(&logFile));
-        terminal.services.Connect(static_cast<Storage*>(&storage));
-    }
-    ~Fixture() { terminal.SetPrompts(nullptr); }
-    QList<int> logCodes() const {
-        QFile file(ActionLogFilePath(terminal));
-        QList<int> codes;
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const auto& record : ParseActionLog(file.readAll()).records) {
-                codes << record.code;
-            }
-        }
-        return codes;
-    }
-};
+using Fixture = test::SettingsApplyFixture;
 
 TEST(SettingsApply, APasswordWithoutDigitsRefusesEverythingAndSavesNothing) {
     Fixture f;
