@@ -3,6 +3,7 @@
 #include "files/action_log.h"
 #include "hall/access.h"
 #include "hall/table_board_properties.h"
+#include "model/money.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 #include "storage/storage.h"
@@ -24,6 +25,8 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, Che
     if (!edited.CheckBox_IspSensor) {
         edited.CheckBox_Kursor = true;
     }
+    // The service method is kept as it works: per guest without guests is percent.
+    ResolveServiceMethodOnApply(edited);
 
     const Settings before = terminal.settings;
     if (edited.TableCount != before.TableCount) {
