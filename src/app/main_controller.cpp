@@ -44,8 +44,6 @@
 namespace qv {
 
 namespace {
-constexpr int kStatusPanel3Line = 277;  // text before the vendor's web address
-constexpr char kVendorWebAddress[] = "quorvel.example";
 
 QString PathInFolder(const QString& folderSlash, const QString& fileName) {
     if (fileName.isEmpty() || QDir::isAbsolutePath(fileName)) {
@@ -146,12 +144,9 @@ void MainController::ApplyLanguageToWindow() {
         s.LanguageFileName = applied.languageFileName;
         terminal_.MarkDataChanged();
     }
+    // Status panel 3 (the vendor's web address) is one of the targets.
     ApplyCaptions(&window_, applied.captions);
     qtTranslation_.Use(QtTranslationLanguage(s.LanguageIndex, !s.LanguageFileName.isEmpty()));
-    if (applied.complete) {
-        window_.statusPanel(3)->setText(terminal_.Message(kStatusPanel3Line) + QStringLiteral(": ") +
-                                        QString::fromLatin1(kVendorWebAddress));
-    }
     UpdateWindowTitle();
     emit terminal_.notifications.catalogueApplied();
 }

@@ -66,7 +66,8 @@ std::optional<QString> AskForCode(Terminal& terminal) {
         return terminal.prompts().AskStaffCard(caption,
                                                services.HasCardReader() ? &services.cardReader() : nullptr);
     }
-    return terminal.prompts().AskPassword(terminal.Message(kMsgEnterPassword));
+    return terminal.prompts().AskPassword(terminal.texts.CheckedCaption(
+        kMsgEnterPassword, kDialogCaptionLimit, QStringLiteral("Введите пароль")));
 }
 
 bool HasTextButNoDigit(const QString& text) {

@@ -7,6 +7,7 @@
 #include "hall/access.h"
 #include "hall/table_board_properties.h"
 #include "i18n/message_lines.h"
+#include "model/money.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 #include "storage/storage.h"
@@ -27,6 +28,8 @@ void StoreEditedSettings(Terminal& terminal, Settings edited, const Settings& be
     if (!edited.CheckBox_IspSensor) {
         edited.CheckBox_Kursor = true;
     }
+    // The service method is kept as it works: per guest without guests is percent.
+    ResolveServiceMethodOnApply(edited);
     result.changed = !(edited == before);
     terminal.settings = edited;
     if (result.changed) {

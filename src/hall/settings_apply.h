@@ -32,7 +32,7 @@ struct SettingsApplyResult {
 // Applies `edited` to the terminal. A password without a digit refuses the whole application
 // (every refused guard is named and the page keeps what was typed). Otherwise: passwords keep
 // their digits and a switch without passwords is stored as off; without touch control the mouse
-// cursor is on; a changed table count empties every table (ChangeTableCount; when the person
+// cursor is on; the service method is resolved (ResolveServiceMethodOnApply); a changed table count empties every table (ChangeTableCount; when the person
 // does not agree, nothing is applied); the settings are stored and
 // the data marked changed when they differ; the log gets the logging switch and "settings
 // applied" entries; the data file is saved (with its log entry) when it changed, and the table
