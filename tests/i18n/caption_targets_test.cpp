@@ -142,29 +142,29 @@ TEST(CaptionTargetsParse, ShippedTableParsesAndCoversEveryFixedLineOnce) {
     EXPECT_EQ(toolBar.size(), 5);
 }
 
-// The example table of Part 3.5, in its order: each of its rows is a target of the shipped table,
+// The caption table's leading rows, in their order: each of its rows is a target of the shipped table,
 // with its limit, in the same order; a row naming several lines or several targets stands for each.
-TEST(CaptionTargetsParse, ShippedTableFollowsThePartsExampleTableInOrderAndLimit) {
+TEST(CaptionTargetsParse, ShippedTableLeadsWithItsFixedRowsInOrderAndLimit) {
     const CaptionTargetsParse parse = LoadCaptionTargets();
     ASSERT_TRUE(parse.ok()) << parse.error.toStdString();
-    struct PartRow {
+    struct LeadingRow {
         int line;
         int limit;
         const char* target;
     };
-    std::vector<PartRow> part = {
+    std::vector<LeadingRow> leading = {
         {265, 20, "dish column title"},
         {260, 40, "dish name title"},
         {141, 20, "portion title"},
         {46, 15, "price title"},
     };
     for (int line = 22; line <= 33; ++line) {
-        part.push_back({line, 30, "month names"});
+        leading.push_back({line, 30, "month names"});
     }
     for (int line = 34; line <= 40; ++line) {
-        part.push_back({line, 30, "weekday names"});
+        leading.push_back({line, 30, "weekday names"});
     }
-    const std::vector<PartRow> rest = {
+    const std::vector<LeadingRow> rest = {
         {277, 40, "status panel 3"},
         {279, 30, "caption of the password dialog"},
         {284, 30, "title of the skin dialog"},
@@ -178,22 +178,22 @@ TEST(CaptionTargetsParse, ShippedTableFollowsThePartsExampleTableInOrderAndLimit
         {83, 50, "menu items 5..16 of the dish-type pop-up menu"},
         {146, 20, "first settings tab, centred in width 16"},
     };
-    part.insert(part.end(), rest.begin(), rest.end());
+    leading.insert(leading.end(), rest.begin(), rest.end());
 
-    // Each row of the Part is found after the one before it.
+    // Each leading row is found after the one before it.
     std::size_t from = 0;
-    for (const PartRow& row : part) {
+    for (const LeadingRow& row : leading) {
         std::size_t at = from;
         while (at < parse.targets.size() && parse.targets[at].line != row.line) {
             ++at;
         }
         ASSERT_LT(at, parse.targets.size())
-            << "line " << row.line << " (" << row.target << ") missing or out of the Part's order";
+            << "line " << row.line << " (" << row.target << ") missing or out of its order";
         EXPECT_EQ(parse.targets[at].limit, row.limit) << "line " << row.line << " (" << row.target << ")";
         from = at + 1;
     }
-    // Every target of the line has the Part's limit, wherever it stands.
-    for (const PartRow& row : part) {
+    // Every target of the line has the row's limit, wherever it stands.
+    for (const LeadingRow& row : leading) {
         for (const CaptionTarget& target : parse.targets) {
             if (target.line == row.line) {
                 EXPECT_EQ(target.limit, row.limit)

@@ -82,7 +82,7 @@ TEST(LanguageTable, SelectorShowsTheLanguagesWithACatalogueAndTheFileEntry) {
 }
 
 TEST(LanguageTable, ShownLanguagesFollowTheSelectorOrderOfTheTwelve) {
-    // Part 3.5: Русский, English, Azərbaycanca, հայերեն, Беларускi, Български, ქართული, Қазақ,
+    // The selector's order: Русский, English, Azərbaycanca, հայերեն, Беларускi, Български, ქართული, Қазақ,
     // Монгол хэл, Polski, Ўзбекча, Український.
     const int fullOrder[] = {0, 1, 10, 7, 3, 8, 11, 9, 5, 6, 2, 4};
     std::vector<int> expected;

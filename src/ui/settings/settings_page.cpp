@@ -312,7 +312,7 @@ QString SettingsPage::ColourDialogTitle() const {
                                           QStringLiteral("Выбор цвета"));
 }
 
-// The caption colours of the table buttons (Part 4.2): occupied, sent to the kitchen, bill printed,
+// The caption colours of the table buttons: occupied, sent to the kitchen, bill printed,
 // and a delivery's and a booking's table.
 void SettingsPage::BuildTableColourControls(QVBoxLayout* layout) {
     auto* grid = new QGridLayout;
@@ -332,7 +332,7 @@ void SettingsPage::BuildTableColourControls(QVBoxLayout* layout) {
     grid->setColumnStretch(3, 1);
 }
 
-// The service charge (Part 1.2): on or off, its value, and its method. The method is stored as it was
+// The service charge: on or off, its value, and its method. The method is stored as it was
 // chosen; applying the page resolves it (per guest without guests is percent).
 void SettingsPage::BuildServiceControls(QVBoxLayout* layout) {
     QGroupBox* service = AddGroup(layout, "CheckBox_NadbObsluz", true);
