@@ -8,6 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config git
   # program
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev libgl-dev
+  # Qt's own texts (standard dialog buttons) in the program's language
+  qt6-translations-l10n
   firebird-dev libfbclient2 libcups2-dev libcurl4-openssl-dev
   libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev zlib1g-dev
   fonts-dejavu-core

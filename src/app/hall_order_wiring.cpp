@@ -97,6 +97,11 @@ void HallOrderWiring::OnHallEntered(const ModeEntryPlan& plan) {
     }
 }
 
+void HallOrderWiring::TakeReaderCode(const QString& code) {
+    barCodeField_->setText(code);
+    ProcessBarCodeField();
+}
+
 void HallOrderWiring::ConnectMenuPanel() {
     connect(menu_, &MenuPanelView::dishChosen, this, &HallOrderWiring::AddDish);
     connect(menu_, &MenuPanelView::statusTextChanged, this, [this](const QString& text) {
@@ -212,25 +217,23 @@ bool HallOrderWiring::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (event->type() == QEvent::ShortcutOverride && numberEntry_.Running() && InHall()) {
-        // Digits and Enter of a running entry are the entry's, not a shortcut's (Enter corrects a
-        // quantity in the order list).
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int code = key->key();
-        if ((code >= Qt::Key_0 && code <= Qt::Key_9) || code == Qt::Key_Return || code == Qt::Key_Enter) {
-            event->accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // One key reaches the filter once per widget it passes; only the window's own copy counts.
         const auto* widget = qobject_cast<QWidget*>(watched);
         const QWidget* focus = QApplication::focusWidget();
         const bool target = focus != nullptr ? watched == focus : watched == &window_;
-        if (widget != nullptr && target && widget->window() == &window_ && !key->isAutoRepeat() &&
-            HandleNumberKey(key->key(), key->modifiers())) {
-            return true;
+        if (widget != nullptr && target && widget->window() == &window_) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // The keys a running entry takes are not a shortcut's (Enter corrects a quantity in
+                // the order list, Ctrl+Enter adds a dish asking its quantity).
+                if (TakesNumberKey(*key)) {
+                    event->accept();
+                    return true;
+                }
+            } else if (!key->isAutoRepeat() && HandleNumberKey(*key)) {
+                return true;
+            }
         }
     }
     return QObject::eventFilter(watched, event);
@@ -245,38 +248,28 @@ bool HallOrderWiring::IsDishDrag(QEvent* event) const {
     return source == menu_->dishList() || source == menu_->pictureList();
 }
 
-bool HallOrderWiring::HandleNumberKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (!InHall()) {
+bool HallOrderWiring::TakesNumberKey(const QKeyEvent& event) const {
+    const std::optional<NumberEntryKeyPress> pressed = NumberEntryKeyOf(event.key(), event.modifiers());
+    return pressed && InHall() && numberEntry_.Takes(pressed->key);
+}
+
+bool HallOrderWiring::HandleNumberKey(const QKeyEvent& event) {
+    const std::optional<NumberEntryKeyPress> pressed = NumberEntryKeyOf(event.key(), event.modifiers());
+    if (!pressed || !InHall()) {
         return false;
     }
     const long long now = clock_.elapsed();
-    std::optional<NumberEntryKey> entryKey;
-    int digit = 0;
-    if (key == Qt::Key_Control || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-        (key == Qt::Key_Plus && modifiers.testFlag(Qt::KeypadModifier))) {
-        entryKey = NumberEntryKey::StartTable;
-    } else if (key == Qt::Key_Shift) {
-        entryKey = NumberEntryKey::StartModifier;
-    } else if (numberEntry_.Running() && key >= Qt::Key_0 && key <= Qt::Key_9) {
-        entryKey = NumberEntryKey::Digit;
-        digit = key - Qt::Key_0;
-    } else if (numberEntry_.Running() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        entryKey = NumberEntryKey::Enter;
-    }
-    if (!entryKey) {
-        return false;
-    }
-    const bool wasRunning = numberEntry_.Running();
-    const std::optional<FinishedNumber> finished = numberEntry_.KeyPressed(*entryKey, digit, now);
+    // A started entry lets its key through (Ctrl and Shift still work as such); digits, and Enter
+    // after a digit, are the running entry's.
+    const bool taken = numberEntry_.Takes(pressed->key);
+    const std::optional<FinishedNumber> finished = numberEntry_.KeyPressed(pressed->key, pressed->digit, now);
     if (numberEntry_.Running()) {
         timers_.Timer2->start(static_cast<int>(std::max<long long>(1, numberEntry_.DeadlineMs() - now)));
     } else {
         timers_.Timer2->stop();
     }
     FinishNumber(finished);
-    // A started entry lets its key through (Ctrl and Shift still work as such); digits and Enter of a
-    // running entry are the entry's.
-    return wasRunning && (*entryKey == NumberEntryKey::Digit || *entryKey == NumberEntryKey::Enter);
+    return taken;
 }
 
 void HallOrderWiring::FinishNumber(const std::optional<FinishedNumber>& finished) {

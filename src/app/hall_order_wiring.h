@@ -10,6 +10,7 @@
 #include "hall/work_modes.h"
 #include "model/services.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QTimer;
 
@@ -37,6 +38,9 @@ class HallOrderWiring : public QObject {
     // The hall mode was entered: the menu lists are built again, the status tells the type, and
     // the focus goes where the plan says.
     void OnHallEntered(const ModeEntryPlan& plan);
+    // A code read by the card reader: it fills the bar-code field and is handled at once, as a
+    // scanned code is.
+    void TakeReaderCode(const QString& code);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +52,9 @@ class HallOrderWiring : public QObject {
     void CreateFunctionKeys();
     void AddDish(const DishToAdd& choice);
     void ProcessBarCodeField();
-    bool HandleNumberKey(int key, Qt::KeyboardModifiers modifiers);
+    // Whether a running typed number takes the key for itself, and passing a key to it.
+    bool TakesNumberKey(const QKeyEvent& event) const;
+    bool HandleNumberKey(const QKeyEvent& event);
     bool IsDishDrag(QEvent* event) const;
     void FinishNumber(const std::optional<FinishedNumber>& finished);
     bool InHall() const;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/clock_card_polling.h"
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
 #include "app/hall_order_wiring.h"
@@ -43,8 +44,6 @@
 namespace qv {
 
 namespace {
-constexpr int kStatusPanel3Line = 277;  // text before the vendor's web address
-constexpr char kVendorWebAddress[] = "quorvel.example";
 
 QString PathInFolder(const QString& folderSlash, const QString& fileName) {
     if (fileName.isEmpty() || QDir::isAbsolutePath(fileName)) {
@@ -145,11 +144,9 @@ void MainController::ApplyLanguageToWindow() {
         s.LanguageFileName = applied.languageFileName;
         terminal_.MarkDataChanged();
     }
+    // Status panel 3 (the vendor's web address) is one of the targets.
     ApplyCaptions(&window_, applied.captions);
-    if (applied.complete) {
-        window_.statusPanel(3)->setText(terminal_.Message(kStatusPanel3Line) + QStringLiteral(": ") +
-                                        QString::fromLatin1(kVendorWebAddress));
-    }
+    qtTranslation_.Use(QtTranslationLanguage(s.LanguageIndex, !s.LanguageFileName.isEmpty()));
     UpdateWindowTitle();
     emit terminal_.notifications.catalogueApplied();
 }
@@ -221,9 +218,12 @@ bool MainController::FormCloseQuery() {
     if (!CloseProgramAllowed(terminal_, closedBySignal_)) {
         return false;
     }
-    if (settingsMode_ != nullptr && !settingsMode_->Leave(closedBySignal_)) {
-        return false;
+    // Nothing after the close password holds the close up: what the settings page holds is
+    // applied as far as it can be without asking.
+    if (settingsMode_ != nullptr) {
+        settingsMode_->ApplyOnClose();
     }
+    RememberNormalWindow(terminal_, window_);
     terminal_.services.storage().SaveData(terminal_);
     return true;
 }
@@ -279,6 +279,7 @@ void MainController::CreatePages() {
     hallAccess_ = new HallAccessControl(terminal_, *hallPage_, timers_, this);
     scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, *hallAccess_, this);
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
+    new ClockCardPolling(terminal_, *timers_.Timer1, *hallOrders_, this);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);

@@ -8,6 +8,7 @@
 #include "app/main_timers.h"
 #include "checks/devices/device_setup.h"
 #include "i18n/caption_targets.h"
+#include "i18n/qt_translation.h"
 
 namespace qv {
 
@@ -77,6 +78,7 @@ class MainController : public QObject {
     TAForm1& window_;
     MainTimers timers_;
     std::vector<CaptionTarget> captionTargets_;
+    QtOwnTranslation qtTranslation_;  // Qt's standard buttons speak the catalogue's language
     std::unique_ptr<ActionLogFile> actionLog_;
     std::unique_ptr<LocalFileStorage> storage_;
     std::unique_ptr<DeviceHost> devices_;

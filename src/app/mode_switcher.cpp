@@ -45,8 +45,16 @@ void ModeSwitcher::EnterStartupMode() {
 }
 
 bool ModeSwitcher::EnterMode(int mode, bool ask) {
-    if (mode != kModeSettings && pages_.settings != nullptr && !pages_.settings->Leave()) {
-        return false;
+    if (mode != kModeSettings && pages_.settings != nullptr && pages_.settings->IsCurrent()) {
+        // The mode's password comes before the page is applied: a refusal leaves the page, and
+        // what was typed on it, as they are.
+        if (ask && ModePasswordDenied(terminal_, mode)) {
+            return false;
+        }
+        ask = false;
+        if (!pages_.settings->Leave()) {
+            return false;
+        }
     }
     const ModeEntryPlan plan = EnterWorkMode(terminal_, mode, ask);
     if (!plan.entered) {

@@ -34,8 +34,9 @@ class ModeSwitcher : public QObject {
     void setPages(const Pages& pages) { pages_ = pages; }
 
     // Enters work mode 0..4, asking its password when `ask` is set. What was changed on the settings
-    // page is applied as that page is left; a refused password there, or for the mode, leaves the
-    // window as it was. Returns whether the mode was entered.
+    // page is applied as that page is left, after the mode's password was given; a refused password
+    // there, or for the mode, leaves the window and the page as they were. Returns whether the mode
+    // was entered.
     bool EnterMode(int mode, bool ask);
     // The tool bar and the mode of a fresh start: the welcome page or the stored mode.
     void EnterStartupMode();

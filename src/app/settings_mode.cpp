@@ -42,8 +42,12 @@ void SettingsMode::Fill() {
     page_->linkBar()->setFocus();
 }
 
-bool SettingsMode::Leave(bool closingBySignal) {
-    if (terminal_.run.CurrentMode != kModeSettings || window_.currentPage() == MainPage::Welcome) {
+bool SettingsMode::IsCurrent() const {
+    return terminal_.run.CurrentMode == kModeSettings && window_.currentPage() != MainPage::Welcome;
+}
+
+bool SettingsMode::Leave() {
+    if (!IsCurrent()) {
         return true;
     }
     HallPage* hall = controller_.hallPage();
@@ -56,7 +60,7 @@ bool SettingsMode::Leave(bool closingBySignal) {
         hall->RebuildAfterTableCountChange();
     }
     if (!result.accepted) {
-        return closingBySignal;
+        return false;
     }
     if (terminal_.settings.LanguageIndex != languageBefore ||
         terminal_.settings.LanguageFileName != languageFileBefore) {
@@ -64,6 +68,17 @@ bool SettingsMode::Leave(bool closingBySignal) {
     }
     ApplyToWindow();
     return true;
+}
+
+void SettingsMode::ApplyOnClose() {
+    if (!IsCurrent()) {
+        return;
+    }
+    // The window goes: the settings are stored and saved, not put on the screens.
+    HallPage* hall = controller_.hallPage();
+    CheckTabStrip noTabs;
+    ApplyEditedSettingsOnClose(terminal_, page_->Gathered(terminal_.settings),
+                               hall != nullptr ? hall->tabStrip() : noTabs);
 }
 
 // What follows the settings on the window: the screens, the title, the tool bar of a dedicated

@@ -18,10 +18,15 @@ class SettingsMode : public QObject {
 
     SettingsPage* page() const { return page_; }
 
+    // Whether the settings page is the mode the person works in.
+    bool IsCurrent() const;
     // Applies the page while the settings mode is current. Returns false when a password was
-    // refused: the person stays on the page with what was typed. `closingBySignal` discards a
-    // refused page instead, so that the system's close is never held up.
-    bool Leave(bool closingBySignal = false);
+    // refused or the table count question was answered no: the person stays on the page with
+    // what was typed.
+    bool Leave();
+    // Applies what the page holds as the program closes, asking nothing and showing nothing: what
+    // would need the person is left as it was and named in the logs (ApplyEditedSettingsOnClose).
+    void ApplyOnClose();
     // Fills every control from the current settings and focuses the link bar.
     void Fill();
 

@@ -9,23 +9,45 @@
 
 namespace qv {
 
-void EnterKioskState(Terminal& terminal, TAForm1& window) {
+namespace {
+
+// The normal window's place and size go into the settings that the data file keeps.
+void RememberWindowGeometry(Terminal& terminal, const QRect& geometry) {
     Settings& s = terminal.settings;
+    if (!geometry.isValid()) {
+        return;
+    }
+    if (s.WindowLeft != geometry.left() || s.WindowTop != geometry.top() ||
+        s.WindowWidth != geometry.width() || s.WindowHeight != geometry.height()) {
+        s.WindowLeft = geometry.left();
+        s.WindowTop = geometry.top();
+        s.WindowWidth = geometry.width();
+        s.WindowHeight = geometry.height();
+        terminal.MarkDataChanged();
+    }
+}
+
+}  // namespace
+
+void EnterKioskState(Terminal& terminal, TAForm1& window) {
     const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     const QRect screenRect = screen != nullptr ? screen->geometry() : QRect();
     const QRect current = window.geometry();
     if (!screenRect.isValid() || current != screenRect) {
         // Remember the normal window to come back to.
-        if (s.WindowLeft != current.left() || s.WindowTop != current.top() ||
-            s.WindowWidth != current.width() || s.WindowHeight != current.height()) {
-            s.WindowLeft = current.left();
-            s.WindowTop = current.top();
-            s.WindowWidth = current.width();
-            s.WindowHeight = current.height();
-            terminal.MarkDataChanged();
-        }
+        RememberWindowGeometry(terminal, current);
     }
     window.enterKioskState();
+}
+
+void RememberNormalWindow(Terminal& terminal, const TAForm1& window) {
+    // The kiosk state keeps the normal window it remembered on entering it.
+    if (window.isKioskState()) {
+        return;
+    }
+    // A maximised window comes back maximised by the person; its normal size is what is kept.
+    const bool normal = !window.isMaximized() && !window.isFullScreen() && !window.isMinimized();
+    RememberWindowGeometry(terminal, normal ? window.geometry() : window.normalGeometry());
 }
 
 void EnterNormalState(const Terminal& terminal, TAForm1& window) {

@@ -193,14 +193,14 @@ void ActionLogFile::Write(int code, int objectKind, Integer /*objectId*/, const 
     }
 }
 
-void LogSettingsApplied(Terminal& terminal, bool loggingWasOn) {
+void LogSettingsApplied(Terminal& terminal, bool loggingWasOn, const QString& text) {
     const bool loggingOn = terminal.settings.CheckBox_VestiLog;
     if (loggingWasOn && !loggingOn) {
         LogAction(terminal, kLogLoggingSwitchedOff);
     } else if (!loggingWasOn && loggingOn) {
         LogAction(terminal, kLogLoggingSwitchedOn);
     }
-    LogAction(terminal, kLogSettingsApplied);
+    LogAction(terminal, kLogSettingsApplied, kLogObjectNone, 0, text);
 }
 
 TrimLogResult TrimLog(Terminal& terminal, const AtomicWriteOptions& writeOptions) {

@@ -89,8 +89,9 @@ class ActionLogFile final : public ActionLog {
 };
 
 // The entries of applying the settings: logging switched off (written although it is now off) or
-// on, when `CheckBox_VestiLog` changed from `loggingWasOn`, then the settings applied.
-void LogSettingsApplied(Terminal& terminal, bool loggingWasOn);
+// on, when `CheckBox_VestiLog` changed from `loggingWasOn`, then the settings applied, with `text`
+// (what was left unapplied, when anything was).
+void LogSettingsApplied(Terminal& terminal, bool loggingWasOn, const QString& text = {});
 
 struct TrimLogResult {
     int kept = 0;

@@ -1,6 +1,8 @@
 #include "hall/access.h"
 
 #include <QObject>
+#include <QScopeGuard>
+#include <algorithm>
 #include <utility>
 
 #include "i18n/message_catalogue.h"
@@ -58,14 +60,45 @@ std::optional<QString> AskForCode(Terminal& terminal) {
     if (!settings.CheckBox_IspSensor && settings.CheckBox_IspPaswPK) {
         const QString caption = terminal.Message(kMsgStaffIdentification);
         TerminalServices& services = terminal.services;
+        // The card window reads the reader itself while it is open.
+        const bool wasOpen = std::exchange(terminal.hall.CardWindowOpen, true);
+        const auto closed = qScopeGuard([&terminal, wasOpen] { terminal.hall.CardWindowOpen = wasOpen; });
         return terminal.prompts().AskStaffCard(caption,
                                                services.HasCardReader() ? &services.cardReader() : nullptr);
     }
-    return terminal.prompts().AskPassword(terminal.Message(kMsgEnterPassword));
+    return terminal.prompts().AskPassword(terminal.texts.CheckedCaption(
+        kMsgEnterPassword, kDialogCaptionLimit, QStringLiteral("Введите пароль")));
 }
 
 bool HasTextButNoDigit(const QString& text) {
     return !text.isEmpty() && DigitsOnly(text).isEmpty();
+}
+
+bool Refused(const PasswordApplyResult& result, PasswordSwitch which) {
+    return std::find(result.refused.begin(), result.refused.end(), which) != result.refused.end();
+}
+
+// Every password and the service code keep their digits, and a switch left without passwords is
+// stored as off; the guards that `result` refused are left as they are.
+void ReducePasswordsToDigits(Settings& settings, PasswordApplyResult& result) {
+    for (const PasswordSwitchEntry& entry : kSwitchTable) {
+        if (Refused(result, entry.which)) {
+            continue;
+        }
+        settings.*entry.first = DigitsOnly(settings.*entry.first);
+        if (entry.second != nullptr) {
+            settings.*entry.second = DigitsOnly(settings.*entry.second);
+        }
+        const bool bothEmpty = (settings.*entry.first).isEmpty() &&
+                               (entry.second == nullptr || (settings.*entry.second).isEmpty());
+        if (settings.*entry.enabled && bothEmpty) {
+            settings.*entry.enabled = false;
+            result.switchedOff.push_back(entry.which);
+        }
+    }
+    if (!result.serviceCodeRefused) {
+        settings.ServiceCode = DigitsOnly(settings.ServiceCode);
+    }
 }
 
 }  // namespace
@@ -187,20 +220,29 @@ PasswordApplyResult ValidatePasswordsOnApply(Settings& settings, const MessageCa
         result.accepted = false;
         return result;
     }
+    ReducePasswordsToDigits(settings, result);
+    return result;
+}
 
-    for (const PasswordSwitchEntry& entry : kSwitchTable) {
-        settings.*entry.first = DigitsOnly(settings.*entry.first);
+PasswordApplyResult ApplyPasswordsKeepingRefused(Settings& edited, const Settings& stored,
+                                                 const MessageCatalogue& texts) {
+    PasswordApplyResult result = ValidatePasswordsOnApply(edited, texts);
+    if (result.accepted) {
+        return result;
+    }
+    for (const PasswordSwitch which : result.refused) {
+        const PasswordSwitchEntry& entry = SwitchEntry(which);
+        edited.*entry.enabled = stored.*entry.enabled;
+        edited.*entry.first = stored.*entry.first;
         if (entry.second != nullptr) {
-            settings.*entry.second = DigitsOnly(settings.*entry.second);
-        }
-        const bool bothEmpty = (settings.*entry.first).isEmpty() &&
-                               (entry.second == nullptr || (settings.*entry.second).isEmpty());
-        if (settings.*entry.enabled && bothEmpty) {
-            settings.*entry.enabled = false;
-            result.switchedOff.push_back(entry.which);
+            edited.*entry.second = stored.*entry.second;
         }
     }
-    settings.ServiceCode = DigitsOnly(settings.ServiceCode);
+    if (result.serviceCodeRefused) {
+        edited.ServiceCode = stored.ServiceCode;
+    }
+    // What is stored stays exactly as it is, even when it has no digit itself.
+    ReducePasswordsToDigits(edited, result);
     return result;
 }
 

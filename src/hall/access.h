@@ -129,6 +129,13 @@ struct PasswordApplyResult {
 // digits, and a switch whose passwords are both empty is stored as off.
 PasswordApplyResult ValidatePasswordsOnApply(Settings& settings, const MessageCatalogue& texts);
 
+// The same without refusing the whole page, for a close that asks nothing: a guard with a password
+// that has no digit keeps what `stored` holds (its switch and both passwords), and so does the
+// service code; every other password is applied as above. `refused` (and `messages`) name what was
+// kept back; `accepted` is false when anything was.
+PasswordApplyResult ApplyPasswordsKeepingRefused(Settings& edited, const Settings& stored,
+                                                 const MessageCatalogue& texts);
+
 // Whether the program may close now. A close requested by the system (SIGTERM, SIGINT) is never
 // held up; otherwise the close-program password is asked when its switch is on.
 bool CloseProgramAllowed(Terminal& terminal, bool requestedBySignal);

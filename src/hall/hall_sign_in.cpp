@@ -374,6 +374,8 @@ HallAccessPlan PickStaffMember(Terminal& terminal, int item, bool comboEnabled) 
         Log(terminal, kLogWaiterChanged, memberId, text);
     }
     check.ID_OB = memberId;
+    // The table's buttons show whose table it is (staff colours).
+    emit terminal.notifications.tableChanged(terminal.hall.CurrentTableIndex);
     return plan;
 }
 

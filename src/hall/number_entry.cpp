@@ -5,6 +5,30 @@
 
 namespace qv {
 
+std::optional<NumberEntryKeyPress> NumberEntryKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey == Qt::Key_Control || qtKey == Qt::Key_PageUp || qtKey == Qt::Key_PageDown ||
+        (qtKey == Qt::Key_Plus && modifiers.testFlag(Qt::KeypadModifier))) {
+        return NumberEntryKeyPress{NumberEntryKey::StartTable};
+    }
+    if (qtKey == Qt::Key_Shift) {
+        return NumberEntryKeyPress{NumberEntryKey::StartModifier};
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return NumberEntryKeyPress{NumberEntryKey::Digit, qtKey - Qt::Key_0};
+    }
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) {
+        return NumberEntryKeyPress{NumberEntryKey::Enter};
+    }
+    return std::nullopt;
+}
+
+bool KeyboardNumberEntry::Takes(NumberEntryKey key) const {
+    if (!active_) {
+        return false;
+    }
+    return key == NumberEntryKey::Digit || (key == NumberEntryKey::Enter && !digits_.isEmpty());
+}
+
 std::optional<FinishedNumber> KeyboardNumberEntry::KeyPressed(NumberEntryKey key, int digit,
                                                               long long nowMs) {
     if (!active_) {
@@ -14,6 +38,9 @@ std::optional<FinishedNumber> KeyboardNumberEntry::KeyPressed(NumberEntryKey key
             startedMs_ = nowMs;
             lastEventMs_ = nowMs;
         }
+        return std::nullopt;
+    }
+    if (key == NumberEntryKey::Enter && digits_.isEmpty()) {
         return std::nullopt;
     }
     // The keyboard hook sees some keys twice; the copy carries the very same time.

@@ -2,10 +2,13 @@
 
 // The number typed on the keyboard in the hall: Ctrl, Page Up, Page Down or the numeric-pad "+"
 // start a table number, Shift a modifier number; up to three digits follow, and Enter or 1.5
-// seconds after the start end the entry. The caller passes the time of every event in and opens the
-// table or applies the modifier that a finished entry names.
+// seconds after the start end the entry. An entry takes Enter only once it holds a digit: until
+// then Enter (and Ctrl+Enter, Ctrl having started the entry) goes on to its command. The caller
+// passes the time of every event in and opens the table or applies the modifier that a finished
+// entry names.
 
 #include <QString>
+#include <Qt>
 #include <optional>
 
 namespace qv {
@@ -21,8 +24,19 @@ enum class NumberEntryKey {
     StartTable,     // Ctrl, Page Up, Page Down, numeric-pad "+"
     StartModifier,  // Shift
     Digit,          // 0..9 of the main row or of the numeric pad
-    Enter,
+    Enter,          // Return, or Enter of the numeric pad
 };
+
+// A key of the keyboard as the entry sees it.
+struct NumberEntryKeyPress {
+    NumberEntryKey key = NumberEntryKey::Enter;
+    int digit = 0;  // for NumberEntryKey::Digit
+
+    bool operator==(const NumberEntryKeyPress&) const = default;
+};
+
+// The entry's meaning of a Qt key with its modifiers; none for a key the entry never listens to.
+std::optional<NumberEntryKeyPress> NumberEntryKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
 enum class NumberEntryKind { Table, Modifier };
 
@@ -36,8 +50,12 @@ struct FinishedNumber {
 
 class KeyboardNumberEntry {
   public:
-    // A key event at `nowMs` (a monotonic clock). Returns the entry that Enter finished.
+    // A key event at `nowMs` (a monotonic clock). Returns the entry that Enter finished. Enter
+    // before the first digit is not the entry's and changes nothing.
     std::optional<FinishedNumber> KeyPressed(NumberEntryKey key, int digit, long long nowMs);
+    // Whether the running entry takes `key` for itself, so that it goes no further (to no shortcut,
+    // no widget): its digits, and Enter once a digit is typed. A start key is always let through.
+    bool Takes(NumberEntryKey key) const;
     // The clock moved on: an entry started kNumberEntryMs or longer ago finishes.
     std::optional<FinishedNumber> TimePassed(long long nowMs);
 

@@ -40,7 +40,7 @@ OrderRef EditableCurrentOrder(Terminal& terminal) {
 }
 
 bool PercentServiceMethod(const Settings& settings) {
-    return settings.ServiceChargeKind == kServicePercent;
+    return EffectiveServiceMethod(settings) == kServicePercent;
 }
 
 void MarkOrderChanged(Terminal& terminal, AListStol& order, bool linesChanged) {

@@ -36,7 +36,8 @@ class AdditionsSuspension {
 // not a delivery. Empty otherwise.
 OrderRef EditableCurrentOrder(Terminal& terminal);
 
-// The service charge is a percent of the order (ServiceChargeKind).
+// The service charge is a percent of the order (EffectiveServiceMethod: per guest without guests
+// counts as percent).
 bool PercentServiceMethod(const Settings& settings);
 
 // A change of the check: `DAT_IZM` becomes now and it is to be written. When lines changed the

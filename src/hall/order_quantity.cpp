@@ -101,8 +101,10 @@ bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, Q
         }
     }
     AListBl* const dish = FindDish(terminal, line.ID);
-    // More of a counted dish needs the stock to cover it, as an addition does.
+    // More of a counted dish needs the stock to cover it. A refused raise is never silent: the person
+    // gets the message a dish that runs out gives, and the line stays as it was.
     if (!reducing && dish != nullptr && !StockCovers(s, *dish, difference)) {
+        ShowDishRunOut(terminal);
         return false;
     }
     const bool recorded = reducing && RemovalIsRecorded(s, order, line, left);
@@ -135,8 +137,10 @@ bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip, Q
             line.DAT_OTM = kNotReady;
         }
         LogAction(terminal, kLogDishQuantityCorrected, kLogObjectDish, line.ID,
-                  TableCheckText(tableIndex, checkIndex) + QStringLiteral(" - ") +
-                      QuantityText(old, separator) + QStringLiteral(" -> ") + QuantityText(left, separator));
+                  ActionLogEntryText(kLogObjectDish, line.Naim,
+                                     TableCheckText(tableIndex, checkIndex) + QStringLiteral(" - ") +
+                                         QuantityText(old, separator) + QStringLiteral(" -> ") +
+                                         QuantityText(left, separator)));
         const Real total = OrderTotals(s, order, separator).total;
         ShowLineOnCustomerDisplay(terminal, line.Naim, RoundMoney(s, line.Kol * line.Cena, separator), total);
     } else {

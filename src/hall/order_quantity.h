@@ -26,9 +26,11 @@ std::optional<Real> QuantityFromEntry(const QString& entry, Real old,
 // control) or an input box. Reducing a line already sent, or one of a printed bill, asks the
 // removal password when its switch is on; a reduction may be recorded as a removal (the removal
 // window may cancel it), sends a refusal to the kitchen for what it had received beyond the new
-// quantity, and gives stock back. An increase needs the stock to cover it. A quantity of 0 or below
-// removes the line; an emptied check gives way to the first check of the table with lines. Returns
-// whether the quantity changed.
+// quantity, and gives stock back. An increase takes stock and needs the stock to cover it: when it
+// does not, the person is told the dish has run out and nothing changes. The log entry of a changed
+// quantity names the dish, the table and check, and the old and new quantities. A quantity of 0 or
+// below removes the line; an emptied check gives way to the first check of the table with lines.
+// Returns whether the quantity changed.
 bool CorrectQuantity(Terminal& terminal, int focusedRow, CheckTabStrip& strip,
                      QChar separator = SystemDecimalSeparator());
 

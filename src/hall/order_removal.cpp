@@ -68,6 +68,27 @@ bool RemoveOneLine(Terminal& terminal, AListStol& order, int index, std::vector<
     return true;
 }
 
+bool AnyLineAccounted(const Settings& settings, const AListStol& order) {
+    return std::any_of(order.PLStol.begin(), order.PLStol.end(),
+                       [&](const auto& line) { return RemovalAccountedFor(settings, line->Otvets); });
+}
+
+// Removing the whole order goes through the removal accounting (the reason asked once, the history
+// saved once) when a line of the order is accounted for and either every removal counts, the bill
+// was printed once, or the order holds a sent quantity (`sent`, the sum over its lines).
+bool WholeOrderRemovalAccounted(const Settings& settings, const AListStol& order, Real sent) {
+    return AnyLineAccounted(settings, order) &&
+           (!settings.CheckBox_VnUdBlChek || order.BPChekR || IsSentQuantity(sent));
+}
+
+// Of a whole order only the accounted lines the guest may have had are recorded: those of a printed
+// bill, or those the kitchen received something of. With `CheckBox_VnUdBlChek` off the accounting
+// still takes place, yet an unsent line of an unprinted bill is not recorded.
+bool LineOfWholeOrderRecorded(const Settings& settings, const AListStol& order, const AListStolB& line) {
+    return line.Kol >= 0.001 && RemovalAccountedFor(settings, line.Otvets) &&
+           (order.BPChekR || IsSentQuantity(line.BilPet));
+}
+
 void PrintRefusals(Terminal& terminal, const std::vector<RefusalItem>& refusals) {
     if (!refusals.empty()) {
         terminal.services.kitchen().PrintRefusal(terminal, refusals);
@@ -193,21 +214,16 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip) {
     const int tableIndex = terminal.hall.CurrentTableIndex;
     const int checkIndex = terminal.hall.CurrentCheckIndex;
 
-    // Each line is recorded by the same rule as when it is removed alone.
-    std::vector<const AListStolB*> recorded;
-    for (const auto& line : order.PLStol) {
-        if (line->Kol >= 0.001 && RemovalIsRecorded(s, order, *line, 0)) {
-            recorded.push_back(line.get());
-        }
-    }
-    if (!recorded.empty()) {
+    if (WholeOrderRemovalAccounted(s, order, sent)) {
         const std::optional<RemovalReasonChoice> reason = AskRemovalReasonWhenWanted(terminal);
         if (!reason) {
             return false;
         }
-        for (const AListStolB* line : recorded) {
-            RecordRemovedDish(terminal, tableIndex, order, *line, RoundQuantity(line->Kol), *reason, false,
-                              false);
+        for (const auto& line : order.PLStol) {
+            if (LineOfWholeOrderRecorded(s, order, *line)) {
+                RecordRemovedDish(terminal, tableIndex, order, *line, RoundQuantity(line->Kol), *reason,
+                                  false, false);
+            }
         }
         terminal.services.storage().SaveHistory(terminal);
     }

@@ -50,7 +50,10 @@ void RecordRemovedDish(Terminal& terminal, int tableIndex, const AListStol& orde
 bool RemoveSelectedLines(Terminal& terminal, const std::vector<int>& selectedRows, CheckTabStrip& strip);
 
 // "Удалить весь заказ": removes every line of the current order and resets the check, which keeps
-// its waiter. Returns whether the order was removed.
+// its waiter. With accounting on for one of its lines, and every removal counting, the bill printed
+// once or something sent, the removal window is asked once (cancel keeps the order) and the
+// accounted lines of a printed bill, or with a sent quantity, are recorded whole. Returns whether
+// the order was removed.
 bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip);
 
 }  // namespace qv

@@ -19,8 +19,24 @@ constexpr Real kLeastSplitQuantity = 2;
 // Quantities are kept to three decimals: values closer than this are equal.
 constexpr Real kQuantityTolerance = 0.0005;
 
+// A new portion of `source`: a line of the dish as the menu gives it now, the modifier of the
+// source and nothing else of it (no notes, no ready mark, no kitchen note).
+std::unique_ptr<AListStolB> NewPortion(const Settings& settings, const AListBl& dish,
+                                       const AListStolB& source, Real quantity, TDateTime now) {
+    auto part = std::make_unique<AListStolB>();
+    InitOrderLine(*part);
+    FillLineFromDish(*part, dish);
+    part->Modif = source.Modif;
+    part->IDModif = source.IDModif;
+    part->DAT_IZM = now;
+    part->Kol = quantity;
+    part->Cena = RoundMoney(settings, dish.Cena);
+    return part;
+}
+
 // Splits one line: it keeps one portion and the rest follows as new lines at the end of `lines`.
-void SplitLine(AListStolB& line, OwnedList<AListStolB>& lines, TDateTime now) {
+void SplitLine(const Settings& settings, const AListBl& dish, AListStolB& line, OwnedList<AListStolB>& lines,
+               TDateTime now) {
     Real rest = RoundQuantity(line.Kol - 1);
     Real carriedSent = std::max<Real>(0, RoundQuantity(line.BilPet - 1));
     Real carriedReady = std::max<Real>(0, RoundQuantity(line.GotBl - 1));
@@ -30,11 +46,9 @@ void SplitLine(AListStolB& line, OwnedList<AListStolB>& lines, TDateTime now) {
     const AListStolB source = line;
     while (rest >= kLeastQuantity) {
         const Real portion = std::min<Real>(1, rest);
-        auto part = std::make_unique<AListStolB>(source);
-        part->Kol = portion;
+        auto part = NewPortion(settings, dish, source, portion, now);
         part->BilPet = std::min(portion, carriedSent);
         part->GotBl = std::min(portion, carriedReady);
-        part->DAT_IZM = now;
         lines.push_back(std::move(part));
         rest = RoundQuantity(rest - portion);
         carriedSent = std::max<Real>(0, RoundQuantity(carriedSent - 1));
@@ -58,10 +72,11 @@ bool SplitLines(Terminal& terminal, const std::vector<int>& selectedRows) {
     bool split = false;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         AListStolB& line = *order.PLStol[*it];
-        if (line.Kol < kLeastSplitQuantity - kQuantityTolerance || FindDish(terminal, line.ID) == nullptr) {
+        const AListBl* const dish = FindDish(terminal, line.ID);
+        if (line.Kol < kLeastSplitQuantity - kQuantityTolerance || dish == nullptr) {
             continue;
         }
-        SplitLine(line, order.PLStol, now);
+        SplitLine(terminal.settings, *dish, line, order.PLStol, now);
         split = true;
     }
     if (!split) {

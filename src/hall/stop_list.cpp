@@ -29,17 +29,21 @@ bool StockCovers(const Settings& settings, const AListBl& dish, Real quantity) {
     return !StockCounted(settings, dish) || dish.KolSL - quantity > -kQuantityTolerance;
 }
 
+void ShowDishRunOut(Terminal& terminal) {
+    QString text = terminal.Message(kMsgDishRunOut);
+    if (terminal.settings.CheckBox_NulOtklBl) {
+        text += QLatin1Char(' ') + terminal.Message(kMsgLeavesTheMenu);
+    }
+    ShowWarning(terminal, text, MessageKind::Information);
+}
+
 void TakeStock(Terminal& terminal, AListBl& dish, Real quantity) {
     const Settings& s = terminal.settings;
     if (!StockCounted(s, dish) || quantity <= 0) {
         return;
     }
     if (std::abs(dish.KolSL - quantity) < kQuantityTolerance) {
-        QString text = terminal.Message(kMsgDishRunOut);
-        if (s.CheckBox_NulOtklBl) {
-            text += QLatin1Char(' ') + terminal.Message(kMsgLeavesTheMenu);
-        }
-        ShowWarning(terminal, text, MessageKind::Information);
+        ShowDishRunOut(terminal);
         if (s.CheckBox_NulOtklBl && dish.Blud_Isp) {
             dish.Blud_Isp = false;
             dish.Blud_Izm = true;

@@ -20,9 +20,13 @@ bool StockCounted(const Settings& settings, const AListBl& dish);
 // stock left covers it.
 bool StockCovers(const Settings& settings, const AListBl& dish, Real quantity);
 
+// Tells the person the dish has run out and, with `CheckBox_NulOtklBl`, that it leaves the menu:
+// the one stock message, whether the last of a dish was just taken or more was asked than is left.
+void ShowDishRunOut(Terminal& terminal);
+
 // Takes `quantity` of a counted dish from its stock. When it takes the last of it, the person is
-// told the dish has run out and, with `CheckBox_NulOtklBl`, that it leaves the menu: it is then
-// switched off and the menu is rebuilt. In file mode the local data file is to be rewritten.
+// told so (ShowDishRunOut) and, with `CheckBox_NulOtklBl`, the dish is switched off and the menu is
+// rebuilt. In file mode the local data file is to be rewritten.
 void TakeStock(Terminal& terminal, AListBl& dish, Real quantity);
 
 // Gives `quantity` of the dish with this id back to its stock (file mode; the database keeps the

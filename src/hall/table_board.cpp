@@ -369,7 +369,7 @@ bool ChooseGuests(Terminal& terminal, int item) {
     ref.order->Klient = static_cast<Byte>(guests);
     ref.order->DAT_IZM = CurrentTime(terminal);
     ref.order->ZapBD = false;
-    if (s.CheckBox_NadbObsluz && s.ServiceChargeKind == kServicePerGuest) {
+    if (s.CheckBox_NadbObsluz && EffectiveServiceMethod(s) == kServicePerGuest) {
         emit terminal.notifications.orderViewChanged();
     }
     return true;

@@ -1,5 +1,7 @@
 #include "hall/table_board_properties.h"
 
+#include <algorithm>
+
 #include "model/text_cleaning.h"
 
 #include <QtGlobal>
@@ -98,6 +100,18 @@ bool ApplyTableProperties(Terminal& terminal, int tableIndex, const TablePropert
         emit terminal.notifications.orderViewChanged();
     }
     return true;
+}
+
+bool TableCountChangeNeedsConsent(const Terminal& terminal, int newCount) {
+    const Settings& settings = terminal.settings;
+    if (qBound(1, newCount, kMaxBoardTables) == BoardTableCount(settings)) {
+        return false;
+    }
+    if (IsFileMode(settings)) {
+        return true;
+    }
+    return std::any_of(terminal.hall.TableList.begin(), terminal.hall.TableList.end(),
+                       [](const auto& table) { return table != nullptr && TableLineCount(*table) > 0; });
 }
 
 TableCountChange ChangeTableCount(Terminal& terminal, int newCount, CheckTabStrip& strip) {

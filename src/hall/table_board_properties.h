@@ -64,4 +64,9 @@ enum class TableCountChange { Unchanged, Cancelled, Changed };
 // with the next refresh. Table 0 is then opened.
 TableCountChange ChangeTableCount(Terminal& terminal, int newCount, CheckTabStrip& strip);
 
+// Whether ChangeTableCount to `newCount` needs more than the change itself: in file mode it asks the
+// person, in database mode it empties the tables, which matters when one of them holds lines. A
+// count the board already shows needs nothing.
+bool TableCountChangeNeedsConsent(const Terminal& terminal, int newCount);
+
 }  // namespace qv

@@ -65,8 +65,21 @@ bool RefreshTimerWanted(const Settings& settings, int mode) {
            (mode == kModeKitchen && settings.CheckBox_AvtoObovK);
 }
 
+bool ModePasswordDenied(Terminal& terminal, int mode) {
+    switch (mode) {
+        case kModeAdministrator:
+            return CheckPassword(terminal, PasswordSwitch::Administrator);
+        case kModeCashClosing:
+            return CheckPassword(terminal, PasswordSwitch::CashClosing);
+        case kModeSettings:
+            return SettingsModeDenied(terminal);
+        default:
+            return false;
+    }
+}
+
 ModeEntryPlan EnterAdministratorMode(Terminal& terminal, bool ask) {
-    if (ask && CheckPassword(terminal, PasswordSwitch::Administrator)) {
+    if (ask && ModePasswordDenied(terminal, kModeAdministrator)) {
         return {};
     }
     const Settings& settings = terminal.settings;
@@ -127,7 +140,7 @@ ModeEntryPlan EnterKitchenMode(Terminal& terminal) {
 }
 
 ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask) {
-    if (ask && CheckPassword(terminal, PasswordSwitch::CashClosing)) {
+    if (ask && ModePasswordDenied(terminal, kModeCashClosing)) {
         return {};
     }
     // Shared data are pulled in only when coming from the hall or the kitchen, where they change.
@@ -139,7 +152,7 @@ ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask) {
 }
 
 ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask) {
-    if (ask && SettingsModeDenied(terminal)) {
+    if (ask && ModePasswordDenied(terminal, kModeSettings)) {
         return {};
     }
     ModeEntryPlan plan = BeginEntry(terminal, kModeSettings, true);

@@ -70,6 +70,10 @@ ModeEntryPlan EnterKitchenMode(Terminal& terminal);
 ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask);
 ModeEntryPlan EnterSettingsMode(Terminal& terminal, bool ask);
 
+// Asks the password that guards entering `mode` (administrator, cash closing, settings with its
+// service code); the hall and the kitchen have none. Returns true when entry is DENIED.
+bool ModePasswordDenied(Terminal& terminal, int mode);
+
 // The entry of mode 0..4 by number; nothing for another number.
 ModeEntryPlan EnterWorkMode(Terminal& terminal, int mode, bool ask);
 

@@ -65,7 +65,7 @@ AppliedLanguage ApplyLanguage(MessageCatalogue& catalogue, FixedTexts& fixedText
     for (const ResolvedCaption& caption : resolved) {
         if (caption.property == CaptionProperty::Fixed) {
             fixedTexts.Take(caption.line, caption.text);
-        } else {
+        } else if (caption.property != CaptionProperty::CheckOnly) {
             applied.captions.push_back(caption);
         }
     }

@@ -33,7 +33,8 @@ QString FillCatalogue(MessageCatalogue& catalogue, const LanguageChoice& choice)
 
 struct AppliedLanguage {
     QString languageFileName;               // the setting afterwards, see FillCatalogue
-    std::vector<ResolvedCaption> captions;  // widget captions to set, in order (fixed tables excluded)
+    std::vector<ResolvedCaption> captions;  // widget captions to set, in order (fixed-table and
+                                            // check-only targets excluded)
     bool complete = false;                  // every target got its text
 };
 

@@ -72,6 +72,8 @@ bool ParseProperty(const QString& property, CaptionTarget& target, QString* erro
         target.property = CaptionProperty::WindowTitle;
     } else if (property == QStringLiteral("placeholder")) {
         target.property = CaptionProperty::Placeholder;
+    } else if (property == QStringLiteral("checkOnly")) {
+        target.property = CaptionProperty::CheckOnly;
     } else if (const auto tab = ParseIndex(property, QStringLiteral("tab"))) {
         target.property = CaptionProperty::Tab;
         target.index = *tab;

@@ -25,6 +25,8 @@ enum class CaptionProperty {
     Item,         // text of entry `index` of a combo box or list
     Placeholder,  // placeholder text of an edit field
     Fixed,        // entry `index` of one of the fixed tables, not a widget
+    CheckOnly,    // checked in its place but set on nothing here: the title of a dialog that takes its
+                  // caption itself when it opens, or a target of a screen not built yet
 };
 
 // One row of the table. A row naming a range of lines stands for one target per line.

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -27,20 +28,27 @@ constexpr std::array<BuiltInLanguage, 12> kLanguages{{
     {11, "  ქართული", "ka", "", ""},
 }};
 
-constexpr std::array<LanguageSelectorEntry, 12> kSelector{{
-    {"  Русский", 0},
-    {"  English", 1},
-    {"  Azərbaycanca", 10},
-    {"  հայերեն", 7},
-    {"  Беларускi", 3},
-    {"  Български", 8},
-    {"  ქართული", 11},
-    {"  Қазақ", 9},
-    {"  Монгол хэл", 5},
-    {"  Polski", 6},
-    {"  Ўзбекча", 2},
-    {"  Український", 4},
-}};
+// The full selector order of the twelve languages; only those with a catalogue of their own show.
+constexpr std::array<int, 12> kSelectorOrder{0, 1, 10, 7, 3, 8, 11, 9, 5, 6, 2, 4};
+
+constexpr char kLanguageFileEntryText[] = "  Файл языка";
+
+std::vector<LanguageSelectorEntry> BuildSelector() {
+    std::vector<LanguageSelectorEntry> entries;
+    for (const int index : kSelectorOrder) {
+        const BuiltInLanguage& language = kLanguages[static_cast<std::size_t>(index)];
+        if (HasOwnCatalogue(language)) {
+            entries.push_back({language.selectorText, language.index});
+        }
+    }
+    entries.push_back({kLanguageFileEntryText, kLanguageFileEntry});
+    return entries;
+}
+
+const std::vector<LanguageSelectorEntry>& Selector() {
+    static const std::vector<LanguageSelectorEntry> entries = BuildSelector();
+    return entries;
+}
 
 }  // namespace
 
@@ -55,22 +63,34 @@ const BuiltInLanguage* FindBuiltInLanguage(int index) {
     return &kLanguages[static_cast<std::size_t>(index)];
 }
 
+bool HasOwnCatalogue(const BuiltInLanguage& language) {
+    return *language.catalogueFile != '\0';
+}
+
 std::span<const LanguageSelectorEntry> LanguageSelectorEntries() {
-    return kSelector;
+    return Selector();
 }
 
 int SelectorPositionOfLanguage(int languageIndex) {
-    for (std::size_t i = 0; i < kSelector.size(); ++i) {
-        if (kSelector[i].languageIndex == languageIndex) {
+    if (languageIndex == kLanguageFileEntry) {
+        return -1;
+    }
+    const std::vector<LanguageSelectorEntry>& entries = Selector();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].languageIndex == languageIndex) {
             return static_cast<int>(i);
         }
     }
     return -1;
 }
 
+int SelectorPositionOfLanguageFile() {
+    return static_cast<int>(Selector().size()) - 1;
+}
+
 QString BuiltInCatalogueFile(int languageIndex) {
     const BuiltInLanguage* language = FindBuiltInLanguage(languageIndex);
-    if (language == nullptr || *language->catalogueFile == '\0') {
+    if (language == nullptr || !HasOwnCatalogue(*language)) {
         language = FindBuiltInLanguage(kRussianLanguage);
     }
     return QString::fromUtf8(language->catalogueFile);

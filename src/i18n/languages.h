@@ -31,17 +31,32 @@ std::span<const BuiltInLanguage> BuiltInLanguages();
 // The language for `index`, or nullptr for an index without a built-in language (12..15 and beyond).
 const BuiltInLanguage* FindBuiltInLanguage(int index);
 
-// One entry of the language selector (`OfficeComboBox_lang`); the index, not the position, is stored.
+// Whether the language has a catalogue of its own (a file under the built-in folder).
+bool HasOwnCatalogue(const BuiltInLanguage& language);
+
+// The selector's value of its language-file entry: not a language index, so it is never stored.
+inline constexpr int kLanguageFileEntry = -1;
+
+// One entry of the language selector (`OfficeComboBox_lang`): a built-in language, whose index, not
+// its position, is what is stored, or the language-file entry, which stands for the language file
+// named in `Edit_lang`.
 struct LanguageSelectorEntry {
     const char* text = "";  // UTF-8, with its two leading blanks
-    int languageIndex = 0;
+    int languageIndex = 0;  // kLanguageFileEntry for the language-file entry
+    bool languageFile() const { return languageIndex == kLanguageFileEntry; }
 };
 
-// The selector's entries in their display order.
+// The selector's entries in their display order: the built-in languages that have a catalogue of
+// their own, in the order of the full list of twelve (Русский, English, Azərbaycanca, …), then the
+// language-file entry. A language shows once its catalogue is named in the language table; its
+// index is the same whether it shows or not, so a stored index stays valid.
 std::span<const LanguageSelectorEntry> LanguageSelectorEntries();
 
-// Position of `languageIndex` in the selector, or -1 when it has no entry.
+// Position of `languageIndex` in the selector, or -1 when it has no entry there (no catalogue of its
+// own yet, or not a built-in language).
 int SelectorPositionOfLanguage(int languageIndex);
+// Position of the language-file entry: the last one.
+int SelectorPositionOfLanguageFile();
 
 // File name (under the built-in folder) of the catalogue used for `languageIndex`: the language's own
 // when it has one, the Russian catalogue for every other index, so no index gives an empty catalogue.

@@ -12,10 +12,12 @@ QString CatalogueErrorText(int line) {
 
 void MessageCatalogue::SetLines(QStringList lines) {
     lines_ = std::move(lines);
+    reportedLines_.clear();
 }
 
 void MessageCatalogue::Clear() {
     lines_.clear();
+    reportedLines_.clear();
 }
 
 QString MessageCatalogue::Message(int n) const {
@@ -42,8 +44,27 @@ QString MessageCatalogue::CheckedMessageOrEmpty(int n, int maxLength) const {
     return text;
 }
 
+std::optional<QString> MessageCatalogue::CheckedCaption(int n, int maxLength) const {
+    QString text = Message(n);
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    if (text.size() > maxLength) {
+        if (!reportedLines_.contains(n)) {
+            ReportCatalogueError(n);
+        }
+        return std::nullopt;
+    }
+    return text;
+}
+
+QString MessageCatalogue::CheckedCaption(int n, int maxLength, const QString& builtIn) const {
+    return CheckedCaption(n, maxLength).value_or(builtIn);
+}
+
 void MessageCatalogue::ReportCatalogueError(int line) const {
     catalogueError_ = true;
+    reportedLines_.insert(line);
     const QString text = CatalogueErrorText(line);
     if (reporter_) {
         reporter_(text);

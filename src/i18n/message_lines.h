@@ -45,6 +45,7 @@ inline constexpr int kMsgQuantityCorrection = 258;  // "Коррекция ко�
 inline constexpr int kMsgDishType = 266;            // "Тип блюда"
 inline constexpr int kMsgWrongPrice = 272;          // "Цена записана неверно."
 inline constexpr int kMsgEnterPassword = 279;       // "Введите пароль"
+inline constexpr int kMsgChooseColour = 285;        // "Выбор цвета"
 inline constexpr int kMsgNote = 297;                // "Примечание"
 inline constexpr int kMsgCookLater = 298;           // "Попозже"
 inline constexpr int kMsgTakeAway = 299;            // "На вынос"

@@ -34,6 +34,8 @@ struct HallState {
     QString LastEnteredCode;  // digits of the last password or card code entered
     bool HallSignedOut = false;
     bool OrderEditLocked = false;
+    // A card window is open and reads the card reader itself: nobody else asks the reader meanwhile.
+    bool CardWindowOpen = false;
 
     OrderEditingState editing;
 };

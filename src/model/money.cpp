@@ -354,6 +354,34 @@ OrderSums SumOrderLines(const Settings& settings, const AListStol& order, QChar 
     return sums;
 }
 
+ServiceChargeMethod EffectiveServiceMethod(const Settings& settings) {
+    switch (settings.ServiceChargeKind) {
+        case kServiceFixedAmount:
+            return kServiceFixedAmount;
+        case kServicePerGuest:
+            // Without a number of guests in the orders there is nothing to multiply by.
+            return settings.CheckBox_Klient ? kServicePerGuest : kServicePercent;
+        default:
+            return kServicePercent;
+    }
+}
+
+void ResolveServiceMethodOnApply(Settings& settings) {
+    constexpr Real kMaxServicePercent = 100;
+    constexpr Real kPercentWhenTooLarge = 10;
+    const ServiceChargeMethod method = EffectiveServiceMethod(settings);
+    settings.ServiceChargeKind = method;
+    if (method != kServicePercent) {
+        return;
+    }
+    Real value = settings.ServiceChargeValue;
+    if (!std::isfinite(value) || value < 0) {
+        value = 0;
+    }
+    value = std::trunc(value);
+    settings.ServiceChargeValue = value > kMaxServicePercent ? kPercentWhenTooLarge : value;
+}
+
 Real ServiceChargeBase(const Settings& settings, const OrderSums& sums) {
     const Real base = (settings.Radio_MetdRashObs1 != 0 ? sums.before : sums.after) - sums.exempt;
     // Exempt lines count at their full price; when they carry a discount of their own the base
@@ -370,7 +398,7 @@ OrderSums OrderTotals(const Settings& settings, AListStol& order, QChar separato
         if (!order.IzmObsl) {
             const Real value = settings.ServiceChargeValue;
             Real charge = 0;
-            switch (settings.ServiceChargeKind) {
+            switch (EffectiveServiceMethod(settings)) {
                 case kServiceFixedAmount:
                     charge = value;
                     break;
@@ -379,8 +407,6 @@ OrderSums OrderTotals(const Settings& settings, AListStol& order, QChar separato
                     break;
                 case kServicePerGuest:
                     charge = value * order.Klient;
-                    break;
-                default:
                     break;
             }
             charge = RoundMoney(settings, charge, separator);

@@ -35,6 +35,17 @@ enum ServiceChargeMethod : std::uint8_t {
     kServicePerGuest = 2,
 };
 
+// The method the service charge is computed by, the one resolution every computation of the charge
+// uses: the stored `ServiceChargeKind`, except that per guest works as percent while the number of
+// guests is not recorded (`CheckBox_Klient` off), and a kind outside 0..2 counts as percent, the
+// kind the settings correction gives it on reading.
+ServiceChargeMethod EffectiveServiceMethod(const Settings& settings);
+
+// The service method and value as the settings page's choice is applied: the kind becomes the
+// effective method, and for percent the value becomes a whole number 0..100 (a value above 100
+// becomes 10); the other methods keep any non-negative real.
+void ResolveServiceMethodOnApply(Settings& settings);
+
 // The decimal separator of the system's number format ("," or "."), what people read and type.
 QChar SystemDecimalSeparator();
 

@@ -5,50 +5,55 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
 #include "app/main_controller.h"
+#include "app/settings_page_program.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
+#include "i18n/apply_language.h"
+#include "i18n/caption_targets.h"
+#include "i18n/languages.h"
+#include "i18n/message_catalogue.h"
+#include "model/colour.h"
+#include "model/money.h"
 #include "model/terminal.h"
-#include "support/action_log_reading.h"
-#include "support/running_window.h"
+#include "support/modal_dialog.h"
 #include "support/scripted_prompts.h"
+#include "ui/common/caption_applier.h"
 #include "ui/main/main_window.h"
+#include "ui/settings/colour_button.h"
 
 namespace qv {
 namespace {
 
 using test::ScriptedPrompts;
 
-struct Program : test::RunningWindow {
-    void start() {
-        terminal.settings.CheckBox_PokPriv = false;
-        terminal.settings.WorkMode = 4;  // start on the settings page
-        RunningWindow::start();
-        ASSERT_EQ(window.currentPage(), MainPage::Settings);
-    }
-    void type(const char* edit, const QString& text) {
-        QLineEdit* field = find<QLineEdit>(edit);
-        field->clear();
-        QTest::keyClicks(field, text);
-    }
-    std::vector<int> logCodes() { return test::ActionLogCodes(ActionLogFilePath(terminal)); }
-};
+using Program = test::SettingsPageProgram;
 
 TEST(SettingsPage, SwitchesSetOnThePageGuardTheModesAfterLeavingIt) {
     Program program;
     program.start();
-    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text(), QStringLiteral("Пароли"));
+    // The link bar stands for the settings tabs: its captions are centred in width 16.
+    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(0)->text(),
+              CentreText(QStringLiteral("Основные"), 16));
+    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text().trimmed(),
+              QStringLiteral("Пароли"));
 
     // The password edits follow their switch.
     QCheckBox* adminSwitch = program.find<QCheckBox>("CheckBox_ParolA");
@@ -148,8 +153,182 @@ TEST(SettingsPage, AnotherLanguageChosenOnThePageTakesOverTheWindow) {
     languages->setCurrentIndex(languages->findData(1));  // English
     program.click("ToolButton_Hall");
     EXPECT_EQ(program.terminal.settings.LanguageIndex, 1);
-    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text(), QStringLiteral("Passwords"));
+    EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text().trimmed(),
+              QStringLiteral("Passwords"));
     EXPECT_EQ(program.terminal.Message(657), QStringLiteral("Passwords"));
+}
+
+TEST(SettingsPage, TheSelectorOffersOnlyTheLanguagesThatExistAndTheLanguageFile) {
+    Program program;
+    program.start();
+    QComboBox* languages = program.find<QComboBox>("OfficeComboBox_lang");
+    struct Entry {
+        QString text;
+        int data;
+    };
+    const Entry expected[] = {
+        {QStringLiteral("Русский"), 0},
+        {QStringLiteral("English"), 1},
+        {QStringLiteral("Файл языка"), kLanguageFileEntry},  // captioned like its label
+    };
+    ASSERT_EQ(languages->count(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < languages->count(); ++i) {
+        EXPECT_EQ(languages->itemText(i), expected[i].text) << i;
+        EXPECT_EQ(languages->itemData(i).toInt(), expected[i].data) << i;
+    }
+    EXPECT_EQ(languages->currentIndex(), 0);
+
+    // A language file named on the page shows as the file entry; the built-in language stays stored.
+    QLineEdit* file = program.find<QLineEdit>("Edit_lang");
+    file->setText(QStringLiteral("missing.lng"));
+    EXPECT_EQ(languages->currentIndex(), 2);
+    file->clear();
+    EXPECT_EQ(languages->currentIndex(), 0);
+    // Choosing a built-in language replaces the file.
+    file->setText(QStringLiteral("missing.lng"));
+    languages->setCurrentIndex(1);
+    EXPECT_TRUE(file->text().isEmpty());
+    languages->setCurrentIndex(0);
+
+    // A stored index whose language is not offered yet shows no entry and stays as it was.
+    program.click("ToolButton_Hall");
+    program.terminal.settings.LanguageIndex = 5;
+    program.click("ToolButton_Settings");
+    EXPECT_EQ(languages->currentIndex(), -1);
+    program.click("ToolButton_Hall");
+    EXPECT_EQ(program.terminal.settings.LanguageIndex, 5);
+    EXPECT_TRUE(program.terminal.settings.LanguageFileName.isEmpty());
+}
+
+TEST(SettingsPage, ServiceMethodCaptionAboveOrdersAndTableColoursAreAppliedAndKeptOverARestart) {
+    const QTemporaryDir folder;
+    const QColor chosen(0x12, 0x34, 0x56);
+    {
+        Program program(folder.path());
+        program.start();
+        struct Caption {
+            const char* name;
+            const char* text;
+        };
+        const Caption captions[] = {
+            {"CheckBox_NadbObsluz", "Использовать надбавку за обслуживание"},
+            {"RadioBox_NadbProc", "проценты"},
+            {"RadioBox_NadbRub", "руб."},
+            {"RadioBox_NadbKolKl", "на клиента"},
+            {"Label_NadZ", "В программе надпись над заказам"},
+            {"CheckBox_IspCvOf", "Использовать"},
+            {"ColorButton_Neopl", "Неоплачиваемый"},
+            {"ColorButton_PslPetServis", "После печати Сервис-Чека"},
+            {"ColorButton_PslPet", "После печати Чека"},
+            {"ColorButton_Dostavka", "Цвет столика"},
+            {"ColorButton_CvBron", "Цвет столика"},
+        };
+        for (const Caption& caption : captions) {
+            QWidget* widget = program.find<QWidget>(caption.name);
+            ASSERT_NE(widget, nullptr) << caption.name;
+            QString text;
+            if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                text = group->title();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                text = button->text();
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                text = label->text();
+            }
+            EXPECT_EQ(text, QString::fromUtf8(caption.text)) << caption.name;
+        }
+
+        // Filled from the defaults.
+        EXPECT_TRUE(program.find<QRadioButton>("RadioBox_NadbProc")->isChecked());
+        EXPECT_EQ(program.find<QLineEdit>("Edit_NadZ")->text(), QStringLiteral("Заказ столика №"));
+        EXPECT_EQ(program.find<ColourButton>("ColorButton_Neopl")->colour(), 0x000000);
+        EXPECT_EQ(program.find<ColourButton>("ColorButton_CvBron")->colour(), 0xFFFFFF);
+        EXPECT_FALSE(program.find<QCheckBox>("CheckBox_IspCvOf")->isChecked());
+
+        // The barman / waiter section holds them.
+        program.find<QListWidget>("LinkBar_Nastr")->setCurrentRow(1);
+        program.find<QCheckBox>("CheckBox_Klient")->setChecked(true);
+        program.find<QGroupBox>("CheckBox_NadbObsluz")->setChecked(true);
+        program.find<QRadioButton>("RadioBox_NadbKolKl")->click();
+        program.find<QDoubleSpinBox>("SpinEdit_NadbObsluz")->setValue(50);
+        program.find<QLineEdit>("Edit_NadZ")->setText(QStringLiteral("Столик"));
+        program.find<QCheckBox>("CheckBox_IspCvOf")->setChecked(true);
+        {
+            // The colour dialog, titled through the checked lookup, sets the colour.
+            const test::ModalAnswer answer([&chosen](QWidget* dialog) {
+                auto* colours = qobject_cast<QColorDialog*>(dialog);
+                ASSERT_NE(colours, nullptr);
+                EXPECT_EQ(colours->windowTitle(), QStringLiteral("Выбор цвета"));
+                colours->setCurrentColor(chosen);
+                colours->accept();
+            });
+            QTest::mouseClick(program.find<ColourButton>("ColorButton_Neopl"), Qt::LeftButton);
+        }
+        program.find<ColourButton>("ColorButton_PslPetServis")->setColour(0x0000FF);
+        program.find<ColourButton>("ColorButton_PslPet")->setColour(0x00FF00);
+        program.find<ColourButton>("ColorButton_Dostavka")->setColour(0xFF0000);
+        program.find<ColourButton>("ColorButton_CvBron")->setColour(0x00FFFF);
+
+        program.click("ToolButton_Hall");
+        ASSERT_EQ(program.window.currentPage(), MainPage::Hall);
+        const Settings& s = program.terminal.settings;
+        EXPECT_TRUE(s.CheckBox_NadbObsluz);
+        EXPECT_EQ(s.ServiceChargeKind, kServicePerGuest);
+        EXPECT_DOUBLE_EQ(s.ServiceChargeValue, 50);
+        EXPECT_EQ(s.BookingCaption, QStringLiteral("Столик"));
+        EXPECT_TRUE(s.CheckBox_IspCvOf);
+        EXPECT_EQ(s.ColorButton_Neopl, FromQColor(chosen));
+        EXPECT_EQ(s.ColorButton_PslPetServis, 0x0000FF);
+        EXPECT_EQ(s.ColorButton_PslPet, 0x00FF00);
+        EXPECT_EQ(s.ColorButton_Dostavka, 0xFF0000);
+        EXPECT_EQ(s.ColorButton_CvBron, 0x00FFFF);
+    }
+    {
+        // The next start reads them back, and the page shows them.
+        Program program(folder.path());
+        program.RunningWindow::start();
+        const Settings& s = program.terminal.settings;
+        EXPECT_EQ(s.ServiceChargeKind, kServicePerGuest);
+        EXPECT_DOUBLE_EQ(s.ServiceChargeValue, 50);
+        EXPECT_EQ(s.BookingCaption, QStringLiteral("Столик"));
+        EXPECT_TRUE(s.CheckBox_IspCvOf);
+        EXPECT_EQ(s.ColorButton_Neopl, FromQColor(chosen));
+        EXPECT_EQ(s.ColorButton_CvBron, 0x00FFFF);
+        program.click("ToolButton_Settings");
+        ASSERT_EQ(program.window.currentPage(), MainPage::Settings);
+        EXPECT_TRUE(program.find<QRadioButton>("RadioBox_NadbKolKl")->isChecked());
+        EXPECT_DOUBLE_EQ(program.find<QDoubleSpinBox>("SpinEdit_NadbObsluz")->value(), 50);
+        EXPECT_EQ(program.find<QLineEdit>("Edit_NadZ")->text(), QStringLiteral("Столик"));
+        EXPECT_EQ(program.find<ColourButton>("ColorButton_PslPet")->colour(), 0x00FF00);
+
+        // Per guest without guests counted is applied as the percent it works as.
+        program.find<QCheckBox>("CheckBox_Klient")->setChecked(false);
+        program.click("ToolButton_Hall");
+        EXPECT_EQ(s.ServiceChargeKind, kServicePercent);
+        EXPECT_DOUBLE_EQ(s.ServiceChargeValue, 50);
+        program.click("ToolButton_Settings");
+        EXPECT_TRUE(program.find<QRadioButton>("RadioBox_NadbProc")->isChecked());
+
+        // Switching to percent makes the value a whole number of at most 100.
+        program.find<QRadioButton>("RadioBox_NadbRub")->click();
+        program.find<QDoubleSpinBox>("SpinEdit_NadbObsluz")->setValue(150.25);
+        program.find<QRadioButton>("RadioBox_NadbProc")->click();
+        EXPECT_DOUBLE_EQ(program.find<QDoubleSpinBox>("SpinEdit_NadbObsluz")->value(), 10);
+    }
+}
+
+// Every target of the caption table that is set on the window names a widget of it: the check-only
+// ones (dialogs that caption themselves, screens not built yet) are the only ones without.
+TEST(SettingsPage, EveryCaptionTargetOfTheWindowFindsItsWidget) {
+    Program program;
+    program.start();
+    const CaptionTargetsParse targets = LoadCaptionTargets();
+    ASSERT_TRUE(targets.ok()) << targets.error.toStdString();
+    MessageCatalogue catalogue;
+    FixedTexts fixed;
+    LanguageChoice choice;
+    const AppliedLanguage applied = ApplyLanguage(catalogue, fixed, choice, targets.targets);
+    EXPECT_TRUE(applied.complete);
+    EXPECT_EQ(ApplyCaptions(&program.window, applied.captions), 0);
 }
 
 }  // namespace

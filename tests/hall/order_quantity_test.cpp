@@ -57,7 +57,7 @@ TEST_F(QuantityTest, PlusTwoRaisesThreeToFive) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].code, kLogDishQuantityCorrected);
     EXPECT_EQ(logged[0].objectId, kSoupId);
-    EXPECT_EQ(logged[0].text, QStringLiteral("5.1 - 3 -> 5"));
+    EXPECT_EQ(logged[0].text, QStringLiteral("Борщ - 5.1 - 3 -> 5"));
     ASSERT_EQ(displayed.size(), 1u);
     EXPECT_TRUE(displayed[0].first.endsWith(QStringLiteral("500.00")));
     EXPECT_EQ(syncs, 1);

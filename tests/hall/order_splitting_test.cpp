@@ -1,5 +1,5 @@
-// Splitting lines into single portions: the portions, the price kept, sent and ready quantities
-// shared out, and the stock left alone.
+// Splitting lines into single portions: the portions, the split line's price kept and the menu
+// price for the new ones, sent and ready quantities shared out, and the stock left alone.
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
@@ -27,7 +27,7 @@ class SplittingTest : public OrderEditingTest {
     }
 };
 
-TEST_F(SplittingTest, ThreeAndAHalfGiveOneOneOneAndAHalfAtTheLinesOwnPrice) {
+TEST_F(SplittingTest, ThreeAndAHalfGiveOneOneOneAndAHalfNewOnesAtTheMenuPrice) {
     // With the database and orders added at once, the command ends with a refresh cycle.
     terminal.settings.DataMode = kDatabaseMode;
     AListStolB& line = PutLine(2, 0, kSoupId, 3.5, 2.5);
@@ -46,14 +46,16 @@ TEST_F(SplittingTest, ThreeAndAHalfGiveOneOneOneAndAHalfAtTheLinesOwnPrice) {
     EXPECT_EQ(Quantities(check), (std::vector<Real>{1, 1, 1, 0.5}));
     EXPECT_EQ(Sent(), (std::vector<Real>{1, 1, 0.5, 0}));
     std::vector<Real> ready;
+    std::vector<Real> prices;
     for (const auto& part : check.PLStol) {
-        EXPECT_EQ(part->Cena, 90);
+        prices.push_back(part->Cena);
         EXPECT_EQ(part->ID, kSoupId);
         EXPECT_EQ(part->Modif, QStringLiteral("без сметаны"));
         EXPECT_EQ(part->IDModif, 4);
         ready.push_back(part->GotBl);
     }
     EXPECT_EQ(ready, (std::vector<Real>{1, 0.2, 0, 0}));
+    EXPECT_EQ(prices, (std::vector<Real>{90, 120, 120, 120}));
     EXPECT_DOUBLE_EQ(Dish(kSoupId).KolSL, 0);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_FALSE(check.ZapBD);

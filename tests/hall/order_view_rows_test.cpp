@@ -121,6 +121,17 @@ TEST_F(OrderViewTest, PerGuestServiceFollowsTheGuests) {
     EXPECT_EQ(view.guestItem, 4);
 }
 
+TEST_F(OrderViewTest, PerGuestServiceWithoutGuestCountingWorksAsPercent) {
+    UseService(kServicePerGuest, 10);
+    terminal.settings.CheckBox_Klient = false;
+    Current().Klient = 3;
+    const OrderView view = Rebuild();
+    // 10 % of the 300.00 of the lines, whatever the guests stored in the check.
+    EXPECT_DOUBLE_EQ(view.sums.serviceAmount, 30);
+    EXPECT_DOUBLE_EQ(view.total, 330);
+    EXPECT_EQ(view.rows[view.lineCount + 1].kind, Kind::Service);
+}
+
 TEST_F(OrderViewTest, AServiceChargeSetByHandStays) {
     UseService(kServicePercent, 10);
     Current().Obsluz = 12.5;

@@ -9,38 +9,15 @@
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
 #include "hall/settings_apply.h"
+#include "hall/settings_apply_fixture.h"
 #include "hall/table_board.h"
+#include "model/money.h"
 #include "model/terminal.h"
-#include "storage/local_file_storage.h"
-#include "support/scripted_prompts.h"
 
 namespace qv {
 namespace {
 
-struct Fixture {
-    QTemporaryDir home;
-    Terminal terminal;
-    test::ScriptedPrompts script;
-    ActionLogFile logFile{terminal};
-    LocalFileStorage storage;
-    Fixture() {
-        terminal.Paths = ProgramPaths::FromFolder(home.path());
-        terminal.SetPrompts(&script);
-        terminal.services.Connect(static_cast<ActionLog*>(&logFile));
-        terminal.services.Connect(static_cast<Storage*>(&storage));
-    }
-    ~Fixture() { terminal.SetPrompts(nullptr); }
-    QList<int> logCodes() const {
-        QFile file(ActionLogFilePath(terminal));
-        QList<int> codes;
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const auto& record : ParseActionLog(file.readAll()).records) {
-                codes << record.code;
-            }
-        }
-        return codes;
-    }
-};
+using Fixture = test::SettingsApplyFixture;
 
 TEST(SettingsApply, APasswordWithoutDigitsRefusesEverythingAndSavesNothing) {
     Fixture f;
@@ -95,6 +72,42 @@ TEST(SettingsApply, AcceptedSettingsAreStoredLoggedAndSaved) {
         reread.Paths = f.terminal.Paths;
         LoadLocalData(reread);
         EXPECT_EQ(reread.settings.PasEdit_ParolA2, QStringLiteral("456")) << c.what;
+    }
+}
+
+TEST(SettingsApply, TheServiceMethodIsStoredAsItWorks) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool guests;
+        double value;
+        int storedKind;
+        double storedValue;
+    };
+    const Case cases[] = {
+        {"per guest with guests counted", kServicePerGuest, true, 50.5, kServicePerGuest, 50.5},
+        {"per guest without guests: percent", kServicePerGuest, false, 50.5, kServicePercent, 50},
+        {"per guest without guests, too large a percent", kServicePerGuest, false, 150, kServicePercent, 10},
+        {"fixed amount", kServiceFixedAmount, false, 150.25, kServiceFixedAmount, 150.25},
+        {"percent", kServicePercent, true, 12.7, kServicePercent, 12},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        Settings edited = f.terminal.settings;
+        edited.CheckBox_NadbObsluz = true;
+        edited.ServiceChargeKind = static_cast<std::uint8_t>(c.kind);
+        edited.CheckBox_Klient = c.guests;
+        edited.ServiceChargeValue = c.value;
+        CheckTabStrip strip;
+        ASSERT_TRUE(ApplyEditedSettings(f.terminal, edited, strip).accepted) << c.what;
+        EXPECT_EQ(f.terminal.settings.ServiceChargeKind, c.storedKind) << c.what;
+        EXPECT_DOUBLE_EQ(f.terminal.settings.ServiceChargeValue, c.storedValue) << c.what;
+
+        Terminal reread;
+        reread.Paths = f.terminal.Paths;
+        LoadLocalData(reread);
+        EXPECT_EQ(reread.settings.ServiceChargeKind, c.storedKind) << c.what;
+        EXPECT_DOUBLE_EQ(reread.settings.ServiceChargeValue, c.storedValue) << c.what;
     }
 }
 

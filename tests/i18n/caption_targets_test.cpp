@@ -3,10 +3,17 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "i18n/apply_language.h"
 #include "i18n/caption_targets.h"
 #include "i18n/language_fixtures.h"
+#include "i18n/languages.h"
 #include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 
 namespace qv {
 namespace {
@@ -28,6 +35,7 @@ TEST(CaptionTargetsParse, EveryPropertyKind) {
                                            "300\t20\tComboBox_Sort\titem:4\n"
                                            "301\t20\tEdit_Find\tplaceholder\n"
                                            "83\t50\tMenuItem_Tip5\tsuffix: 1\n"
+                                           "284\t30\tSkinDialog\tcheckOnly\n"
                                            "36..37\t30\t-\tfixed:weekdays\n"
                                            "493\t40\t-\tfixed:counters"));
     ASSERT_TRUE(parse.ok()) << parse.error.toStdString();
@@ -50,6 +58,7 @@ TEST(CaptionTargetsParse, EveryPropertyKind) {
         {300, 20, "ComboBox_Sort", CaptionProperty::Item, 4, false, ""},
         {301, 20, "Edit_Find", CaptionProperty::Placeholder, -1, false, ""},
         {83, 50, "MenuItem_Tip5", CaptionProperty::Text, -1, false, " 1"},
+        {284, 30, "SkinDialog", CaptionProperty::CheckOnly, -1, false, ""},
         {36, 30, "", CaptionProperty::Fixed, 2, false, ""},
         {37, 30, "", CaptionProperty::Fixed, 3, false, ""},
         {493, 40, "", CaptionProperty::Fixed, 4, false, ""},
@@ -66,8 +75,8 @@ TEST(CaptionTargetsParse, EveryPropertyKind) {
         EXPECT_EQ(t.centred, e.centred) << i;
         EXPECT_EQ(t.suffix, QString::fromLatin1(e.suffix)) << i;
     }
-    EXPECT_EQ(parse.targets[10].table, FixedTable::Weekdays);
-    EXPECT_EQ(parse.targets[11].table, FixedTable::Counters);
+    EXPECT_EQ(parse.targets[11].table, FixedTable::Weekdays);
+    EXPECT_EQ(parse.targets[12].table, FixedTable::Counters);
 }
 
 TEST(CaptionTargetsParse, BadRowsAreRefusedWithTheirRowNumberAndNothingIsKept) {
@@ -131,6 +140,115 @@ TEST(CaptionTargetsParse, ShippedTableParsesAndCoversEveryFixedLineOnce) {
     }
     EXPECT_EQ(fixedLines, expectedFixed);
     EXPECT_EQ(toolBar.size(), 5);
+}
+
+// The caption table's leading rows, in their order: each of its rows is a target of the shipped table,
+// with its limit, in the same order; a row naming several lines or several targets stands for each.
+TEST(CaptionTargetsParse, ShippedTableLeadsWithItsFixedRowsInOrderAndLimit) {
+    const CaptionTargetsParse parse = LoadCaptionTargets();
+    ASSERT_TRUE(parse.ok()) << parse.error.toStdString();
+    struct LeadingRow {
+        int line;
+        int limit;
+        const char* target;
+    };
+    std::vector<LeadingRow> leading = {
+        {265, 20, "dish column title"},
+        {260, 40, "dish name title"},
+        {141, 20, "portion title"},
+        {46, 15, "price title"},
+    };
+    for (int line = 22; line <= 33; ++line) {
+        leading.push_back({line, 30, "month names"});
+    }
+    for (int line = 34; line <= 40; ++line) {
+        leading.push_back({line, 30, "weekday names"});
+    }
+    const std::vector<LeadingRow> rest = {
+        {277, 40, "status panel 3"},
+        {279, 30, "caption of the password dialog"},
+        {284, 30, "title of the skin dialog"},
+        {285, 30, "caption of the colour dialog"},
+        {287, 50, "caption of the control panel"},
+        {133, 50, "hint of tool-bar item 0"},
+        {134, 50, "hint of tool-bar item 1"},
+        {252, 40, "menu item add dish"},
+        {253, 40, "menu item change dish"},
+        {254, 40, "menu item delete dish"},
+        {83, 50, "menu items 5..16 of the dish-type pop-up menu"},
+        {146, 20, "first settings tab, centred in width 16"},
+    };
+    leading.insert(leading.end(), rest.begin(), rest.end());
+
+    // Each leading row is found after the one before it.
+    std::size_t from = 0;
+    for (const LeadingRow& row : leading) {
+        std::size_t at = from;
+        while (at < parse.targets.size() && parse.targets[at].line != row.line) {
+            ++at;
+        }
+        ASSERT_LT(at, parse.targets.size())
+            << "line " << row.line << " (" << row.target << ") missing or out of its order";
+        EXPECT_EQ(parse.targets[at].limit, row.limit) << "line " << row.line << " (" << row.target << ")";
+        from = at + 1;
+    }
+    // Every target of the line has the row's limit, wherever it stands.
+    for (const LeadingRow& row : leading) {
+        for (const CaptionTarget& target : parse.targets) {
+            if (target.line == row.line) {
+                EXPECT_EQ(target.limit, row.limit)
+                    << "line " << row.line << " " << target.objectName.toStdString();
+            }
+        }
+    }
+    // The first settings tab is centred.
+    const auto firstTab = std::find_if(parse.targets.begin(), parse.targets.end(),
+                                       [](const CaptionTarget& t) { return t.line == 146; });
+    ASSERT_NE(firstTab, parse.targets.end());
+    EXPECT_EQ(firstTab->property, CaptionProperty::Tab);
+    EXPECT_EQ(firstTab->index, 0);
+    EXPECT_TRUE(firstTab->centred);
+    // The hint rows of the tool bar's first two items.
+    for (const auto& [line, name] : {std::pair{133, "ToolButton_Admin"}, std::pair{134, "ToolButton_Hall"}}) {
+        EXPECT_TRUE(std::any_of(parse.targets.begin(), parse.targets.end(), [&](const CaptionTarget& t) {
+            return t.line == line && t.property == CaptionProperty::ToolTip && t.objectName == name;
+        })) << line;
+    }
+}
+
+TEST(CaptionTargetsParse, ShippedLimitsLieBetween8And90AndHoldTheBuiltInTexts) {
+    const CaptionTargetsParse parse = LoadCaptionTargets();
+    ASSERT_TRUE(parse.ok()) << parse.error.toStdString();
+    MessageCatalogue russian;
+    MessageCatalogue english;
+    FixedTexts fixed;
+    ASSERT_TRUE(UseBuiltInLanguage(russian, fixed, 0));
+    ASSERT_TRUE(UseBuiltInLanguage(english, fixed, 1));
+    for (const CaptionTarget& target : parse.targets) {
+        const std::string where = std::to_string(target.line) + " " + target.objectName.toStdString();
+        EXPECT_GE(target.limit, 8) << where;
+        EXPECT_LE(target.limit, 90) << where;
+        for (const MessageCatalogue* catalogue : {&russian, &english}) {
+            const QString text = catalogue->Message(target.line);
+            EXPECT_FALSE(text.isEmpty()) << where;
+            EXPECT_LE(text.size(), target.limit) << where;
+        }
+    }
+    // The dialogs that take their captions themselves check them with the table's limit.
+    for (const int line : {kMsgEnterPassword, kMsgChooseColour}) {
+        const auto row = std::find_if(parse.targets.begin(), parse.targets.end(),
+                                      [line](const CaptionTarget& t) { return t.line == line; });
+        ASSERT_NE(row, parse.targets.end()) << line;
+        EXPECT_EQ(row->property, CaptionProperty::CheckOnly) << line;
+        EXPECT_EQ(row->limit, kDialogCaptionLimit) << line;
+    }
+    // The selector's language-file entry gets the words of its label.
+    const auto fileEntry = std::find_if(
+        parse.targets.begin(), parse.targets.end(),
+        [](const CaptionTarget& t) { return t.objectName == QStringLiteral("OfficeComboBox_lang"); });
+    ASSERT_NE(fileEntry, parse.targets.end());
+    EXPECT_EQ(fileEntry->property, CaptionProperty::Item);
+    EXPECT_EQ(fileEntry->index, SelectorPositionOfLanguageFile());
 }
 
 // Five targets over a small catalogue whose lines hold their own number.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "i18n/language_fixtures.h"
 #include "i18n/message_catalogue.h"
 
@@ -43,6 +45,51 @@ TEST(CatalogueMessage, CheckedLookupsReportOnlyLinesLongerThanTheLimit) {
     ASSERT_EQ(log.texts.size(), 2);
     EXPECT_EQ(log.texts[0], CatalogueErrorText(2));
     EXPECT_EQ(log.texts[1], CatalogueErrorText(2));
+}
+
+// The lookup of the dialogs that take their captions when they open: a usable line, or the dialog's
+// own caption; a line too long is reported once for as long as these lines are in use.
+TEST(CatalogueMessage, DialogCaptionsFallBackAndReportALongLineOnce) {
+    ErrorLog log;
+    MessageCatalogue catalogue = ThreeLines(log);
+    struct Case {
+        int line;
+        int limit;
+        std::optional<QString> caption;
+    };
+    const Case cases[] = {
+        {1, 5, QStringLiteral("12345")},  // exactly at the limit
+        {1, 8, QStringLiteral("12345")},  // within it
+        {2, 5, std::nullopt},             // one over: reported
+        {3, 30, std::nullopt},            // missing: not an error
+        {-1, 30, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(catalogue.CheckedCaption(c.line, c.limit), c.caption) << c.line << " " << c.limit;
+        EXPECT_EQ(catalogue.CheckedCaption(c.line, c.limit, QStringLiteral("own")),
+                  c.caption.value_or(QStringLiteral("own")))
+            << c.line;
+    }
+    // Line 3 (0-based 2) was looked up four times and reported once.
+    ASSERT_EQ(log.texts.size(), 1);
+    EXPECT_EQ(log.texts[0], CatalogueErrorText(2));
+    EXPECT_TRUE(catalogue.HasCatalogueError());
+
+    // A line the window's captions already reported is not reported again by a dialog.
+    catalogue.SetLines({QStringLiteral("Русский"), QStringLiteral("1234567")});
+    log.texts.clear();
+    EXPECT_TRUE(catalogue.CheckedMessageOrEmpty(1, 5).isEmpty());
+    EXPECT_EQ(catalogue.CheckedCaption(1, 5, QStringLiteral("own")), QStringLiteral("own"));
+    EXPECT_EQ(log.texts.size(), 1);
+
+    // New lines, or the error cleared, and the dialog reports it again, once.
+    catalogue.ClearCatalogueError();
+    EXPECT_FALSE(catalogue.CheckedCaption(1, 5).has_value());
+    EXPECT_FALSE(catalogue.CheckedCaption(1, 5).has_value());
+    EXPECT_EQ(log.texts.size(), 2);
+    catalogue.SetLines({QStringLiteral("Русский"), QStringLiteral("1234567")});
+    EXPECT_FALSE(catalogue.CheckedCaption(1, 5).has_value());
+    EXPECT_EQ(log.texts.size(), 3);
 }
 
 TEST(CatalogueMessage, ErrorTextNamesTheLineFromOneInBothLanguages) {

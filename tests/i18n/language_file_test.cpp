@@ -232,5 +232,23 @@ TEST(LanguageFileSetting, BareNameOnlyForAFileDirectlyInTheProgramFolder) {
               QStringLiteral("/opt/ua.lng"));
 }
 
+// The two halves of one helper pair agree: what LanguageFileSetting stores for a chosen file,
+// LanguageFilePath reads back as that same file, case kept as the file system keeps it.
+TEST(LanguageFileSetting, TheStoredSettingLeadsBackToTheChosenFile) {
+    const QString folder = QStringLiteral("/opt/pos");
+    const QString chosen[] = {
+        QStringLiteral("/opt/pos/ua.lng"),       QStringLiteral("/opt/pos/UA.LNG"),
+        QStringLiteral("/opt/pos/sub/ua.lng"),   QStringLiteral("/opt/pos/sub/../ua.lng"),
+        QStringLiteral("/OPT/POS/ua.lng"),       QStringLiteral("/opt/Pos/ua.lng"),
+        QStringLiteral("/tmp/elsewhere/ua.lng"), QStringLiteral("/opt/pos2/ua.lng"),
+    };
+    for (const QString& path : chosen) {
+        const QString stored = LanguageFileSetting(path, folder);
+        EXPECT_EQ(LanguageFilePath(stored, folder), QDir::cleanPath(path)) << path.toStdString();
+        EXPECT_EQ(LanguageFilePath(stored, folder + QLatin1Char('/')), QDir::cleanPath(path))
+            << path.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include "i18n/apply_language.h"
 #include "i18n/language_fixtures.h"
@@ -35,17 +38,80 @@ TEST(LanguageTable, TwelveLanguagesByIndexWithTheirSelectorTexts) {
     }
 }
 
-TEST(LanguageTable, SelectorListsEveryLanguageOnceInItsOwnOrder) {
-    const int expectedOrder[] = {0, 1, 10, 7, 3, 8, 11, 9, 5, 6, 2, 4};
+// The selector offers the languages whose catalogue exists, in the selector order of the twelve, and
+// the language-file entry last; every language keeps its own index, shown or not.
+TEST(LanguageTable, SelectorShowsTheLanguagesWithACatalogueAndTheFileEntry) {
+    struct Case {
+        int languageIndex;
+        int position;  // -1: not offered until its catalogue exists
+    };
+    const Case cases[] = {
+        {0, 0},                    // Русский
+        {1, 1},                    // English
+        {10, -1},                  // Azərbaycanca
+        {7, -1},                   // հայերեն
+        {3, -1},                   // Беларускi
+        {8, -1},                   // Български
+        {11, -1},                  // ქართული
+        {9, -1},                   // Қазақ
+        {5, -1},                   // Монгол хэл
+        {6, -1},                   // Polski
+        {2, -1},                   // Ўзбекча
+        {4, -1},                   // Український
+        {12, -1},                  // accepted index without a language
+        {15, -1},                  // the last accepted index
+        {kLanguageFileEntry, -1},  // the file entry is not a language
+    };
     const auto entries = LanguageSelectorEntries();
-    ASSERT_EQ(entries.size(), 12u);
-    for (int position = 0; position < 12; ++position) {
-        const LanguageSelectorEntry& entry = entries[position];
-        EXPECT_EQ(entry.languageIndex, expectedOrder[position]) << position;
-        EXPECT_STREQ(entry.text, FindBuiltInLanguage(entry.languageIndex)->selectorText);
-        EXPECT_EQ(SelectorPositionOfLanguage(entry.languageIndex), position);
+    ASSERT_EQ(entries.size(), 3u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(SelectorPositionOfLanguage(c.languageIndex), c.position) << c.languageIndex;
+        if (c.position >= 0) {
+            const LanguageSelectorEntry& entry = entries[static_cast<std::size_t>(c.position)];
+            EXPECT_EQ(entry.languageIndex, c.languageIndex);
+            EXPECT_FALSE(entry.languageFile());
+            EXPECT_STREQ(entry.text, FindBuiltInLanguage(c.languageIndex)->selectorText);
+        }
     }
-    EXPECT_EQ(SelectorPositionOfLanguage(12), -1);
+    // The language-file entry comes last and stores no index.
+    EXPECT_EQ(SelectorPositionOfLanguageFile(), 2);
+    const LanguageSelectorEntry& file = entries.back();
+    EXPECT_TRUE(file.languageFile());
+    EXPECT_EQ(file.languageIndex, kLanguageFileEntry);
+    EXPECT_EQ(QString::fromUtf8(file.text), QStringLiteral("  Файл языка"));
+}
+
+TEST(LanguageTable, ShownLanguagesFollowTheSelectorOrderOfTheTwelve) {
+    // The selector's order: Русский, English, Azərbaycanca, հայերեն, Беларускi, Български, ქართული, Қазақ,
+    // Монгол хэл, Polski, Ўзбекча, Український.
+    const int fullOrder[] = {0, 1, 10, 7, 3, 8, 11, 9, 5, 6, 2, 4};
+    std::vector<int> expected;
+    for (const int index : fullOrder) {
+        if (HasOwnCatalogue(*FindBuiltInLanguage(index))) {
+            expected.push_back(index);
+        }
+    }
+    std::vector<int> shown;
+    for (const LanguageSelectorEntry& entry : LanguageSelectorEntries()) {
+        if (!entry.languageFile()) {
+            shown.push_back(entry.languageIndex);
+        }
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+}
+
+TEST(LanguageTable, ALanguageHasItsOwnCatalogueExactlyWhenItsFileIsCompiledIn) {
+    const QDir folder(QString::fromLatin1(kBuiltInCatalogueFolder));
+    for (const BuiltInLanguage& language : BuiltInLanguages()) {
+        const bool named = HasOwnCatalogue(language);
+        const bool present = QFile::exists(folder.filePath(QString::fromUtf8(language.code) + ".txt"));
+        EXPECT_EQ(named, present) << language.code;
+        if (named) {
+            EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromUtf8(language.catalogueFile))))
+                << language.code;
+        }
+    }
 }
 
 TEST(LanguageTable, EveryIndexGetsACatalogueRussianWhenItHasNoneOfItsOwn) {

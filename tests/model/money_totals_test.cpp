@@ -124,11 +124,12 @@ TEST(OrderTotalsTest, ServiceChargeByMethodAndBase) {
         {"seven percent after the discount", kServicePercent, 7, 0, true, 4.2, 84.2},
         {"fixed amount", kServiceFixedAmount, 15.5, 1, true, 15.5, 95.5},
         {"per guest", kServicePerGuest, 50, 1, true, 150, 230},
-        {"unknown method", 9, 10, 1, true, 0, 80},
+        {"unknown method counts as percent", 9, 10, 1, true, 8, 88},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settings settings = ServiceOn(c.method, c.value);
+        settings.CheckBox_Klient = true;
         settings.Radio_MetdRashObs1 = static_cast<std::uint8_t>(c.beforeDiscount);
         settings.CheckBox_NadbObslu_NV = c.takeAwayExempt;
         AListStol order = MakeOrder({{2, 40}, {1, 20, false, 0, kNoteTakeAway}}, 20);
@@ -139,6 +140,96 @@ TEST(OrderTotalsTest, ServiceChargeByMethodAndBase) {
         EXPECT_DOUBLE_EQ(order.Obsluz, c.service);
         EXPECT_DOUBLE_EQ(sums.total, c.total);
         EXPECT_FALSE(order.IzmObsl);
+    }
+}
+
+// The one resolution of the service method, as every computation of the charge sees it.
+TEST(EffectiveServiceMethodTest, PerGuestWithoutGuestsIsPercent) {
+    struct Case {
+        int stored;
+        bool guests;  // CheckBox_Klient
+        ServiceChargeMethod effective;
+    };
+    const Case cases[] = {
+        {kServiceFixedAmount, false, kServiceFixedAmount},
+        {kServiceFixedAmount, true, kServiceFixedAmount},
+        {kServicePercent, false, kServicePercent},
+        {kServicePercent, true, kServicePercent},
+        {kServicePerGuest, true, kServicePerGuest},
+        {kServicePerGuest, false, kServicePercent},
+        {3, true, kServicePercent},
+        {255, false, kServicePercent},
+    };
+    for (const Case& c : cases) {
+        Settings settings;
+        settings.ServiceChargeKind = static_cast<std::uint8_t>(c.stored);
+        settings.CheckBox_Klient = c.guests;
+        EXPECT_EQ(EffectiveServiceMethod(settings), c.effective) << c.stored << " guests " << c.guests;
+    }
+}
+
+// The service of one order by every method: 100.00 of which a 20.00 take-away line (exempt), a 20 %
+// order discount, three guests.
+TEST(OrderTotalsTest, ServiceByMethodWithAndWithoutGuestCounting) {
+    struct Case {
+        const char* name;
+        int method;
+        bool guests;         // CheckBox_Klient
+        int beforeDiscount;  // Radio_MetdRashObs1: 1 the lines' sum, 0 the sum after the discount
+        double value;
+        double service;
+        double total;
+    };
+    const Case cases[] = {
+        {"fixed amount", kServiceFixedAmount, true, 1, 15.5, 15.5, 95.5},
+        {"fixed amount, guests not counted", kServiceFixedAmount, false, 1, 15.5, 15.5, 95.5},
+        {"percent of the lines' sum", kServicePercent, true, 1, 10, 8, 88},
+        {"percent of the sum after the discount", kServicePercent, true, 0, 10, 6, 86},
+        {"per guest: 50.00 x 3 guests", kServicePerGuest, true, 1, 50, 150, 230},
+        {"per guest without guest counting: 10 % of the lines' sum", kServicePerGuest, false, 1, 10, 8, 88},
+        {"per guest without guest counting: 10 % after the discount", kServicePerGuest, false, 0, 10, 6, 86},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings settings = ServiceOn(c.method, c.value);
+        settings.CheckBox_Klient = c.guests;
+        settings.Radio_MetdRashObs1 = static_cast<std::uint8_t>(c.beforeDiscount);
+        settings.CheckBox_NadbObslu_NV = true;
+        AListStol order = MakeOrder({{2, 40}, {1, 20, false, 0, kNoteTakeAway}}, 20);
+        order.Klient = 3;
+        const OrderSums sums = OrderTotals(settings, order, kComma);
+        EXPECT_DOUBLE_EQ(sums.serviceAmount, c.service);
+        EXPECT_DOUBLE_EQ(order.Obsluz, c.service);
+        EXPECT_DOUBLE_EQ(sums.total, c.total);
+    }
+}
+
+// Applying the settings page keeps the method as it works, and a percent as a whole 0..100.
+TEST(ResolveServiceMethodOnApplyTest, MethodAndValueAsApplied) {
+    struct Case {
+        int stored;
+        bool guests;
+        double value;
+        int kind;
+        double appliedValue;
+    };
+    const Case cases[] = {
+        {kServiceFixedAmount, false, 150.75, kServiceFixedAmount, 150.75},
+        {kServicePerGuest, true, 50.5, kServicePerGuest, 50.5},
+        {kServicePercent, false, 12.9, kServicePercent, 12},
+        {kServicePercent, false, 100, kServicePercent, 100},
+        {kServicePercent, false, 150, kServicePercent, 10},  // above 100 becomes 10
+        {kServicePerGuest, false, 15, kServicePercent, 15},
+        {kServicePerGuest, false, 250, kServicePercent, 10},
+    };
+    for (const Case& c : cases) {
+        Settings settings;
+        settings.ServiceChargeKind = static_cast<std::uint8_t>(c.stored);
+        settings.CheckBox_Klient = c.guests;
+        settings.ServiceChargeValue = c.value;
+        ResolveServiceMethodOnApply(settings);
+        EXPECT_EQ(settings.ServiceChargeKind, c.kind) << c.stored << " " << c.value;
+        EXPECT_DOUBLE_EQ(settings.ServiceChargeValue, c.appliedValue) << c.stored << " " << c.value;
     }
 }
 

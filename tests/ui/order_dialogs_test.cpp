@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "i18n/message_catalogue.h"
 #include "model/terminal.h"
 #include "support/modal_dialog.h"
 #include "support/named_widgets.h"
@@ -192,6 +193,38 @@ TEST_F(OrderDialogsTest, RemovalWindowLearnsATypedReasonOnEnter) {
     EXPECT_TRUE(dialog.choice()->writtenOff);
     ASSERT_EQ(terminal.catalogue.RemovalReasonList.size(), 2U);
     EXPECT_EQ(terminal.catalogue.RemovalReasonList[1]->Prim, QStringLiteral("Уронили на пол"));
+}
+
+TEST_F(OrderDialogsTest, RemovalWindowTakesItsCaptionsThroughTheCheckedLookup) {
+    QStringList lines = terminal.texts.Lines();
+    lines[468] = QStringLiteral("Removing a dish");
+    lines[469] = QStringLiteral("Reason");
+    lines[470] = QStringLiteral("Written off, sixteen");  // over the 15 characters of its place
+    lines[471] = QStringLiteral("Kept");
+    terminal.texts.SetLines(lines);
+    QStringList reported;
+    terminal.texts.SetErrorReporter([&reported](const QString& text) { reported.append(text); });
+
+    for (int opening = 0; opening < 2; ++opening) {
+        RemovalDialog dialog(terminal);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Removing a dish"));
+        EXPECT_EQ(Find<QLabel>(&dialog, "Label_PrimUdal")->text(), QStringLiteral("Reason"));
+        // From the line that does not fit on, the window keeps its own captions.
+        EXPECT_EQ(Find<QRadioButton>(&dialog, "RadioButton_Spisano")->text(), QStringLiteral("Списано"));
+        EXPECT_EQ(Find<QRadioButton>(&dialog, "RadioButton_NeSpisano")->text(), QStringLiteral("Не списано"));
+        EXPECT_EQ(Find<QPushButton>(&dialog, "Button_Vvod")->text(), QStringLiteral("Ввести"));
+    }
+    // The line is a catalogue error, reported once however often the window opens.
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported[0], CatalogueErrorText(470));
+    EXPECT_TRUE(terminal.texts.HasCatalogueError());
+
+    // A missing line is no error: the window keeps its own caption.
+    lines[468].clear();
+    terminal.texts.SetLines(lines);
+    RemovalDialog dialog(terminal);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Удаление блюда"));
+    EXPECT_EQ(reported.size(), 1);
 }
 
 TEST_F(OrderDialogsTest, RemovalWindowLeavesEnterToTheOnScreenKeyboardAndEscCancels) {

@@ -4,8 +4,6 @@
 
 namespace qv {
 
-class Terminal;
-
 inline constexpr const char* kDemoCommandUsage = "[--force] DIR";
 
 // qvtool demo: writes the data file of a demo establishment (file mode, 25 tables, a menu of six
@@ -14,8 +12,5 @@ inline constexpr const char* kDemoCommandUsage = "[--force] DIR";
 // replaced only with --force. Exit status: 0 written, 1 wrong arguments, an existing data file or
 // a folder or file that cannot be written.
 int RunDemoCommand(const QStringList& arguments);
-
-// Puts the demo establishment into a new terminal: its settings and its catalogue.
-void FillDemoEstablishment(Terminal& terminal);
 
 }  // namespace qv

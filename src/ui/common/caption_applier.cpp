@@ -123,9 +123,14 @@ bool Apply(QObject* target, const ResolvedCaption& caption) {
             }
             return false;
         case CaptionProperty::Tab:
-            if (auto* tabs = qobject_cast<QTabWidget*>(target); tabs != nullptr && caption.index < tabs->count()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(target);
+                tabs != nullptr && caption.index < tabs->count()) {
                 tabs->setTabText(caption.index, caption.text);
                 return true;
+            }
+            // A link bar stands for the tabs of the pages it switches.
+            if (qobject_cast<QListWidget*>(target) != nullptr) {
+                return SetItem(target, caption.index, caption.text);
             }
             return false;
         case CaptionProperty::Column:
@@ -139,7 +144,8 @@ bool Apply(QObject* target, const ResolvedCaption& caption) {
             }
             return false;
         case CaptionProperty::Fixed:
-            return true;  // fixed tables are not widgets
+        case CaptionProperty::CheckOnly:
+            return true;  // not set on a widget of the window
     }
     return false;
 }
@@ -149,7 +155,7 @@ bool Apply(QObject* target, const ResolvedCaption& caption) {
 int ApplyCaptions(QObject* root, const std::vector<ResolvedCaption>& captions) {
     int missing = 0;
     for (const ResolvedCaption& caption : captions) {
-        if (caption.property == CaptionProperty::Fixed) {
+        if (caption.property == CaptionProperty::Fixed || caption.property == CaptionProperty::CheckOnly) {
             continue;
         }
         QObject* target = FindTarget(root, caption.objectName);

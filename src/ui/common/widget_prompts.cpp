@@ -1,5 +1,6 @@
 #include "ui/common/widget_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -20,6 +21,20 @@ namespace qv {
 namespace {
 constexpr int kCaptionLine = 15;  // "Внимание"
 constexpr int kCancelLine = 262;  // "Отмена"
+constexpr int kNoLine = 462;      // "Нет"
+constexpr int kYesLine = 463;     // "Да"
+
+// The answers of a box in the program's own words, whatever language Qt's texts are in.
+void NameAnswers(QMessageBox& box, const MessageCatalogue& texts) {
+    const std::pair<QMessageBox::StandardButton, int> answers[] = {
+        {QMessageBox::Yes, kYesLine}, {QMessageBox::No, kNoLine}, {QMessageBox::Cancel, kCancelLine}};
+    for (const auto& [which, line] : answers) {
+        if (QAbstractButton* button = box.button(which);
+            button != nullptr && !texts.Message(line).isEmpty()) {
+            button->setText(texts.Message(line));
+        }
+    }
+}
 }  // namespace
 
 WidgetPrompts::WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings)
@@ -39,6 +54,7 @@ void WidgetPrompts::ShowMessage(const QString& text, MessageKind kind) {
 bool WidgetPrompts::AskYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Yes | QMessageBox::No, parent_);
     box.setObjectName(QStringLiteral("MessageBox_YesNo"));
+    NameAnswers(box, texts_);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -46,6 +62,7 @@ bool WidgetPrompts::AskYesNo(const QString& text) {
 bool WidgetPrompts::AskOkCancel(const QString& text) {
     QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
     box.setObjectName(QStringLiteral("MessageBox_OkCancel"));
+    NameAnswers(box, texts_);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }

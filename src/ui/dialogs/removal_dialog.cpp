@@ -10,8 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 
 #include "hall/removal_reasons.h"
+#include "i18n/message_catalogue.h"
 #include "model/terminal.h"
 
 namespace qv {
@@ -98,14 +100,14 @@ void RemovalDialog::applyCaptions() {
         {261, 12, [this](const QString& text) { enter_->setText(text); }},
         {262, 12, [this](const QString& text) { cancel_->setText(text); }},
     };
-    // In order, as long as each text fits its place; from the first that does not (or is missing)
-    // on, the window keeps its own captions.
+    // In order, as long as each text fits its place (the checked lookup reports one that does not);
+    // from the first that does not fit or is missing on, the window keeps its own captions.
     for (const Caption& caption : captions) {
-        const QString text = terminal_.Message(caption.line);
-        if (text.isEmpty() || text.size() > caption.limit) {
+        const std::optional<QString> text = terminal_.texts.CheckedCaption(caption.line, caption.limit);
+        if (!text) {
             return;
         }
-        caption.apply(text);
+        caption.apply(*text);
     }
 }
 

@@ -309,10 +309,18 @@ void HallPage::LayOutHallPage() {
         actionButtons_[static_cast<std::size_t>(i)]->setVisible(visible[static_cast<std::size_t>(i)]);
     }
 
-    boardPanel_->setVisible(boardVisible);
-    boardPanel_->setMinimumHeight(limits.minimum);
-    boardPanel_->setMaximumHeight(limits.maximum);
-    if (boardVisible) {
+    // Only the board goes when the scheme takes its place: the action buttons stay, and the panel
+    // below the order is then just as high as they are.
+    board_->setVisible(boardVisible);
+    if (QSplitterHandle* handle = splitter_->handle(1)) {
+        handle->setVisible(boardVisible);
+    }
+    if (!boardVisible) {
+        const QMargins margins = boardPanel_->layout()->contentsMargins();
+        boardPanel_->setFixedHeight(actionPanel_->sizeHint().height() + margins.top() + margins.bottom());
+    } else {
+        boardPanel_->setMinimumHeight(limits.minimum);
+        boardPanel_->setMaximumHeight(limits.maximum);
         const int whole = std::max(splitter_->height(), boardHeight + kOrderPanelMinHeight);
         splitter_->setSizes({whole - boardHeight, boardHeight});
     }
@@ -357,15 +365,19 @@ void HallPage::showEvent(QShowEvent* event) {
     SizeMenuPanel();
 }
 
-// The menu starts as wide as its two lists are set to be, but never wider than half the page, so
-// the order keeps its columns on a small screen.
+// The menu starts as wide as its two lists are set to be, but never wider than half the page, nor
+// so wide that the order loses a column up to its amount on a small screen.
 void HallPage::SizeMenuPanel() {
     if (menuPanelSized_ || menuSplitter_->count() < 2 || width() <= 0) {
         return;
     }
     const Settings& s = terminal_.settings;
     const int whole = menuSplitter_->width() > 0 ? menuSplitter_->width() : width();
-    const int menuWidth = std::min(std::max(0, s.TypeListWidth) + std::max(0, s.DishListWidth), whole / 2);
+    const QMargins margins = orderPanel_->layout()->contentsMargins();
+    const int orderWidth =
+        orderList_->WidthToShowTheOrder() + margins.left() + margins.right() + menuSplitter_->handleWidth();
+    const int menuWidth = std::max(0, std::min({std::max(0, s.TypeListWidth) + std::max(0, s.DishListWidth),
+                                                whole / 2, whole - orderWidth}));
     menuSplitter_->setSizes({whole - menuWidth, menuWidth});
     menuPanelSized_ = true;
 }
@@ -417,8 +429,12 @@ void HallPage::RebuildAfterTableCountChange() {
 }
 
 void HallPage::AddCheckToCurrentTable() {
+    // The new check is shown without taking away the waiter the combo shows.
+    const int waiter = staffCombo_->currentIndex();
     AddCheck(terminal_, strip_);
     RefreshTabs();
+    const QSignalBlocker quiet(staffCombo_);  // not a pick by the person
+    staffCombo_->setCurrentIndex(waiter);
 }
 
 void HallPage::OnTableButtonClicked() {
@@ -465,12 +481,7 @@ void HallPage::RebuildView() {
     const OrderView view = RebuildOrderView(terminal_, strip_.Visible());
     orderList_->ShowOrderView(terminal_, view);
     tableLabel_->setText(view.tableLabel);
-    const TableButtonLook look = ShowTableState(terminal_, tableIndex);
-    QPalette labelPalette = tableLabel_->palette();
-    labelPalette.setColor(QPalette::WindowText, look.captionColour.isValid()
-                                                    ? look.captionColour
-                                                    : palette().color(QPalette::WindowText));
-    tableLabel_->setPalette(labelPalette);
+    ShowTableLabelLook(ShowTableState(terminal_, tableIndex));
     guestsCombo_->setCurrentIndex(view.guestItem);
     if (view.waiter.select) {
         staffCombo_->setCurrentIndex(staffCombo_->findText(*view.waiter.select, Qt::MatchExactly));
@@ -522,8 +533,18 @@ void HallPage::RepaintTable(int tableIndex) {
         button->setToolTip(TableHintText(*terminal_.hall.TableList[static_cast<std::size_t>(tableIndex)]));
     }
     if (tableIndex == terminal_.hall.CurrentTableIndex) {
+        ShowTableLabelLook(ShowTableState(terminal_, tableIndex));
         RefreshTabs();
     }
+}
+
+// The label of the current table takes the caption colour of its button.
+void HallPage::ShowTableLabelLook(const TableButtonLook& look) {
+    QPalette labelPalette = tableLabel_->palette();
+    labelPalette.setColor(QPalette::WindowText, look.captionColour.isValid()
+                                                    ? look.captionColour
+                                                    : palette().color(QPalette::WindowText));
+    tableLabel_->setPalette(labelPalette);
 }
 
 void HallPage::RepaintAllTables() {

@@ -100,6 +100,7 @@ class HallPage : public QWidget {
     void RebuildView();
     void RefreshTabs();
     void RepaintTable(int tableIndex);
+    void ShowTableLabelLook(const TableButtonLook& look);
     void RepaintAllTables();
     // Every table button unpressed and without its hint.
     void ReleaseTableButtons();

@@ -6,12 +6,12 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +21,7 @@
 #include "hall/menu_panel.h"
 #include "hall/menu_search.h"
 #include "model/terminal.h"
+#include "ui/common/shortcut_keys.h"
 #include "ui/hall/picture_list.h"
 
 namespace qv {
@@ -30,7 +31,6 @@ namespace {
 // Rows a finger can hit on a touch screen.
 constexpr int kTouchRowHeight = 44;
 constexpr int kPictureSize = 96;
-constexpr int kCaptionPadding = 4;
 constexpr int kDishPanelStretch = 2;
 
 // The captions of the function-key items: the keys F1..F12 as the number row shows them.
@@ -67,46 +67,6 @@ void SelectRow(QListWidget* list, int row, bool toTop) {
 }
 
 }  // namespace
-
-CaptionedList::CaptionedList(QWidget* parent) : QListWidget(parent), caption_(new QLabel(this)) {
-    caption_->setAlignment(Qt::AlignCenter);
-    caption_->setAutoFillBackground(true);
-    caption_->setBackgroundRole(QPalette::Button);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    PlaceCaption();
-}
-
-QString CaptionedList::caption() const {
-    return caption_->text();
-}
-
-void CaptionedList::setCaption(const QString& text) {
-    caption_->setText(text);
-    PlaceCaption();
-}
-
-void CaptionedList::setCaptionFont(const QFont& font) {
-    caption_->setFont(font);
-    PlaceCaption();
-}
-
-int CaptionedList::captionHeight() const {
-    return caption_->fontMetrics().height() + 2 * kCaptionPadding;
-}
-
-void CaptionedList::resizeEvent(QResizeEvent* event) {
-    QListWidget::resizeEvent(event);
-    PlaceCaption();
-}
-
-void CaptionedList::PlaceCaption() {
-    const int height = captionHeight();
-    setViewportMargins(0, height, 0, 0);
-    const QRect inside = contentsRect();
-    caption_->setGeometry(inside.x(), inside.y(), inside.width(), height);
-}
 
 MenuPanelView::MenuPanelView(Terminal& terminal, QWidget* parent) : QWidget(parent), terminal_(terminal) {
     setObjectName(QStringLiteral("MenuPanelView"));
@@ -152,6 +112,10 @@ void MenuPanelView::BuildTypePanel() {
 
     typeList_->viewport()->installEventFilter(this);
     typeList_->installEventFilter(this);
+    typeList_->upButton()->setObjectName(QStringLiteral("ListBox1UpButton"));
+    typeList_->downButton()->setObjectName(QStringLiteral("ListBox1DownButton"));
+    connect(typeList_->upButton(), &QToolButton::clicked, this, [this] { StepType(false); });
+    connect(typeList_->downButton(), &QToolButton::clicked, this, [this] { StepType(true); });
     connect(typeUp_, &QPushButton::clicked, this, [this] { OnTypePage(false); });
     connect(typeDown_, &QPushButton::clicked, this, [this] { OnTypePage(true); });
 }
@@ -187,6 +151,10 @@ void MenuPanelView::BuildDishPanel() {
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& at) { dishMenu_->popup(view->viewport()->mapToGlobal(at)); });
     }
+    dishList_->upButton()->setObjectName(QStringLiteral("ListBox2UpButton"));
+    dishList_->downButton()->setObjectName(QStringLiteral("ListBox2DownButton"));
+    connect(dishList_->upButton(), &QToolButton::clicked, this, [this] { StepDish(false); });
+    connect(dishList_->downButton(), &QToolButton::clicked, this, [this] { StepDish(true); });
     connect(dishUp_, &QPushButton::clicked, this, [this] { OnDishPage(false); });
     connect(dishDown_, &QPushButton::clicked, this, [this] { OnDishPage(true); });
 }
@@ -198,8 +166,7 @@ void MenuPanelView::BuildDishMenu() {
     QAction* add = MenuItem("DobZakz", dishMenu_);
     connect(add, &QAction::triggered, this, [this] { AddSelectedDish(false); });
     QAction* addWithQuantity = MenuItem("DobZakzPorc", dishMenu_);
-    addWithQuantity->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addWithQuantity->setShortcuts(WithKeypadEnter(QKeySequence(Qt::CTRL | Qt::Key_Return)));
     connect(addWithQuantity, &QAction::triggered, this, [this] { AddSelectedDish(true); });
     QAction* search = MenuItem("PoiskMenu", dishMenu_);
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -352,6 +319,10 @@ int MenuPanelView::rowHeight(const QListWidget* list) const {
 }
 
 void MenuPanelView::ApplySettings() {
+    // The small buttons inside the lists step through them on a touch screen.
+    for (CaptionedList* list : {typeList_, dishList_}) {
+        list->setStepButtonsVisible(terminal_.settings.CheckBox_IspSensor);
+    }
     ApplyHallFonts();
     FillLanguageCombo();
     const int type = selectedType();
@@ -523,8 +494,10 @@ bool MenuPanelView::HandleDishMouse(QEvent* event, QAbstractItemView* view) {
         return false;
     }
     view->setCurrentIndex(index);
+    // In single-click mode every press adds, the second press of a quick double tap too, which
+    // arrives as a double click; in double-click mode only the double click adds.
     const bool singleClick = terminal_.settings.RadioBox_KolKlik1 == 1;
-    const bool adds = event->type() == QEvent::MouseButtonPress ? singleClick : !singleClick;
+    const bool adds = singleClick || event->type() == QEvent::MouseButtonDblClick;
     if (adds) {
         AddSelectedDish(false, mouse->modifiers().testFlag(Qt::ControlModifier));
         return true;

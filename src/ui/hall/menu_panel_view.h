@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QListWidget>
 #include <QWidget>
 #include <array>
 
@@ -9,11 +8,11 @@
 #include "hall/menu_language.h"
 #include "model/records.h"
 #include "model/services.h"
+#include "ui/hall/captioned_list.h"
 
 class QAction;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -21,28 +20,6 @@ namespace qv {
 
 class PictureList;
 class Terminal;
-
-// A list of the menu panel with its caption drawn above the rows (`ListBox1`, `ListBox2`). The
-// caption is the list's "text", so the catalogue's captions reach it by the list's own name.
-class CaptionedList : public QListWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString text READ caption WRITE setCaption)
-  public:
-    explicit CaptionedList(QWidget* parent = nullptr);
-
-    QString caption() const;
-    void setCaption(const QString& text);
-    void setCaptionFont(const QFont& font);
-    int captionHeight() const;
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    void PlaceCaption();
-
-    QLabel* caption_;
-};
 
 // The menu of the hall page: the dish types (`PanelTipOB`) and the dishes of the selected type as a
 // plain list or a picture strip (`PanelBlOB`), with the page buttons of touch screens, the dish

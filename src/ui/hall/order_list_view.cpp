@@ -1,6 +1,9 @@
 #include "ui/hall/order_list_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "hall/table_board_layout.h"
 #include "model/font_choice.h"
@@ -9,6 +12,13 @@
 namespace qv {
 
 namespace {
+
+constexpr int kLastNeededColumn = static_cast<int>(OrderColumn::Amount);
+constexpr int kNameFloor = 120;
+constexpr int kCellMargins = 12;
+// The order in which the columns up to the amount give way when they do not fit.
+constexpr OrderColumn kGivingWay[] = {OrderColumn::Name,     OrderColumn::Price,    OrderColumn::Amount,
+                                      OrderColumn::Quantity, OrderColumn::Portions, OrderColumn::Number};
 
 Qt::Alignment ColumnAlignment(int column) {
     switch (static_cast<OrderColumn>(column)) {
@@ -125,9 +135,14 @@ OrderListView::OrderListView(QWidget* parent) : QTableView(parent), model_(new O
     horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (!applyingWidths_) {
+            if (column >= 0 && column < kOrderColumnCount) {
+                chosenWidths_[static_cast<std::size_t>(column)] = width;
+            }
             emit columnWidthChanged(column, width);
         }
     });
+    // A head in another language may need another width.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &OrderListView::FitColumns);
 }
 
 void OrderListView::ShowOrderView(const Terminal& terminal, const OrderView& view) {
@@ -155,14 +170,76 @@ void OrderListView::ApplySettings(const Terminal& terminal) {
     // Rows tall enough for a finger.
     verticalHeader()->setDefaultSectionSize(
         std::max(fontMetrics().height() + 10, kMinTouchButtonSize * 3 / 4));
-    applyingWidths_ = true;
     for (int column = 0; column < kOrderColumnCount; ++column) {
         const int width = s.OrderEditColumnWidths[static_cast<std::size_t>(column)];
-        if (width > 0) {
-            setColumnWidth(column, width);
+        chosenWidths_[static_cast<std::size_t>(column)] = width > 0 ? width : columnWidth(column);
+    }
+    FitColumns();
+}
+
+int OrderListView::ColumnFloor(int column) const {
+    const QHeaderView* header = horizontalHeader();
+    const QString title = model_->headerData(column, Qt::Horizontal).toString();
+    const int headMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int floor = std::max(header->sectionSizeHint(column),
+                         header->fontMetrics().horizontalAdvance(title) + headMargins);
+    switch (static_cast<OrderColumn>(column)) {
+        case OrderColumn::Name:
+            floor = std::max(floor, kNameFloor);
+            break;
+        case OrderColumn::Price:
+        case OrderColumn::Amount:
+            floor =
+                std::max(floor, fontMetrics().horizontalAdvance(QStringLiteral("99 999,99")) + kCellMargins);
+            break;
+        default:
+            break;
+    }
+    return floor;
+}
+
+int OrderListView::WidthToShowTheOrder() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column <= kLastNeededColumn; ++column) {
+        width += ColumnFloor(column);
+    }
+    return width;
+}
+
+void OrderListView::FitColumns() {
+    std::array<int, kOrderColumnCount> widths{};
+    int needed = 0;
+    for (int column = 0; column < kOrderColumnCount; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        widths[c] = std::max(chosenWidths_[c], ColumnFloor(column));
+        if (column <= kLastNeededColumn) {
+            needed += widths[c];
         }
     }
+    // Room for a vertical scroll bar is kept, so that a long order does not push the amount out.
+    const int room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
+    int excess = room > 0 ? needed - room : 0;
+    for (const OrderColumn column : kGivingWay) {
+        if (excess <= 0) {
+            break;
+        }
+        const auto c = static_cast<std::size_t>(column);
+        const int give = std::min(excess, widths[c] - ColumnFloor(static_cast<int>(column)));
+        if (give > 0) {
+            widths[c] -= give;
+            excess -= give;
+        }
+    }
+    applyingWidths_ = true;
+    for (int column = 0; column < kOrderColumnCount; ++column) {
+        setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+    }
     applyingWidths_ = false;
+}
+
+void OrderListView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitColumns();
 }
 
 }  // namespace qv

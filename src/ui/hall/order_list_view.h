@@ -53,13 +53,26 @@ class OrderListView : public QTableView {
     void ShowOrderView(const Terminal& terminal, const OrderView& view);
     // The settings of the list: its font, grid lines and column widths.
     void ApplySettings(const Terminal& terminal);
+    // The width the list needs to show every column up to the amount without cutting a head.
+    int WidthToShowTheOrder() const;
 
   signals:
     // The person changed a column's width.
     void columnWidthChanged(int column, int width);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The narrowest a column may be: its head uncut; the name wide enough to read, the money
+    // columns wide enough for a sum.
+    int ColumnFloor(int column) const;
+    // Gives the columns the widths the person chose, each at least its floor; where the columns up
+    // to the amount would not all be seen, the name, then the others, give way down to their floors.
+    void FitColumns();
+
     OrderListModel* model_;
+    std::array<int, kOrderColumnCount> chosenWidths_{};
     bool applyingWidths_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "ui/common/shortcut_keys.h"
+
 namespace qv {
 
 namespace {
@@ -36,7 +38,7 @@ OrderPopupMenu::OrderPopupMenu(QWidget* orderList, const std::vector<OrderMenuIt
         action->setObjectName(name);
         const QKeySequence shortcut(OrderMenuShortcut(item));
         if (!shortcut.isEmpty()) {
-            action->setShortcut(shortcut);
+            action->setShortcuts(WithKeypadEnter(shortcut));
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             // The shortcut works while the list has the focus, whether or not the menu is open.
             orderList->addAction(action);

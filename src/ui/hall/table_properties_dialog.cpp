@@ -16,6 +16,8 @@
 
 #include "hall/table_board_layout.h"
 #include "hall/table_board_properties.h"
+#include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 #include "model/colour.h"
 #include "model/terminal.h"
 
@@ -24,7 +26,6 @@ namespace qv {
 namespace {
 
 constexpr int kColumnCount = 4;
-constexpr int kMessageChooseColour = 285;  // "Выбор цвета"
 
 QLabel* Label(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -162,7 +163,9 @@ void TablePropertiesDialog::ShowColour() {
 
 void TablePropertiesDialog::PickColour() {
     const QColor initial = colour_ != 0 ? ToQColor(colour_) : QColor(Qt::white);
-    const QColor picked = QColorDialog::getColor(initial, this, terminal_.Message(kMessageChooseColour));
+    const QColor picked = QColorDialog::getColor(
+        initial, this,
+        terminal_.texts.CheckedCaption(kMsgChooseColour, kDialogCaptionLimit, QStringLiteral("Выбор цвета")));
     if (picked.isValid()) {
         setChosenColour(FromQColor(picked));
     }

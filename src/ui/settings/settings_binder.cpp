@@ -4,12 +4,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtDebug>
 
 #include "model/setting_values.h"
+#include "ui/settings/colour_button.h"
 
 namespace qv {
 
@@ -40,6 +42,22 @@ void SettingsBinder::Bind(QGroupBox* group, const QString& setting) {
 void SettingsBinder::Bind(QSpinBox* spin, const QString& setting) {
     bindings_.push_back({[spin, setting](const Settings& s) { spin->setValue(ValueOf(s, setting).toInt()); },
                          [spin, setting](Settings& s) { SetSettingValue(s, setting, spin->value()); }});
+}
+
+void SettingsBinder::Bind(QDoubleSpinBox* spin, const QString& setting) {
+    bindings_.push_back(
+        {[spin, setting](const Settings& s) { spin->setValue(ValueOf(s, setting).toDouble()); },
+         [spin, setting](Settings& s) { SetSettingValue(s, setting, spin->value()); }});
+}
+
+void SettingsBinder::Bind(ColourButton* button, const QString& setting) {
+    bindings_.push_back(
+        {[button, setting](const Settings& s) { button->setColour(ValueOf(s, setting).toInt()); },
+         [button, setting](Settings& s) { SetSettingValue(s, setting, button->colour()); }});
+}
+
+void SettingsBinder::Bind(std::function<void(const Settings&)> fill, std::function<void(Settings&)> gather) {
+    bindings_.push_back({std::move(fill), std::move(gather)});
 }
 
 void SettingsBinder::Bind(QLineEdit* edit, const QString& setting) {

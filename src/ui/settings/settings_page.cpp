@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -20,13 +21,19 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "hall/access.h"
 #include "i18n/language_file.h"
 #include "i18n/languages.h"
+#include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 #include "model/font_choice.h"
+#include "model/money.h"
 #include "model/settings.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
+#include "ui/settings/colour_button.h"
 
 namespace qv {
 
@@ -34,7 +41,11 @@ namespace {
 
 constexpr int kLinkBarWidth = 220;
 constexpr int kPasswordEditWidth = 160;
-constexpr int kPasswordLimit = 29;  // what the data file keeps; only the digits are stored
+constexpr int kPasswordLimit = 29;        // what the data file keeps; only the digits are stored
+constexpr int kBookingCaptionLimit = 29;  // `Edit_NadZ`, as the data file keeps it
+constexpr double kMaxServiceAmount = 999999999.99;
+constexpr int kMaxServicePercent = 100;
+constexpr int kServicePercentWhenTooLarge = 10;
 
 // A section scrolls when the window is smaller than it.
 QWidget* Scrolled(QWidget* content) {
@@ -49,6 +60,29 @@ QHBoxLayout* Row(QBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     return row;
+}
+
+QLabel* NamedLabel(const char* name) {
+    auto* label = new QLabel(QString::fromLatin1(name));
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+// The service value as the method wants it: a percent is a whole number 0..100 (switching to it
+// turns a larger value into 10), an amount a real without an upper limit.
+void ShowServiceValueAs(QDoubleSpinBox* value, bool percent) {
+    if (percent) {
+        double whole = std::trunc(value->value());
+        if (whole > kMaxServicePercent) {
+            whole = kServicePercentWhenTooLarge;
+        }
+        value->setDecimals(0);
+        value->setRange(0, kMaxServicePercent);
+        value->setValue(whole);
+    } else {
+        value->setRange(0, kMaxServiceAmount);
+        value->setDecimals(2);
+    }
 }
 
 }  // namespace
@@ -70,8 +104,10 @@ SettingsPage::SettingsPage(Terminal& terminal, QWidget* parent) : QWidget(parent
     for (int i = 0; i < static_cast<int>(std::size(built)); ++i) {
         built[i]->setObjectName(sectionNames[i]);
         sections_->addWidget(Scrolled(built[i]));
-        // Captions come with the language; until then the object name stands in.
+        // Captions come with the language, centred as the settings tabs are; until then the object
+        // name stands in.
         linkBar_->addItem(sectionNames[i]);
+        linkBar_->item(i)->setTextAlignment(Qt::AlignCenter);
     }
     connect(linkBar_, &QListWidget::currentRowChanged, sections_, &QStackedWidget::setCurrentIndex);
     linkBar_->setCurrentRow(Main);
@@ -122,7 +158,8 @@ QSpinBox* SettingsPage::AddSpin(QBoxLayout* layout, const char* labelName, const
     return spin;
 }
 
-QLineEdit* SettingsPage::AddEdit(QBoxLayout* layout, const char* labelName, const char* name, int maxLength) {
+QLineEdit* SettingsPage::AddEdit(QBoxLayout* layout, const char* labelName, const char* name, int maxLength,
+                                 const QString& setting) {
     auto* label = new QLabel(QString::fromLatin1(labelName));
     label->setObjectName(QString::fromLatin1(labelName));
     layout->addWidget(label);
@@ -130,7 +167,7 @@ QLineEdit* SettingsPage::AddEdit(QBoxLayout* layout, const char* labelName, cons
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxLength);
     layout->addWidget(edit);
-    binder_.Bind(edit, QString::fromLatin1(name));
+    binder_.Bind(edit, setting.isEmpty() ? QString::fromLatin1(name) : setting);
     return edit;
 }
 
@@ -194,44 +231,139 @@ QWidget* SettingsPage::BuildMainSection() {
     return section;
 }
 
-// The program's language: a built-in one from the selector, or a language file.
+// The program's language: a built-in one from the selector, or a language file, which the selector's
+// last entry stands for.
 void SettingsPage::BuildLanguageControls(QVBoxLayout* layout) {
     QHBoxLayout* row = Row(layout);
-    auto* label = new QLabel(QStringLiteral("Label_lang"));
-    label->setObjectName(QStringLiteral("Label_lang"));
-    row->addWidget(label);
-    auto* languages = new QComboBox;
-    languages->setObjectName(QStringLiteral("OfficeComboBox_lang"));
+    row->addWidget(NamedLabel("Label_lang"));
+    languages_ = new QComboBox;
+    languages_->setObjectName(QStringLiteral("OfficeComboBox_lang"));
     for (const LanguageSelectorEntry& entry : LanguageSelectorEntries()) {
-        languages->addItem(QString::fromUtf8(entry.text).trimmed(), entry.languageIndex);
+        languages_->addItem(QString::fromUtf8(entry.text).trimmed(), entry.languageIndex);
     }
-    row->addWidget(languages);
+    row->addWidget(languages_);
     row->addStretch(1);
-    binder_.Bind(languages, QStringLiteral("LanguageIndex"));
 
     QHBoxLayout* fileRow = Row(layout);
-    auto* fileLabel = new QLabel(QStringLiteral("Label_Edit_lang"));
-    fileLabel->setObjectName(QStringLiteral("Label_Edit_lang"));
-    fileRow->addWidget(fileLabel);
-    auto* file = new QLineEdit;
-    file->setObjectName(QStringLiteral("Edit_lang"));
-    file->setMaxLength(299);
-    fileRow->addWidget(file, 1);
-    binder_.Bind(file, QStringLiteral("LanguageFileName"));
+    fileRow->addWidget(NamedLabel("Label_Edit_lang"));
+    languageFile_ = new QLineEdit;
+    languageFile_->setObjectName(QStringLiteral("Edit_lang"));
+    languageFile_->setMaxLength(299);
+    fileRow->addWidget(languageFile_, 1);
+    binder_.Bind(languageFile_, QStringLiteral("LanguageFileName"));
     auto* choose = new QPushButton(QStringLiteral("Button_lang"));
     choose->setObjectName(QStringLiteral("Button_lang"));
     fileRow->addWidget(choose);
-    connect(choose, &QPushButton::clicked, this, [this, file] {
-        constexpr int kTitleLine = 280;  // "Открыть файл языка"
-        const QString folder = terminal_.Paths.ProgramFolder;
-        const QString current = file->text().trimmed();
-        const QString start = current.isEmpty() ? folder : QDir(folder).absoluteFilePath(current);
-        const QString chosen = QFileDialog::getOpenFileName(
-            this, terminal_.Message(kTitleLine), start, QStringLiteral("Language (*.lng);;All files (*)"));
-        if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
-            file->setText(LanguageFileSetting(chosen, folder));
+    connect(choose, &QPushButton::clicked, this, [this] { ChooseLanguageFile(languageFile_); });
+
+    // The built-in language is kept apart from the selector's position: it stays stored while a file
+    // is named, and an index whose language has no entry yet stays as it is. Filled after the file.
+    binder_.Bind(
+        [this](const Settings& s) {
+            languageIndex_ = s.LanguageIndex;
+            ShowLanguageChoice();
+        },
+        [this](Settings& s) { s.LanguageIndex = static_cast<std::uint8_t>(languageIndex_); });
+    connect(languageFile_, &QLineEdit::textChanged, this, [this] { ShowLanguageChoice(); });
+    connect(languages_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (showingLanguage_ || position < 0) {
+            return;
+        }
+        const int index = languages_->itemData(position).toInt();
+        if (index == kLanguageFileEntry) {
+            return;  // the file is chosen when the entry is activated
+        }
+        // A built-in language chosen takes the place of the language file.
+        languageIndex_ = index;
+        languageFile_->clear();
+    });
+    connect(languages_, &QComboBox::activated, this, [this](int position) {
+        if (languages_->itemData(position).toInt() == kLanguageFileEntry) {
+            ChooseLanguageFile(languageFile_);
+            ShowLanguageChoice();
         }
     });
+}
+
+void SettingsPage::ChooseLanguageFile(QLineEdit* file) {
+    constexpr int kTitleLine = 280;  // "Открыть файл языка"
+    const QString folder = terminal_.Paths.ProgramFolder;
+    const QString current = file->text().trimmed();
+    // The setting and the file it names are one pair of helpers: LanguageFilePath reads a setting
+    // back as LanguageFileSetting writes it.
+    const QString start = current.isEmpty() ? folder : LanguageFilePath(current, folder);
+    const QString chosen = QFileDialog::getOpenFileName(this, terminal_.Message(kTitleLine), start,
+                                                        QStringLiteral("Language (*.lng);;All files (*)"));
+    if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
+        file->setText(LanguageFileSetting(chosen, folder));
+    }
+}
+
+void SettingsPage::ShowLanguageChoice() {
+    showingLanguage_ = true;
+    const bool fileNamed = !languageFile_->text().trimmed().isEmpty();
+    languages_->setCurrentIndex(fileNamed ? SelectorPositionOfLanguageFile()
+                                          : SelectorPositionOfLanguage(languageIndex_));
+    showingLanguage_ = false;
+}
+
+QString SettingsPage::ColourDialogTitle() const {
+    return terminal_.texts.CheckedCaption(kMsgChooseColour, kDialogCaptionLimit,
+                                          QStringLiteral("Выбор цвета"));
+}
+
+// The caption colours of the table buttons: occupied, sent to the kitchen, bill printed,
+// and a delivery's and a booking's table.
+void SettingsPage::BuildTableColourControls(QVBoxLayout* layout) {
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    const auto colourButton = [this](const char* name) {
+        auto* button = new ColourButton(QString::fromLatin1(name), [this] { return ColourDialogTitle(); });
+        binder_.Bind(button, QString::fromLatin1(name));
+        return button;
+    };
+    grid->addWidget(colourButton("ColorButton_Neopl"), 0, 0);
+    grid->addWidget(colourButton("ColorButton_PslPetServis"), 0, 1);
+    grid->addWidget(colourButton("ColorButton_PslPet"), 0, 2);
+    grid->addWidget(NamedLabel("Label_ColorDostavka"), 1, 0);
+    grid->addWidget(colourButton("ColorButton_Dostavka"), 1, 1);
+    grid->addWidget(NamedLabel("Label_ColorBron"), 2, 0);
+    grid->addWidget(colourButton("ColorButton_CvBron"), 2, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+// The service charge: on or off, its value, and its method. The method is stored as it was
+// chosen; applying the page resolves it (per guest without guests is percent).
+void SettingsPage::BuildServiceControls(QVBoxLayout* layout) {
+    QGroupBox* service = AddGroup(layout, "CheckBox_NadbObsluz", true);
+    QHBoxLayout* row = Row(static_cast<QVBoxLayout*>(service->layout()));
+    auto* value = new QDoubleSpinBox;
+    value->setObjectName(QStringLiteral("SpinEdit_NadbObsluz"));
+    ShowServiceValueAs(value, false);
+    row->addWidget(value);
+    auto* methods = new QButtonGroup(service);
+    struct Method {
+        const char* name;
+        ServiceChargeMethod kind;
+    };
+    const Method buttons[] = {{"RadioBox_NadbProc", kServicePercent},
+                              {"RadioBox_NadbRub", kServiceFixedAmount},
+                              {"RadioBox_NadbKolKl", kServicePerGuest}};
+    for (const Method& method : buttons) {
+        auto* button = new QRadioButton(QString::fromLatin1(method.name));
+        button->setObjectName(QString::fromLatin1(method.name));
+        methods->addButton(button, method.kind);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    connect(methods, &QButtonGroup::idToggled, this, [value](int id, bool checked) {
+        if (checked) {
+            ShowServiceValueAs(value, id == kServicePercent);
+        }
+    });
+    // The method first, so that the value is shown in its form.
+    binder_.Bind(methods, QStringLiteral("ServiceChargeKind"));
+    binder_.Bind(value, QStringLiteral("ServiceChargeValue"));
 }
 
 QWidget* SettingsPage::BuildHallSection() {
@@ -240,6 +372,8 @@ QWidget* SettingsPage::BuildHallSection() {
 
     QGroupBox* staff = AddGroup(layout, "Panel_IspDanBO", true);
     auto* staffLayout = static_cast<QVBoxLayout*>(staff->layout());
+    // Table buttons in the colour of their waiter.
+    AddCheck(staffLayout, "CheckBox_IspCvOf");
     AddCheck(staffLayout, "CheckBox_IspCvOfPar");
     QCheckBox* autoSignOut = AddCheck(staffLayout, "CheckBox_AutVihStols");
     QSpinBox* autoSeconds =
@@ -256,6 +390,8 @@ QWidget* SettingsPage::BuildHallSection() {
     properties->setObjectName(QStringLiteral("Button_SvStol"));
     tablesLayout->addWidget(properties);
     connect(properties, &QPushButton::clicked, this, &SettingsPage::tablePropertiesRequested);
+    // The words before the table number above the order.
+    AddEdit(layout, "Label_NadZ", "Edit_NadZ", kBookingCaptionLimit, QStringLiteral("BookingCaption"));
 
     QHBoxLayout* scheme = Row(layout);
     auto* useScheme = new QCheckBox(QStringLiteral("Check_PokStoli"));
@@ -273,9 +409,11 @@ QWidget* SettingsPage::BuildHallSection() {
     QSpinBox* percent =
         AddSpin(layout, nullptr, "SpinEdit_UmenRazmSrift", 5, 70, {}, "Label_UmenRazmSriftProc");
     binder_.AddEnableRule([smaller, percent] { percent->setEnabled(smaller->isChecked()); });
+    BuildTableColourControls(layout);
     QCheckBox* guests = AddCheck(layout, "CheckBox_Klient");
     QSpinBox* guestCount = AddSpin(layout, "Label_Klient", "SpinEdit_Klient", 2, 99);
     binder_.AddEnableRule([guests, guestCount] { guestCount->setEnabled(guests->isChecked()); });
+    BuildServiceControls(layout);
     AddCheck(layout, "CheckBox_IspGridLine");
     AddCheck(layout, "CheckBox_VidItogSum");
     AddCheck(layout, "CheckBox_PokOtdeItogo");

@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,17 +52,29 @@ class SettingsPage : public QWidget {
     QWidget* BuildPasswordSection();
     void BuildMenuAndOrderControls(QVBoxLayout* layout);
     void BuildLanguageControls(QVBoxLayout* layout);
+    void BuildTableColourControls(QVBoxLayout* layout);
+    void BuildServiceControls(QVBoxLayout* layout);
+    void ChooseLanguageFile(QLineEdit* file);
+    // The selector shows the language file while one is named, else the built-in language chosen.
+    void ShowLanguageChoice();
+    // The title of the colour dialog, through the checked lookup.
+    QString ColourDialogTitle() const;
 
     QCheckBox* AddCheck(QBoxLayout* layout, const char* name, const QString& setting = {});
     QSpinBox* AddSpin(QBoxLayout* layout, const char* labelName, const char* name, int minimum, int maximum,
                       const QString& setting = {}, const char* suffixLabelName = nullptr);
-    QLineEdit* AddEdit(QBoxLayout* layout, const char* labelName, const char* name, int maxLength);
+    QLineEdit* AddEdit(QBoxLayout* layout, const char* labelName, const char* name, int maxLength,
+                       const QString& setting = {});
     QGroupBox* AddGroup(QBoxLayout* layout, const char* name, bool checkable, const QString& setting = {});
 
     Terminal& terminal_;
     SettingsBinder binder_;
     QListWidget* linkBar_ = nullptr;
     QStackedWidget* sections_ = nullptr;
+    QComboBox* languages_ = nullptr;
+    QLineEdit* languageFile_ = nullptr;
+    int languageIndex_ = 0;  // the built-in language chosen: stored even while a file is named
+    bool showingLanguage_ = false;
 };
 
 }  // namespace qv
