@@ -37,6 +37,8 @@ class HallOrderWiring : public QObject {
     // The hall mode was entered: the menu lists are built again, the status tells the type, and
     // the focus goes where the plan says.
     void OnHallEntered(const ModeEntryPlan& plan);
+    // The keyboard goes back to the bar-code field when it is in use.
+    void FocusInput();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +56,6 @@ class HallOrderWiring : public QObject {
     bool InHall() const;
     std::vector<int> SelectedRows() const;
     int FocusedRow() const;
-    void FocusInput();
 
     Terminal& terminal_;
     TAForm1& window_;
