@@ -64,12 +64,12 @@ inline constexpr int kMsgStaffIdentification = 478;  // "Идентификац�
 inline constexpr int kMsgDishRunOut = 486;           // "Данное блюдо уже закончилось."
 inline constexpr int kMsgLeavesTheMenu = 487;        // "И поэтому оно будет исключено из меню."
 inline constexpr int kMsgResponsibleCounter = 493;   // "Ответственный 1 из 5"
-inline constexpr int kMsgServiceCheckPrinted = 575;  // "Печать сервис чека"
 
 inline constexpr int kMsgMoveOrder = 520;            // "Перенести заказ на другой столик"
 inline constexpr int kMsgEnterTableNumber = 521;     // "Введите номер стола"
 inline constexpr int kMsgWrongTableNumber = 522;     // "Неверно введён номер стола."
 inline constexpr int kMsgTargetTableNotEmpty = 523;  // "Выбранный вами столик для переноса не пуст. Продолж…"
+inline constexpr int kMsgServiceCheckPrinted = 575;  // "Печать сервис чека"
 
 inline constexpr int kMsgDigitsLimit = 673;  // "Не более 20 цифр"
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "hall/order_adding.h"
 #include "kitchen/kitchen_dispatch.h"
 #include "kitchen/service_check_report.h"
 #include "kitchen_order_fixture.h"
@@ -88,6 +89,39 @@ TEST_F(ServiceCheckTemplateTest, AnUnreadableTemplateIsToldOnceAndTheBuiltInOneP
     ASSERT_EQ(checks.size(), 2);
     EXPECT_TRUE(test::PdfText(checks[0].filePath()).contains(QStringLiteral("Наименование")));
     EXPECT_EQ(terminal.settings.EditF_Ost, QStringLiteral("broken.qvr"));  // kept: the file is there to mend
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A printer that, while it prints, tries to add a dish to the order, as a bar-code scanner might.
+class ScannerWhilePrinting final : public ReportPrinter {
+  public:
+    explicit ScannerWhilePrinting(Terminal& terminal) : terminal_(terminal) { dish_.ID = 77; }
+    PrintOutcome Print(const RenderedReport&, const PrintJob&) override {
+        added = AddDishToOrder(terminal_, dish_, true, nullptr, false, 1) != nullptr;
+        return {true, {}};
+    }
+    bool added = true;
+
+  private:
+    Terminal& terminal_;
+    AListBl dish_;
+};
+
+TEST_F(ServiceCheckTemplateTest, NoDishIsAddedWhileTheOrderIsPrinted) {
+    ScannerWhilePrinting printer(terminal);
+    terminal.services.Connect(static_cast<ReportPrinter*>(&printer));
+    terminal.settings.CheckBox_CK = true;
+    AddLine(QStringLiteral("Суп"), 1);
+    ASSERT_TRUE(PrintServiceChecks(terminal));
+    terminal.services.Connect(static_cast<ReportPrinter*>(nullptr));
+    EXPECT_FALSE(printer.added);
+    EXPECT_EQ(Order().PLStol.size(), 1u);
+    EXPECT_FALSE(terminal.hall.editing.additionsSuspended);  // lowered again
 }
 
 }  // namespace
