@@ -41,6 +41,8 @@ class HallOrderWiring : public QObject {
     // A code read by the card reader: it fills the bar-code field and is handled at once, as a
     // scanned code is.
     void TakeReaderCode(const QString& code);
+    // The keyboard goes back to the bar-code field when it is in use.
+    void FocusInput();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +62,6 @@ class HallOrderWiring : public QObject {
     bool InHall() const;
     std::vector<int> SelectedRows() const;
     int FocusedRow() const;
-    void FocusInput();
 
     Terminal& terminal_;
     TAForm1& window_;

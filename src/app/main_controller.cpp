@@ -14,6 +14,7 @@
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
 #include "app/hall_order_wiring.h"
+#include "app/kitchen_send_wiring.h"
 #include "app/mode_switcher.h"
 #include "app/settings_mode.h"
 #include "app/table_scheme_switch.h"
@@ -31,6 +32,7 @@
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "platform/folder_checks.h"
+#include "printing/system_report_printer.h"
 #include "storage/local_file_storage.h"
 #include "storage/startup_loading.h"
 #include "ui/common/caption_applier.h"
@@ -71,11 +73,15 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     storage_ = std::make_unique<LocalFileStorage>(storage);
     terminal_.services.Connect(static_cast<Storage*>(storage_.get()));
     devices_ = std::make_unique<DeviceHost>(terminal_);
+    printer_ = std::make_unique<SystemReportPrinter>(terminal_.Paths.ProgramFolder, OwnNetworkAddresses);
+    terminal_.services.Connect(static_cast<ReportPrinter*>(printer_.get()));
     CreatePages();
 }
 
 MainController::~MainController() {
     devices_.reset();
+    terminal_.services.Connect(static_cast<ReportPrinter*>(nullptr));
+    printer_.reset();
     if (cursorHidden_) {
         QGuiApplication::restoreOverrideCursor();
     }
@@ -280,6 +286,7 @@ void MainController::CreatePages() {
     scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, *hallAccess_, this);
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
     new ClockCardPolling(terminal_, *timers_.Timer1, *hallOrders_, this);
+    kitchenSend_ = new KitchenSendWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);

@@ -227,14 +227,13 @@ bool RemoveWholeOrder(Terminal& terminal, CheckTabStrip& strip) {
         }
         terminal.services.storage().SaveHistory(terminal);
     }
-    std::vector<RefusalItem> refusals;
     for (const auto& line : order.PLStol) {
         ReturnStock(terminal, line->ID, RoundQuantity(line->Kol));
-        if (s.CheckBox_ChekUdlBl && line->BilPet > 0) {
-            refusals.push_back(RefusalItem{*line, line->BilPet});
-        }
     }
-    PrintRefusals(terminal, refusals);
+    // The kitchen gets one refusal per printer for all it had received, while the lines are still there.
+    if (s.CheckBox_ChekUdlBl && sent > 0) {
+        terminal.services.kitchen().PrintOrderRefusal(terminal);
+    }
 
     const Integer waiterId = order.ID_OB;
     const QString waiterName = order.Naim_OB;

@@ -5,6 +5,7 @@
 #include "checks/fiscal_registrar.h"
 #include "model/first_use_note.h"
 #include "model/terminal.h"
+#include "report/report_printer.h"
 #include "storage/storage.h"
 
 namespace qv {
@@ -47,6 +48,7 @@ class KitchenOutputStandIn final : public KitchenOutput {
     void PrintRefusal(Terminal&, const std::vector<RefusalItem>&) override {
         note_.Note("printing a refusal check");
     }
+    void PrintOrderRefusal(Terminal&) override { note_.Note("printing the refusal of an order"); }
 
   private:
     FirstUseNote note_{"kitchen output"};
@@ -137,6 +139,17 @@ class ClientChecksStandIn final : public ClientChecks {
     FirstUseNote note_{"client checks"};
 };
 
+class ReportPrinterStandIn final : public ReportPrinter {
+  public:
+    PrintOutcome Print(const RenderedReport&, const PrintJob&) override {
+        note_.Note("printing a report");
+        return {false, QStringLiteral("Service not connected"), PrintProblem::Failed};
+    }
+
+  private:
+    FirstUseNote note_{"printer"};
+};
+
 }  // namespace
 
 struct TerminalServices::StandIns {
@@ -150,6 +163,7 @@ struct TerminalServices::StandIns {
     CardTerminalStandIn cardTerminal;
     DiscountCardsStandIn discountCards;
     ClientChecksStandIn clientChecks;
+    ReportPrinterStandIn printer;
 };
 
 TerminalServices::TerminalServices()
@@ -163,7 +177,8 @@ TerminalServices::TerminalServices()
       fiscalRegistrar_(&standIns_->fiscalRegistrar),
       cardTerminal_(&standIns_->cardTerminal),
       discountCards_(&standIns_->discountCards),
-      clientChecks_(&standIns_->clientChecks) {}
+      clientChecks_(&standIns_->clientChecks),
+      printer_(&standIns_->printer) {}
 
 TerminalServices::~TerminalServices() = default;
 
@@ -197,6 +212,10 @@ void TerminalServices::Connect(DiscountCards* service) {
 }
 void TerminalServices::Connect(ClientChecks* service) {
     clientChecks_ = service != nullptr ? service : &standIns_->clientChecks;
+}
+
+void TerminalServices::Connect(ReportPrinter* service) {
+    printer_ = service != nullptr ? service : &standIns_->printer;
 }
 
 void LogAction(Terminal& terminal, int code, int objectKind, Integer objectId, const QString& text,

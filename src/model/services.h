@@ -19,6 +19,7 @@ namespace qv {
 class CardTerminal;
 class CustomerDisplay;
 class FiscalRegistrar;
+class ReportPrinter;
 class Storage;
 class Terminal;
 
@@ -59,6 +60,9 @@ class KitchenOutput {
     virtual void SendOrder(Terminal& terminal, int tableIndex, int checkIndex) = 0;
     // One refusal check per item, for the current table and check.
     virtual void PrintRefusal(Terminal& terminal, const std::vector<RefusalItem>& items) = 0;
+    // Refusal checks for everything sent of the current order, which is being removed whole; its
+    // lines are still in it.
+    virtual void PrintOrderRefusal(Terminal& terminal) = 0;
 };
 
 // The shared database of database mode.
@@ -112,6 +116,7 @@ class TerminalServices {
     CardTerminal& cardTerminal() const { return *cardTerminal_; }
     DiscountCards& discountCards() const { return *discountCards_; }
     ClientChecks& clientChecks() const { return *clientChecks_; }
+    ReportPrinter& printer() const { return *printer_; }
 
     // Connects a service, which must outlive its use here; null puts the stand-in back.
     void Connect(ActionLog* service);
@@ -124,6 +129,7 @@ class TerminalServices {
     void Connect(CardTerminal* service);
     void Connect(DiscountCards* service);
     void Connect(ClientChecks* service);
+    void Connect(ReportPrinter* service);
 
     // Whether a real card reader is connected (not the stand-in).
     bool HasCardReader() const;
@@ -141,6 +147,7 @@ class TerminalServices {
     CardTerminal* cardTerminal_;
     DiscountCards* discountCards_;
     ClientChecks* clientChecks_;
+    ReportPrinter* printer_;
 };
 
 }  // namespace qv

@@ -25,7 +25,8 @@ PrintOutcome SystemReportPrinter::Print(const RenderedReport& report, const Prin
     if (queue.isEmpty()) {
         queue = QPrinterInfo::defaultPrinterName();
         if (queue.isEmpty()) {
-            return {false, QStringLiteral("no printer is chosen and the system has no default printer")};
+            return {false, QStringLiteral("no printer is chosen and the system has no default printer"),
+                    PrintProblem::NoDefaultPrinter};
         }
     }
     return PrintToQueue(report, job, queue);
@@ -34,13 +35,13 @@ PrintOutcome SystemReportPrinter::Print(const RenderedReport& report, const Prin
 PrintOutcome SystemReportPrinter::PrintToFolder(const RenderedReport& report, const PrintJob& job,
                                                 const QString& folder) {
     if (!QDir().mkpath(folder)) {
-        return {false, QStringLiteral("the folder %1 cannot be made").arg(folder)};
+        return {false, QStringLiteral("the folder %1 cannot be made").arg(folder), PrintProblem::Failed};
     }
     const QString path =
         QDir(folder).filePath(PdfJobFileName(QDateTime::currentDateTime(), job.title, job.checkNumber));
     const QString error = WriteReportPdf(report, path, job.title);
     if (!error.isEmpty()) {
-        return {false, error};
+        return {false, error, PrintProblem::Failed};
     }
     return {true, {}};
 }
@@ -48,7 +49,8 @@ PrintOutcome SystemReportPrinter::PrintToFolder(const RenderedReport& report, co
 PrintOutcome SystemReportPrinter::PrintToQueue(const RenderedReport& report, const PrintJob& job,
                                                const QString& queue) {
     if (!QPrinterInfo::availablePrinterNames().contains(queue)) {
-        return {false, QStringLiteral("the printing system has no printer named \"%1\"").arg(queue)};
+        return {false, QStringLiteral("the printing system has no printer named \"%1\"").arg(queue),
+                PrintProblem::UnknownPrinter};
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
@@ -61,11 +63,12 @@ PrintOutcome SystemReportPrinter::PrintToQueue(const RenderedReport& report, con
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return {false, QStringLiteral("the printer \"%1\" does not take jobs").arg(queue)};
+        return {false, QStringLiteral("the printer \"%1\" does not take jobs").arg(queue),
+                PrintProblem::Failed};
     }
     PaintReportPages(report, painter, printer.resolution(), [&] { return printer.newPage(); });
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return {false, QStringLiteral("the printer \"%1\" refused the job").arg(queue)};
+        return {false, QStringLiteral("the printer \"%1\" refused the job").arg(queue), PrintProblem::Failed};
     }
     return {true, {}};
 }

@@ -15,11 +15,20 @@ struct PrintJob {
     int copies = 1;
 };
 
+// Why a job was not accepted, as far as the person at the terminal is told.
+enum class PrintProblem {
+    None,
+    UnknownPrinter,    // the printing system has no printer of that name
+    NoDefaultPrinter,  // no printer was named and the system has no default one
+    Failed,            // the printer or the folder did not take the job
+};
+
 // Whether the printer took the job. Printing never waits for the paper: a job handed to the printing
 // system counts as accepted. `reason` says, in a sentence, why a job was not accepted.
 struct PrintOutcome {
     bool accepted = false;
     QString reason;
+    PrintProblem problem = PrintProblem::None;
 };
 
 // The printers of this computer as the program's rules use them.

@@ -111,6 +111,7 @@ class SignInTest : public testing::Test {
             sent.emplace_back(table, check);
         }
         void PrintRefusal(Terminal&, const std::vector<RefusalItem>&) override {}
+        void PrintOrderRefusal(Terminal&) override {}
     } kitchen;
     std::vector<std::pair<int, int>>& sent = kitchen.sent;
 };

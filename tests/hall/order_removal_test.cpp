@@ -223,8 +223,8 @@ TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
     ASSERT_EQ(terminal.cash.RemovedDishList.size(), 1u);
     EXPECT_EQ(terminal.cash.RemovedDishList[0]->Prim, QStringLiteral("Ушли"));
     EXPECT_EQ(historySaves, 1);
-    ASSERT_EQ(refusals.size(), 1u);
-    EXPECT_EQ(refusals[0].quantity, 2);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(services.kitchen.orderRefusals, 1);
     EXPECT_EQ(LoggedCodes(), (std::vector<int>{kLogDishRemoved, kLogTableOrderDeleted}));
     EXPECT_EQ(logged.back().text, QStringLiteral("7.1"));
     EXPECT_EQ(logged.front().objectId, 0);

@@ -55,6 +55,7 @@ class RecordingKitchen final : public KitchenOutput {
     std::vector<std::pair<int, int>> sent;  // table, check
     std::vector<RefusalItem> refusals;      // every item of every refusal check, in order
     int refusalChecks = 0;
+    int orderRefusals = 0;  // whole orders removed with something sent
     void SendOrder(Terminal&, int tableIndex, int checkIndex) override {
         sent.emplace_back(tableIndex, checkIndex);
     }
@@ -62,6 +63,7 @@ class RecordingKitchen final : public KitchenOutput {
         ++refusalChecks;
         refusals.insert(refusals.end(), items.begin(), items.end());
     }
+    void PrintOrderRefusal(Terminal&) override { ++orderRefusals; }
 };
 
 class RecordingDatabase final : public SharedDatabase {

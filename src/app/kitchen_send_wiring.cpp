@@ -1,0 +1,59 @@
+#include "app/kitchen_send_wiring.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/hall_order_wiring.h"
+#include "app/main_timers.h"
+#include "hall/work_modes.h"
+#include "kitchen/kitchen_dispatch.h"
+#include "model/terminal.h"
+#include "ui/hall/hall_page.h"
+#include "ui/main/main_window.h"
+
+namespace qv {
+
+KitchenSendWiring::KitchenSendWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
+                                     HallOrderWiring& orders, QObject* parent)
+    : QObject(parent),
+      terminal_(terminal),
+      window_(window),
+      hall_(hall),
+      timers_(timers),
+      orders_(orders),
+      dispatch_(std::make_unique<KitchenDispatch>()) {
+    terminal_.services.Connect(static_cast<KitchenOutput*>(dispatch_.get()));
+    connect(hall_.actionButton(HallActionButton::ZakKuh), &QPushButton::clicked, this,
+            &KitchenSendWiring::SendCurrentOrder);
+    auto* shortcut = new QAction(&window_);
+    shortcut->setObjectName(QStringLiteral("ActionShift_Z"));
+    shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    shortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(shortcut, &QAction::triggered, this, &KitchenSendWiring::SendCurrentOrder);
+    window_.addAction(shortcut);
+    // Without automatic additions the person sends the orders to the database by hand.
+    connect(hall_.actionButton(HallActionButton::DobZak), &QPushButton::clicked, this,
+            [this] { RefreshCycle(terminal_); });
+}
+
+KitchenSendWiring::~KitchenSendWiring() {
+    terminal_.services.Connect(static_cast<KitchenOutput*>(nullptr));
+}
+
+void KitchenSendWiring::SendCurrentOrder() {
+    const QPushButton* button = hall_.actionButton(HallActionButton::ZakKuh);
+    if (button->isHidden() || !button->isEnabled() || terminal_.run.CurrentMode != kModeHall) {
+        return;
+    }
+    // No refresh cycle rewrites the order while its checks are printed.
+    timers_.TimerAnalizDB->stop();
+    PrintServiceChecks(terminal_);
+    SyncOrders(terminal_);
+    if (RefreshTimerWanted(terminal_.settings, terminal_.run.CurrentMode)) {
+        timers_.TimerAnalizDB->start();
+    }
+    orders_.FocusInput();
+}
+
+}  // namespace qv

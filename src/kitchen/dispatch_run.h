@@ -1,0 +1,45 @@
+#pragma once
+
+// What one sending of service or refusal checks gathers while it prints: the order lines that reached
+// a printer, the printers that refused and the templates that could not be read. At its end the lines
+// that reached a printer are marked sent and every failure is told once, in one message.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "model/records.h"
+#include "report/report_printer.h"
+#include "report/report_template.h"
+
+namespace qv {
+
+class Terminal;
+
+class DispatchRun {
+  public:
+    explicit DispatchRun(Terminal& terminal) : terminal_(terminal) {}
+
+    // A printer took a check carrying these lines.
+    void Reached(const std::vector<AListStolB*>& lines);
+    // A printer refused a check of the order `order`; told once per printer.
+    void Failed(const QString& printer, const PrintOutcome& outcome, const AListStol& order);
+    // A chosen template could not be read; told once while the program runs.
+    void TemplateUnreadable(const TemplateProblem& problem);
+
+    // Marks every line that reached a printer as sent (`BilPet` := `Kol`) and shows the failures.
+    // Returns whether anything failed.
+    bool Finish();
+
+  private:
+    Terminal& terminal_;
+    std::vector<AListStolB*> reached_;
+    QStringList failedPrinters_;
+    QStringList messages_;
+};
+
+// The message the person reads when a printer refused a job: the catalogue's text for the kind of
+// failure and the printer's name.
+QString PrinterFailureText(const Terminal& terminal, const QString& printer, const PrintOutcome& outcome);
+
+}  // namespace qv

@@ -1,0 +1,111 @@
+#include "kitchen/service_check_report.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "i18n/message_lines.h"
+#include "model/clock.h"
+#include "model/date_time.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLeastPauseMs = 50;
+
+QString RoleName(const Terminal& terminal, Byte role) {
+    switch (role) {
+        case kResponsibleKitchen:
+            return terminal.Message(kMsgKitchen);
+        case kResponsibleBarman:
+            return terminal.Message(kMsgBarman);
+        case kResponsibleWaiter:
+            return terminal.Message(kMsgWaiter);
+        case kResponsibleCashier:
+            return terminal.Message(kMsgCashier);
+        default:
+            return {};
+    }
+}
+
+// "13 декабря 2026 года".
+QString PrintDateText(const Terminal& terminal, const QDate& date) {
+    return date.toString(QStringLiteral("dd")) + u' ' + terminal.Message(kMsgJanuary + date.month() - 1) +
+           u' ' + date.toString(QStringLiteral("yyyy")) + u' ' + terminal.Message(kMsgYearWord);
+}
+
+// The common template file of the setting: a bare name lies in the program folder.
+QString CommonTemplatePath(const Terminal& terminal) {
+    const QString& name = terminal.settings.EditF_Ost;
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(u'/')) {
+        return name;
+    }
+    return terminal.Paths.ProgramFolderSlash + name;
+}
+
+ServiceCheckTemplate BuiltIn(std::optional<TemplateProblem> problem = std::nullopt) {
+    return {BuiltInTemplate(QStringLiteral("frxReport_ChekKuh")).value_or(ReportTemplate{}),
+            std::move(problem)};
+}
+
+ServiceCheckTemplate FromFile(const QString& path) {
+    ServiceCheckTemplate chosen;
+    if (auto problem = LoadTemplateFile(path, chosen.report)) {
+        return BuiltIn(std::move(problem));
+    }
+    return chosen;
+}
+
+}  // namespace
+
+ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const ServiceCheckTarget& target) {
+    if (target.role == kStationCheckRole && !target.stationFile.isEmpty()) {
+        // Only a file of the photo folder: the station's entry names a file, never a path.
+        const QString path =
+            QDir(terminal.Paths.PhotoFolder).filePath(QFileInfo(target.stationFile).fileName());
+        if (QFileInfo(path).isFile()) {
+            return FromFile(path);
+        }
+    }
+    const QString common = CommonTemplatePath(terminal);
+    if (common.isEmpty() || !QFileInfo(common).isFile()) {
+        if (!terminal.settings.EditF_Ost.isEmpty()) {
+            terminal.settings.EditF_Ost.clear();
+            terminal.MarkDataChanged();
+        }
+        return BuiltIn();
+    }
+    return FromFile(common);
+}
+
+void SetServiceCheckVariables(const Terminal& terminal, int tableIndex, const AListStol& order,
+                              const QString& title, ReportData& data) {
+    const Settings& s = terminal.settings;
+    const AListStolK& table = *terminal.hall.TableList[static_cast<std::size_t>(tableIndex)];
+    const QDateTime now = ToQDateTime(CurrentTime(terminal));
+    data.Set(QStringLiteral("Name_Zavd"), s.Edit_Name_Zavd);
+    data.Set(QStringLiteral("Naznach"), title);
+    data.Set(QStringLiteral("Vrem_sozd_zakaz"),
+             ToQDateTime(order.DAT_SOZD).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    data.Set(QStringLiteral("Prim_Stol"), table.Prim);
+    QString tableText = QString::number(tableIndex + 1);
+    if (s.Panel_IspDopStol && !table.NameStol.isEmpty()) {
+        tableText = table.NameStol;
+    }
+    data.Set(QStringLiteral("Nstol"), tableText);
+    data.Set(QStringLiteral("Nchet"), QString::number(order.NChek));
+    data.Set(QStringLiteral("times"), now.toString(QStringLiteral("hh:mm")));
+    data.Set(QStringLiteral("datas"), PrintDateText(terminal, now.date()));
+    data.Set(QStringLiteral("NumKlient"), QString::number(order.Klient));
+    const QString waiter = order.Naim_OB.trimmed();
+    const bool withWaiter = s.Panel_IspDanBO && !waiter.isEmpty();
+    data.Set(QStringLiteral("dolznost"), withWaiter ? RoleName(terminal, order.Otvets) : QString());
+    data.Set(QStringLiteral("rabotnik"), withWaiter ? order.Naim_OB : QString());
+}
+
+int ServiceCheckPauseMs(const Settings& settings) {
+    return settings.SpinEdit_PausMChek > kLeastPauseMs ? settings.SpinEdit_PausMChek : 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+
+// The report side of a service check: which template prints it and the variables its head shows.
+
+#include <QString>
+#include <optional>
+
+#include "kitchen/service_check_lines.h"
+#include "report/report_data.h"
+#include "report/report_template.h"
+
+namespace qv {
+
+class Terminal;
+
+// The template of a service check and, when a chosen file could not be used, why.
+struct ServiceCheckTemplate {
+    ReportTemplate report;
+    std::optional<TemplateProblem> problem;
+};
+
+// A station's check uses the station's own file in the photo folder when it exists; otherwise the
+// common file of the setting `EditF_Ost` (a bare name lies in the program folder; an empty name or a
+// missing file clears the setting); otherwise, or when the chosen file cannot be read, the built-in
+// `frxReport_ChekKuh`.
+ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const ServiceCheckTarget& target);
+
+// The variables of the check's head for the order of table `tableIndex` (establishment, title, table,
+// check number, guests, the time and date of printing, the waiter and the waiter's role).
+void SetServiceCheckVariables(const Terminal& terminal, int tableIndex, const AListStol& order,
+                              const QString& title, ReportData& data);
+
+// The pause before each service check, in milliseconds: `SpinEdit_PausMChek` when above 50, else none.
+int ServiceCheckPauseMs(const Settings& settings);
+
+}  // namespace qv
