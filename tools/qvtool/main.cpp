@@ -1,6 +1,6 @@
 // qvtool: the command-line companion of the program. Each command is one row of the table below;
 // a command receives the arguments that follow its name and returns the process exit status.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "demo_command.h"
 #include "dump_command.h"
 #include "lzss_command.h"
+#include "report_command.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr Command kCommands[] = {
      qv::RunDumpCommand},
     {"demo", qv::kDemoCommandUsage, "write a demo establishment's data file into a program folder",
      qv::RunDemoCommand},
+    {"report", qv::kReportCommandUsage, "render a report template to a PDF file", qv::RunReportCommand},
 };
 
 const Command* FindCommand(const QString& name) {
@@ -69,7 +71,11 @@ int RunHelp(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    // Reports are laid out with fonts, which need a graphical application; qvtool draws on no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QGuiApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (arguments.isEmpty()) {
