@@ -181,10 +181,16 @@ void FillLists(Terminal& terminal, TDateTime now) {
     terminal.catalogue.StaffList.push_back(std::make_unique<AListOB>(
         AListOB{3, Text("Алексей Смирнов"), kResponsibleBarman, 0x00FFE0C0, Text("3333"), {}, false}));
 
-    terminal.catalogue.StationList.push_back(std::make_unique<AListKuh>(
-        AListKuh{kKitchenStation, kKitchenStation, Text("Кухня"), 0x00C0FFFF, Text("4444"), {}, {}, false}));
-    terminal.catalogue.StationList.push_back(std::make_unique<AListKuh>(
-        AListKuh{kBarStation, kBarStation, Text("Бар"), 0x00FFC0C0, Text("5555"), {}, {}, false}));
+    terminal.catalogue.StationList.push_back(std::make_unique<AListKuh>(AListKuh{kKitchenStation,
+                                                                                 kKitchenStation,
+                                                                                 Text("Кухня"),
+                                                                                 0x00C0FFFF,
+                                                                                 Text("4444"),
+                                                                                 kDemoKitchenStationPrinter,
+                                                                                 {},
+                                                                                 false}));
+    terminal.catalogue.StationList.push_back(std::make_unique<AListKuh>(AListKuh{
+        kBarStation, kBarStation, Text("Бар"), 0x00FFC0C0, Text("5555"), kDemoBarStationPrinter, {}, false}));
 
     struct DemoClient {
         const char* name;
@@ -227,6 +233,11 @@ void FillDemoEstablishment(Terminal& terminal) {
     s.Edit_Name_Firm = Text("ООО «Демо»");
     s.TableCount = 25;
     s.Panel_SpisKuh = true;  // kitchen dishes go to their station
+    // Service checks land as PDF files in the program folder, so a newcomer sees them without a printer.
+    s.CheckBox_CK = true;
+    s.CheckBox_CB = true;
+    s.PrinterKitchen = kDemoKitchenPrinter;
+    s.PrinterBarman = kDemoBarPrinter;
     // Occupied tables stand out on the board, each state in its own colour.
     s.ColorButton_Neopl = kDemoUnpaidColour;
     s.ColorButton_PslPetServis = kDemoServiceCheckColour;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "files/program_folder_file.h"
 #include "i18n/message_catalogue.h"
 
 namespace qv {
@@ -93,17 +94,11 @@ LanguageFileRead ReadLanguageFile(const QString& path) {
 }
 
 QString LanguageFilePath(const QString& languageFileName, const QString& programFolder) {
-    return QDir(programFolder).filePath(languageFileName);
+    return ProgramFolderFilePath(languageFileName, programFolder);
 }
 
 QString LanguageFileSetting(const QString& chosenPath, const QString& programFolder) {
-    const QFileInfo chosen(chosenPath);
-    // Names are compared as the file system does: on a case-sensitive one, a folder that differs
-    // only in case is another folder, and a bare name would point at the wrong file.
-    if (QDir::cleanPath(chosen.absolutePath()) == QDir::cleanPath(QDir(programFolder).absolutePath())) {
-        return chosen.fileName();
-    }
-    return QDir::cleanPath(chosen.absoluteFilePath());
+    return ProgramFolderFileSetting(chosenPath, programFolder);
 }
 
 }  // namespace qv

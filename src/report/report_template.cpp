@@ -102,6 +102,10 @@ QString WithoutPageSettings(const QString& html) {
     return text;
 }
 
+QString PageSettingsElement(const QString& html) {
+    return PageMeta().match(html).captured(0);
+}
+
 std::optional<TemplateProblem> CheckExpressions(const QString& name, const QString& html) {
     for (qsizetype i = 0; i < html.size(); ++i) {
         if (html[i] != u'[') {

@@ -48,6 +48,9 @@ std::optional<TemplateProblem> CheckExpressions(const QString& name, const QStri
 // The text without its page meta element.
 QString WithoutPageSettings(const QString& html);
 
+// The page meta element as it stands in the text; empty when there is none.
+QString PageSettingsElement(const QString& html);
+
 // A template from its text: page settings read, expressions checked.
 std::optional<TemplateProblem> ParseTemplate(const QString& name, const QString& html, ReportTemplate& out);
 

@@ -3,6 +3,7 @@
 #include "i18n/message_catalogue.h"
 #include "report/rendered_report.h"
 #include "report/report_pdf.h"
+#include "ui/report/report_pages_view.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -26,78 +27,12 @@ namespace qv {
 namespace {
 
 constexpr int kCloseLine = 5;         // "Закрыть"
-constexpr int kPrintLine = 9;        // "Печать"
+constexpr int kPrintLine = 9;         // "Печать"
 constexpr int kPreviewLine = 10;      // "Предварительный просмотр"
 constexpr int kPageLine = 958;        // "Страница"
 constexpr int kPdfFailedLine = 1071;  // "Не удалось сохранить файл отчёта."
-constexpr double kMinZoom = 0.25;
-constexpr double kMaxZoom = 4.0;
-constexpr int kGap = 12;  // desk between pages, in screen pixels
 
 }  // namespace
-
-// The pages at the zoom, painted straight from the laid-out document: only the pages in view are
-// drawn, so the first page of a long report shows at once.
-class ReportPagesView : public QWidget {
-  public:
-    explicit ReportPagesView(const RenderedReport& report, QWidget* parent)
-        : QWidget(parent), report_(report) {
-        setObjectName(QStringLiteral("PreviewPages"));
-        setAutoFillBackground(true);
-        QPalette desk = palette();
-        desk.setColor(QPalette::Window, QColor(128, 128, 128));
-        setPalette(desk);
-        Resize();
-    }
-
-    double zoom() const { return zoom_; }
-    void setZoom(double zoom) {
-        zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-        Resize();
-        update();
-    }
-    QSize PageSize() const {
-        const QSizeF mm = report_.PageSizeMm();
-        return QSize(qRound(MmToLayoutPx(mm.width()) * zoom_), qRound(MmToLayoutPx(mm.height()) * zoom_));
-    }
-    int PageTop(int page) const { return kGap + page * (PageSize().height() + kGap); }
-    int PageAt(int y) const {
-        const int step = PageSize().height() + kGap;
-        return std::clamp((y - kGap / 2) / std::max(1, step), 0, report_.PageCount() - 1);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        const QSize size = PageSize();
-        const int left = std::max(kGap, (width() - size.width()) / 2);
-        for (int page = 0; page < report_.PageCount(); ++page) {
-            const QRect rect(left, PageTop(page), size.width(), size.height());
-            if (!rect.intersects(event->rect())) {
-                continue;
-            }
-            painter.fillRect(rect.translated(3, 3), QColor(90, 90, 90));
-            painter.fillRect(rect, Qt::white);
-            painter.save();
-            painter.translate(rect.topLeft());
-            painter.scale(zoom_, zoom_);
-            report_.PaintPage(painter, page);
-            painter.restore();
-        }
-    }
-
-  private:
-    void Resize() {
-        const QSize page = PageSize();
-        setMinimumSize(page.width() + 2 * kGap, PageTop(report_.PageCount()));
-        resize(minimumSize());
-    }
-
-    const RenderedReport& report_;
-    double zoom_ = 1.0;
-};
 
 ReportPreview::ReportPreview(std::shared_ptr<const RenderedReport> report, const MessageCatalogue& texts,
                              const QString& title, QWidget* parent)
@@ -175,7 +110,7 @@ int ReportPreview::currentPage() const {
 
 void ReportPreview::showPage(int page) {
     page = std::clamp(page, 0, report_->PageCount() - 1);
-    scroll_->verticalScrollBar()->setValue(pages_->PageTop(page) - kGap / 2);
+    scroll_->verticalScrollBar()->setValue(pages_->PageTop(page) - ReportPagesView::kGap / 2);
     UpdatePageLabel();
 }
 

@@ -34,6 +34,7 @@
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 #include "ui/settings/colour_button.h"
+#include "ui/settings/kitchen_print_section.h"
 
 namespace qv {
 
@@ -99,8 +100,9 @@ SettingsPage::SettingsPage(Terminal& terminal, QWidget* parent) : QWidget(parent
     layout->addWidget(sections_, 1);
 
     const QStringList sectionNames = {QStringLiteral("TabSheet_NOsn"), QStringLiteral("TabSheet_NBO"),
-                                      QStringLiteral("TabSheet_NParol")};
-    QWidget* const built[] = {BuildMainSection(), BuildHallSection(), BuildPasswordSection()};
+                                      QStringLiteral("TabSheet_NParol"), QStringLiteral("TabSheet_NPech")};
+    QWidget* const built[] = {BuildMainSection(), BuildHallSection(), BuildPasswordSection(),
+                              new KitchenPrintSection(terminal_, binder_)};
     for (int i = 0; i < static_cast<int>(std::size(built)); ++i) {
         built[i]->setObjectName(sectionNames[i]);
         sections_->addWidget(Scrolled(built[i]));
