@@ -1,5 +1,7 @@
 #include "kitchen/service_check_report.h"
 
+#include "files/program_folder_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,10 +40,7 @@ QString PrintDateText(const Terminal& terminal, const QDate& date) {
 // The common template file of the setting: a bare name lies in the program folder.
 QString CommonTemplatePath(const Terminal& terminal) {
     const QString& name = terminal.settings.EditF_Ost;
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(u'/')) {
-        return name;
-    }
-    return terminal.Paths.ProgramFolderSlash + name;
+    return name.isEmpty() ? name : ProgramFolderFilePath(name, terminal.Paths.ProgramFolder);
 }
 
 ServiceCheckTemplate BuiltIn(std::optional<TemplateProblem> problem = std::nullopt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +21,9 @@
 #include "report/rendered_report.h"
 #include "report/report_template.h"
 #include "report/template_samples.h"
+#include "support/cups_queue.h"
 #include "support/modal_dialog.h"
+#include "support/staff.h"
 #include "ui/report/template_editor.h"
 #include "ui/settings/settings_page.h"
 
@@ -104,6 +107,56 @@ TEST(TemplateEditor, AMemoChangedInTheRichViewIsPreviewedAndSavedWithBandNamesAn
 
     program.click("ToolButton_Hall");
     EXPECT_EQ(program.terminal.settings.EditF_Ost, saved);
+}
+
+TEST(TemplateEditor, TheNextServiceCheckIsPrintedFromTheSavedTemplate) {
+    Program program;
+    Settings& s = program.terminal.settings;
+    test::UsePersonalPasswords(s);
+    test::AddWaiterAnna(program.terminal);
+    s.CheckBox_CK = true;
+    s.CheckBox_CB = false;
+    s.PrinterKitchen = QStringLiteral("pdf:kitchen");
+    auto type = std::make_unique<AListTip>();
+    type->ID = 1;
+    type->Tip_Isp = true;
+    type->Naim_Tip = QStringLiteral("Супы");
+    auto dish = std::make_unique<AListBl>();
+    dish->ID = 11;
+    dish->Blud_Isp = true;
+    dish->Naim_Bl = dish->Naim_nBl = QStringLiteral("Борщ");
+    dish->Cena = 300;
+    dish->Porciy = 100;
+    type->Bludi.push_back(std::move(dish));
+    program.terminal.catalogue.DishTypeList.push_back(std::move(type));
+    program.start();
+    InEditor(program, [](TemplateEditor& editor) {
+        auto* rich = test::Child<QTextEdit>(&editor, "TemplateEditorRich");
+        QTextCursor memo = rich->document()->find(QStringLiteral("Посетителей"));
+        ASSERT_FALSE(memo.isNull());
+        rich->setTextCursor(memo);
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Гостей"));
+        QCoreApplication::sendEvent(rich, &typed);
+        Press(&editor, "TemplateEditorSave");
+    });
+    program.click("ToolButton_Hall");
+    ASSERT_EQ(program.terminal.settings.EditF_Ost, QStringLiteral("frxReport_ChekKuh.qvr"));
+
+    program.script.passwordAnswers.push_back(QStringLiteral("111"));
+    QTest::mouseClick(program.find<QPushButton>("ButtonLabel_Dostup"), Qt::LeftButton);
+    ASSERT_FALSE(program.terminal.hall.HallSignedOut);
+    auto* dishes = program.find<QListWidget>("ListBox2");
+    ASSERT_GT(dishes->count(), 0);
+    QTest::mouseDClick(dishes->viewport(), Qt::LeftButton, {},
+                       dishes->visualItemRect(dishes->item(0)).center());
+    QTest::mouseClick(program.find<QPushButton>("ButtonLabel_ZakKuh"), Qt::LeftButton);
+    const QFileInfoList checks = QDir(program.inFolder(QStringLiteral("kitchen")))
+                                     .entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(checks.size(), 1);
+    const QString text = test::PdfText(checks[0].filePath());
+    EXPECT_TRUE(text.contains(QStringLiteral("Гостей"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Посетителей")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Борщ")));
 }
 
 TEST(TemplateEditor, ATemplateWithAMistakeIsShownWithItsLineAndIsNotSaved) {
