@@ -1,5 +1,7 @@
 #include "kitchen/dispatch_run.h"
 
+#include "report/template_expansion.h"
+
 #include <QDebug>
 
 #include "files/action_log_codes.h"
@@ -37,6 +39,21 @@ void DispatchRun::TemplateUnreadable(const TemplateProblem& problem) {
     qWarning("A service-check template cannot be used, the built-in one prints: %s", qPrintable(text));
     LogAction(terminal_, kLogServiceCheckPrinted, kLogObjectNone, 0, text);
     messages_ << text;
+}
+
+const RenderedReport& DispatchRun::LaidOut(const ReportTemplate& report, const ReportData& data,
+                                           const ReportResources& resources) {
+    const QString key = report.name + u'\n' + ExpandTemplate(report, data) + u'\n' +
+                        QString::number(report.page.widthMm) + u' ' +
+                        QString::number(report.page.heightMm.value_or(-1)) + u' ' +
+                        QString::number(report.page.marginMm) + u' ' + report.page.numberLine;
+    for (const auto& [laidOutKey, laidOut] : laidOut_) {
+        if (laidOutKey == key) {
+            return *laidOut;
+        }
+    }
+    laidOut_.emplace_back(key, std::make_unique<RenderedReport>(report, data, resources));
+    return *laidOut_.back().second;
 }
 
 bool DispatchRun::Finish() {

@@ -6,9 +6,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
+#include "report/rendered_report.h"
 #include "report/report_printer.h"
 #include "report/report_template.h"
 
@@ -27,6 +30,11 @@ class DispatchRun {
     // A chosen template could not be read; told once while the program runs.
     void TemplateUnreadable(const TemplateProblem& problem);
 
+    // The check laid out on its paper. A check that reads exactly like one laid out before in this
+    // run (a role's check and its copy for the duplicate printer) is laid out once.
+    const RenderedReport& LaidOut(const ReportTemplate& report, const ReportData& data,
+                                  const ReportResources& resources);
+
     // Marks every line that reached a printer as sent (`BilPet` := `Kol`) and shows the failures.
     // Returns whether anything failed.
     bool Finish();
@@ -36,6 +44,7 @@ class DispatchRun {
     std::vector<AListStolB*> reached_;
     QStringList failedPrinters_;
     QStringList messages_;
+    std::vector<std::pair<QString, std::unique_ptr<RenderedReport>>> laidOut_;
 };
 
 // The message the person reads when a printer refused a job: the catalogue's text for the kind of

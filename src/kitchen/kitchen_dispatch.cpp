@@ -212,7 +212,8 @@ bool PrintServiceCheck(Terminal& terminal, DispatchRun& run, const ServiceCheckT
     if (const int pause = ServiceCheckPauseMs(s); pause > 0) {
         QThread::msleep(static_cast<unsigned long>(pause));
     }
-    const RenderedReport report(chosenTemplate.report, data, ReportResources{terminal.Paths.PhotoFolder});
+    const RenderedReport& report =
+        run.LaidOut(chosenTemplate.report, data, ReportResources{terminal.Paths.PhotoFolder});
     const PrintJob job{target.printer, target.title, QString::number(ref.order->NChek),
                        s.SpinEdit_KolCopChek};
     const PrintOutcome outcome = terminal.services.printer().Print(report, job);
