@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 TEST(BuiltInTemplates, EveryShippedTemplateReadsAndNoOtherNameDoes) {
-    for (const char* name : {"frxReport_ChekKuh"}) {
+    for (const char* name : {"frxReport_ChekKuh", "frxReport_ChekZal", "frxReport_ChekDost"}) {
         const auto report = BuiltInTemplate(QString::fromLatin1(name));
         ASSERT_TRUE(report) << name;
         EXPECT_EQ(report->name, QStringLiteral("builtin:") + QString::fromLatin1(name));
