@@ -57,7 +57,8 @@ const Pairs kDelivery = {{"FIODostav", "Иванов Пётр"},
                          {"TelDostav", "+7 900 123-45-67"},
                          {"PrimDost", "Домофон не работает, позвонить"}};
 
-// Three lines of an order, the first with a modifier and the second long enough to need its room.
+// Three lines of an order: the first with a modifier (a note starts a line of its own, as the program
+// fills it), the second long enough to need its room.
 const Pairs kLines[] = {
     {{"nam_bludo", "Борщ"},
      {"porc_bludo", "300"},
@@ -65,7 +66,7 @@ const Pairs kLines[] = {
      {"kol_bludo", "2"},
      {"cena", "150,00"},
      {"summa", "300,00"},
-     {"modif", "без сметаны"}},
+     {"modif", "\nбез сметаны"}},
     {{"nam_bludo", "Котлета по-киевски с картофельным пюре и соусом"},
      {"porc_bludo", "1"},
      {"edizm_bludo", "шт"},
@@ -93,6 +94,10 @@ const GoldenCase kCases[] = {
     {"frxReport_ChekZal", {&kHead, &kClientFooter}, true},
     {"frxReport_ChekDost", {&kHead, &kClientFooter, &kDelivery}, true},
 };
+
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+    *out << golden.report;
+}
 
 ReportData FixedOrder(const GoldenCase& golden) {
     ReportData data;
