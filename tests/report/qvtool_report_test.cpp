@@ -48,9 +48,9 @@ TEST_F(QvtoolReportTest, RendersTheBuiltInServiceCheckWithGivenVariablesAndLines
                                     {"nam_bludo": "Чай", "kol_bludo": "1"}])");
     const QString pdf = folder_.filePath(QStringLiteral("out.pdf"));
     const ToolRun run = Qvtool({QStringLiteral("report"), QStringLiteral("render"),
-                            QStringLiteral("builtin:frxReport_ChekKuh"), QStringLiteral("--vars"), vars,
-                            QStringLiteral("--data"), QStringLiteral("frxUserDataSet_Chek=") + lines,
-                            QStringLiteral("--pdf"), pdf});
+                                QStringLiteral("builtin:frxReport_ChekKuh"), QStringLiteral("--vars"), vars,
+                                QStringLiteral("--data"), QStringLiteral("frxUserDataSet_Chek=") + lines,
+                                QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(run.status, 0) << run.output.toStdString();
     const QString text = PdfText(pdf);
     for (const char* expected :
@@ -88,7 +88,8 @@ TEST_F(QvtoolReportTest, BadInputIsSaidWithItsPlace) {
         {{QStringLiteral("builtin:frxReport_ChekKuh")}, 1, QStringLiteral("--pdf")},
     };
     for (const Case& c : cases) {
-        const ToolRun run = Qvtool(QStringList{QStringLiteral("report"), QStringLiteral("render")} + c.arguments);
+        const ToolRun run =
+            Qvtool(QStringList{QStringLiteral("report"), QStringLiteral("render")} + c.arguments);
         EXPECT_EQ(run.status, c.status) << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(c.said)) << run.output.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
