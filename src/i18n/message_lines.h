@@ -87,6 +87,7 @@ inline constexpr int kMsgModifierNotStored = 842;   // "Модификатор �
 inline constexpr int kMsgCashier = 843;             // "Кассир"
 inline constexpr int kMsgCashierCheck = 845;       // "Чек для кассира"
 
+inline constexpr int kMsgTemplateUnreadable = 903;  // "Не удалось открыть шаблон отчёта. Используется встроенный шаблон."
 inline constexpr int kMsgPrinterNotFound = 905;   // "Принтер не найден"
 inline constexpr int kMsgNoDefaultPrinter = 907;  // "Нет принтера по умолчанию."
 

@@ -38,7 +38,7 @@ void DispatchRun::TemplateUnreadable(const TemplateProblem& problem) {
     reported << text;
     qWarning("A service-check template cannot be used, the built-in one prints: %s", qPrintable(text));
     LogAction(terminal_, kLogServiceCheckPrinted, kLogObjectNone, 0, text);
-    messages_ << text;
+    messages_ << terminal_.Message(kMsgTemplateUnreadable).trimmed() + u'\n' + text;
 }
 
 const RenderedReport& DispatchRun::LaidOut(const ReportTemplate& report, const ReportData& data,

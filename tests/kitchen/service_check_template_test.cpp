@@ -82,6 +82,9 @@ TEST_F(ServiceCheckTemplateTest, AnUnreadableTemplateIsToldOnceAndTheBuiltInOneP
     terminal.services.Connect(static_cast<ReportPrinter*>(nullptr));
 
     ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(
+        QStringLiteral("Не удалось открыть шаблон отчёта. Используется встроенный шаблон.\n")))
+        << prompts.messages[0].text.toStdString();
     EXPECT_TRUE(prompts.messages[0].text.contains(path + QStringLiteral(", line 2")))
         << prompts.messages[0].text.toStdString();
     const QFileInfoList checks =
