@@ -24,6 +24,7 @@ inline constexpr int kMsgDishCounter = 51;        // "Блюдо 1 из 5"
 inline constexpr int kMsgPositionCounter = 52;    // "Позиция 1 из 5"
 inline constexpr int kMsgStaffCounter = 53;       // "Работник 1 из 5"
 inline constexpr int kMsgTypeCounter = 54;        // "Тип 1 из 5"
+inline constexpr int kMsgBillTitle = 60;          // "Счёт №"
 inline constexpr int kMsgDiscount = 61;           // "Скидка"
 inline constexpr int kMsgTotal = 62;              // "Итого"
 inline constexpr int kMsgKitchenCheck = 64;       // "Чек для кухни"
@@ -104,6 +105,8 @@ inline constexpr int kMsgServed = 1082;               // "Подано"
 inline constexpr int kMsgCardDriverNotCreated = 1188;  // "Не удалось создать объект драйвера Платёжной Сист…"
 
 inline constexpr int kMsgStockLeft = 1210;  // "Остаток блюда"
+
+inline constexpr int kMsgDeferredBill = 1252;  // "Отложенный счёт №"
 
 inline constexpr int kMsgCustomerDisplayError = 1443;     // "Ошибка дисплея покупателя"
 inline constexpr int kMsgAtolDisplayNotCreated = 1444;    // "Не удалось создать объект драйвера дисплея пок…"

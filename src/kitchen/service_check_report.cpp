@@ -78,29 +78,39 @@ ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const Servic
     return FromFile(common);
 }
 
-void SetServiceCheckVariables(const Terminal& terminal, int tableIndex, const AListStol& order,
-                              const QString& title, ReportData& data) {
-    const Settings& s = terminal.settings;
+QString CheckTableText(const Terminal& terminal, int tableIndex) {
     const AListStolK& table = *terminal.hall.TableList[static_cast<std::size_t>(tableIndex)];
-    const QDateTime now = ToQDateTime(CurrentTime(terminal));
+    if (terminal.settings.Panel_IspDopStol && !table.NameStol.isEmpty()) {
+        return table.NameStol;
+    }
+    return QString::number(tableIndex + 1);
+}
+
+void SetCheckHeadVariables(const Terminal& terminal, const CheckHead& head, const AListStol& order,
+                           ReportData& data) {
+    const Settings& s = terminal.settings;
     data.Set(QStringLiteral("Name_Zavd"), s.Edit_Name_Zavd);
-    data.Set(QStringLiteral("Naznach"), title);
     data.Set(QStringLiteral("Vrem_sozd_zakaz"),
              ToQDateTime(order.DAT_SOZD).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
-    data.Set(QStringLiteral("Prim_Stol"), table.Prim);
-    QString tableText = QString::number(tableIndex + 1);
-    if (s.Panel_IspDopStol && !table.NameStol.isEmpty()) {
-        tableText = table.NameStol;
-    }
-    data.Set(QStringLiteral("Nstol"), tableText);
+    data.Set(QStringLiteral("Prim_Stol"), head.tableNote);
+    data.Set(QStringLiteral("Nstol"), head.tableText);
     data.Set(QStringLiteral("Nchet"), QString::number(order.NChek));
-    data.Set(QStringLiteral("times"), now.toString(QStringLiteral("hh:mm")));
-    data.Set(QStringLiteral("datas"), PrintDateText(terminal, now.date()));
+    data.Set(QStringLiteral("times"), head.at.toString(QStringLiteral("hh:mm")));
+    data.Set(QStringLiteral("datas"), PrintDateText(terminal, head.at.date()));
     data.Set(QStringLiteral("NumKlient"), QString::number(order.Klient));
     const QString waiter = order.Naim_OB.trimmed();
     const bool withWaiter = s.Panel_IspDanBO && !waiter.isEmpty();
     data.Set(QStringLiteral("dolznost"), withWaiter ? RoleName(terminal, order.Otvets) : QString());
     data.Set(QStringLiteral("rabotnik"), withWaiter ? order.Naim_OB : QString());
+}
+
+void SetServiceCheckVariables(const Terminal& terminal, int tableIndex, const AListStol& order,
+                              const QString& title, ReportData& data) {
+    const AListStolK& table = *terminal.hall.TableList[static_cast<std::size_t>(tableIndex)];
+    SetCheckHeadVariables(
+        terminal, {CheckTableText(terminal, tableIndex), table.Prim, ToQDateTime(CurrentTime(terminal))},
+        order, data);
+    data.Set(QStringLiteral("Naznach"), title);
 }
 
 int ServiceCheckPauseMs(const Settings& settings) {

@@ -2,6 +2,7 @@
 
 // The report side of a service check: which template prints it and the variables its head shows.
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -24,6 +25,22 @@ struct ServiceCheckTemplate {
 // missing file clears the setting); otherwise, or when the chosen file cannot be read, the built-in
 // `frxReport_ChekKuh`.
 ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const ServiceCheckTarget& target);
+
+// The table as a check names it: its number (index + 1), or its own name with `Panel_IspDopStol`.
+QString CheckTableText(const Terminal& terminal, int tableIndex);
+
+// What a check's head tells beside the order: the table's text and note, and the time it is dated.
+struct CheckHead {
+    QString tableText;
+    QString tableNote;
+    QDateTime at;
+};
+
+// The head variables every check of an order shares: the establishment, when the order was opened,
+// the table and its note, the check number, the guests, the waiter and the waiter's role, and the
+// time and date of `head.at`.
+void SetCheckHeadVariables(const Terminal& terminal, const CheckHead& head, const AListStol& order,
+                           ReportData& data);
 
 // The variables of the check's head for the order of table `tableIndex` (establishment, title, table,
 // check number, guests, the time and date of printing, the waiter and the waiter's role).

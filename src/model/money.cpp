@@ -389,6 +389,29 @@ Real ServiceChargeBase(const Settings& settings, const OrderSums& sums) {
     return std::max(base, 0.0);
 }
 
+bool ServiceChargeWaived(const Settings& settings, const AListStol& order) {
+    // Only orders of a waiter pay the charge when staff are recorded and it is limited to them.
+    return settings.Panel_IspDanBO && settings.CheckBox_IspObsluzOf && order.Otvets != kResponsibleWaiter;
+}
+
+Real ComputedServiceCharge(const Settings& settings, const AListStol& order, const OrderSums& sums,
+                           QChar separator) {
+    const Real value = settings.ServiceChargeValue;
+    Real charge = 0;
+    switch (EffectiveServiceMethod(settings)) {
+        case kServiceFixedAmount:
+            charge = value;
+            break;
+        case kServicePercent:
+            charge = value * ServiceChargeBase(settings, sums) / 100;
+            break;
+        case kServicePerGuest:
+            charge = value * order.Klient;
+            break;
+    }
+    return ServiceChargeWaived(settings, order) ? 0 : RoundMoney(settings, charge, separator);
+}
+
 OrderSums OrderTotals(const Settings& settings, AListStol& order, QChar separator) {
     OrderSums sums = SumOrderLines(settings, order, separator);
     if (!settings.CheckBox_NadbObsluz) {
@@ -396,26 +419,7 @@ OrderSums OrderTotals(const Settings& settings, AListStol& order, QChar separato
         sums.total = sums.after;
     } else {
         if (!order.IzmObsl) {
-            const Real value = settings.ServiceChargeValue;
-            Real charge = 0;
-            switch (EffectiveServiceMethod(settings)) {
-                case kServiceFixedAmount:
-                    charge = value;
-                    break;
-                case kServicePercent:
-                    charge = value * ServiceChargeBase(settings, sums) / 100;
-                    break;
-                case kServicePerGuest:
-                    charge = value * order.Klient;
-                    break;
-            }
-            charge = RoundMoney(settings, charge, separator);
-            // Only orders of a waiter pay the charge when staff are recorded and it is limited to them.
-            if (settings.Panel_IspDanBO && settings.CheckBox_IspObsluzOf &&
-                order.Otvets != kResponsibleWaiter) {
-                charge = 0;
-            }
-            order.Obsluz = charge;
+            order.Obsluz = ComputedServiceCharge(settings, order, sums, separator);
         }
         // A charge set by hand stays as it was stored.
         sums.serviceAmount = order.Obsluz;

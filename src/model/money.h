@@ -108,6 +108,14 @@ OrderSums SumOrderLines(const Settings& settings, const AListStol& order,
 // by the base setting, less the exempt lines; never below 0.
 Real ServiceChargeBase(const Settings& settings, const OrderSums& sums);
 
+// Whether the order pays no service charge: staff are recorded, the charge is limited to waiters'
+// orders (`CheckBox_IspObsluzOf`) and the order's role is not the waiter.
+bool ServiceChargeWaived(const Settings& settings, const AListStol& order);
+
+// The service charge the method gives the order, money-rounded; 0 when it is waived.
+Real ComputedServiceCharge(const Settings& settings, const AListStol& order, const OrderSums& sums,
+                           QChar separator = SystemDecimalSeparator());
+
 // The totals of the order. Sets the order's `Obsluz` to the service charge: 0 while the charge is
 // off, the stored value while it was set by hand (`IzmObsl`), else computed by the service method.
 OrderSums OrderTotals(const Settings& settings, AListStol& order, QChar separator = SystemDecimalSeparator());
