@@ -1,5 +1,7 @@
 #include "printing/system_report_printer.h"
 
+#include "printing/report_on_printer.h"
+
 #include "report/printer_names.h"
 #include "report/report_pdf.h"
 
@@ -7,8 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkInterface>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -54,21 +54,18 @@ PrintOutcome SystemReportPrinter::PrintToQueue(const RenderedReport& report, con
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
-    printer.setDocName(job.title);
     printer.setCreator(QStringLiteral("Quorvel"));
     printer.setCopyCount(std::max(1, job.copies));
-    printer.setFullPage(true);
-    printer.setPageSize(
-        QPageSize(report.PageSizeMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return {false, QStringLiteral("the printer \"%1\" does not take jobs").arg(queue),
-                PrintProblem::Failed};
-    }
-    PaintReportPages(report, painter, printer.resolution(), [&] { return printer.newPage(); });
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return {false, QStringLiteral("the printer \"%1\" refused the job").arg(queue), PrintProblem::Failed};
+    FitPrinterToReport(printer, report, job.title);
+    switch (PaintReportOnPrinter(printer, report)) {
+        case PrinterPaint::NotStarted:
+            return {false, QStringLiteral("the printer \"%1\" does not take jobs").arg(queue),
+                    PrintProblem::Failed};
+        case PrinterPaint::Refused:
+            return {false, QStringLiteral("the printer \"%1\" refused the job").arg(queue),
+                    PrintProblem::Failed};
+        case PrinterPaint::Printed:
+            break;
     }
     return {true, {}};
 }

@@ -1,6 +1,7 @@
 #include "ui/report/report_preview.h"
 
 #include "i18n/message_catalogue.h"
+#include "printing/report_on_printer.h"
 #include "report/rendered_report.h"
 #include "report/report_pdf.h"
 #include "ui/report/report_pages_view.h"
@@ -9,9 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -124,22 +123,14 @@ void ReportPreview::UpdatePageLabel() {
 
 void ReportPreview::PrintReport() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title_);
-    printer.setFullPage(true);
-    printer.setPageSize(
-        QPageSize(report_->PageSizeMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    FitPrinterToReport(printer, *report_, title_);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (PaintReportOnPrinter(printer, *report_) == PrinterPaint::NotStarted) {
         QMessageBox::warning(this, windowTitle(), texts_.Message(48));  // "Ошибка при выводе на принтер."
-        return;
     }
-    PaintReportPages(*report_, painter, printer.resolution(), [&] { return printer.newPage(); });
-    painter.end();
 }
 
 void ReportPreview::SavePdf() {
