@@ -43,17 +43,15 @@ void DispatchRun::TemplateUnreadable(const TemplateProblem& problem) {
 
 const RenderedReport& DispatchRun::LaidOut(const ReportTemplate& report, const ReportData& data,
                                            const ReportResources& resources) {
-    const QString key = report.name + u'\n' + ExpandTemplate(report, data) + u'\n' +
-                        QString::number(report.page.widthMm) + u' ' +
-                        QString::number(report.page.heightMm.value_or(-1)) + u' ' +
-                        QString::number(report.page.marginMm) + u' ' + report.page.numberLine;
-    for (const auto& [laidOutKey, laidOut] : laidOut_) {
-        if (laidOutKey == key) {
-            return *laidOut;
+    const QString html = ExpandTemplate(report, data);
+    for (const LaidOutCheck& check : laidOut_) {
+        if (check.page == report.page && check.html == html) {
+            return *check.report;
         }
     }
-    laidOut_.emplace_back(key, std::make_unique<RenderedReport>(report, data, resources));
-    return *laidOut_.back().second;
+    laidOut_.push_back(
+        {report.page, html, std::make_unique<RenderedReport>(report.page, html, data, resources)});
+    return *laidOut_.back().report;
 }
 
 bool DispatchRun::Finish() {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -44,7 +43,12 @@ class DispatchRun {
     std::vector<AListStolB*> reached_;
     QStringList failedPrinters_;
     QStringList messages_;
-    std::vector<std::pair<QString, std::unique_ptr<RenderedReport>>> laidOut_;
+    struct LaidOutCheck {
+        ReportPage page;
+        QString html;  // the expanded template
+        std::unique_ptr<RenderedReport> report;
+    };
+    std::vector<LaidOutCheck> laidOut_;
 };
 
 // The message the person reads when a printer refused a job: the catalogue's text for the kind of

@@ -100,7 +100,11 @@ QPaintDevice& LayoutDevice() {
 
 RenderedReport::RenderedReport(const ReportTemplate& report, const ReportData& data,
                                const ReportResources& resources)
-    : page_(report.page) {
+    : RenderedReport(report.page, ExpandTemplate(report, data), data, resources) {}
+
+RenderedReport::RenderedReport(const ReportPage& page, const QString& expandedHtml, const ReportData& data,
+                               const ReportResources& resources)
+    : page_(page) {
     // The data set functions are only called while the document is built and laid out, which ends
     // here; charts are drawn now, so the document keeps no reference to `data` afterwards.
     auto document = std::make_unique<ReportDocument>(data, resources);
@@ -110,7 +114,7 @@ RenderedReport::RenderedReport(const ReportTemplate& report, const ReportData& d
     QFont font = document->defaultFont();
     font.setPixelSize(12);
     document->setDefaultFont(font);
-    document->setHtml(ExpandTemplate(report, data));
+    document->setHtml(expandedHtml);
 
     const double widthPx = MmToLayoutPx(page_.widthMm - 2 * page_.marginMm);
     if (page_.endless()) {

@@ -25,6 +25,10 @@ struct ReportResources {
 class RenderedReport {
   public:
     RenderedReport(const ReportTemplate& report, const ReportData& data, const ReportResources& resources);
+    // The same for a template already expanded with `data` (ExpandTemplate); `data` still draws its
+    // charts.
+    RenderedReport(const ReportPage& page, const QString& expandedHtml, const ReportData& data,
+                   const ReportResources& resources);
     ~RenderedReport();
     RenderedReport(const RenderedReport&) = delete;
     RenderedReport& operator=(const RenderedReport&) = delete;
