@@ -15,12 +15,12 @@ class Terminal;
 // How the check is asked for.
 struct GuestCheckRequest {
     int tableIndex = 0;       // the order's table: its number or name and its note
-    QString title;            // "TipSchet"; empty for the plain bill title "Счёт №"
+    QString title{};          // "TipSchet"; empty for the plain bill title "Счёт №"
     bool force = false;       // fill even when no client copy is printed
     bool forListing = false;  // the check listing: the stored charge, the table number given
     int listingTable = 0;     // the table number the listing shows
-    QString currencyUnit;     // put after every amount with `CheckBox_Dob_DE`
-    QString closingLine;      // "poslednya_nadpis"
+    QString currencyUnit{};   // put after every amount with `CheckBox_Dob_DE`
+    QString closingLine{};    // "poslednya_nadpis"
 };
 
 // Rebuilds `terminal.cash.SalesLineList` with one print line per order line and fills `data`: the
