@@ -14,6 +14,7 @@
 #include "support/cups_queue.h"
 #include "support/running_window.h"
 #include "support/staff.h"
+#include "support/waiter_run.h"
 
 namespace qv {
 namespace {
@@ -33,14 +34,7 @@ void PrepareFolder(const QString& folder, bool checksAtPaymentOnly) {
     type->ID = 1;
     type->Tip_Isp = true;
     type->Naim_Tip = QStringLiteral("Супы");
-    auto dish = std::make_unique<AListBl>();
-    dish->ID = 11;
-    dish->Blud_Isp = true;
-    dish->Naim_Bl = QStringLiteral("Борщ");
-    dish->Naim_nBl = QStringLiteral("Борщ");
-    dish->Cena = 300;
-    dish->Porciy = 100;
-    type->Bludi.push_back(std::move(dish));
+    type->Bludi.push_back(test::WaiterMenuDish(11, QStringLiteral("Борщ"), 300));
     t.catalogue.DishTypeList.push_back(std::move(type));
     test::AddWaiterAnna(t);
     ASSERT_EQ(SaveLocalData(t), LocalDataSaveOutcome::Saved);

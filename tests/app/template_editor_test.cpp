@@ -24,6 +24,7 @@
 #include "support/cups_queue.h"
 #include "support/modal_dialog.h"
 #include "support/staff.h"
+#include "support/waiter_run.h"
 #include "ui/report/template_editor.h"
 #include "ui/settings/settings_page.h"
 
@@ -121,13 +122,7 @@ TEST(TemplateEditor, TheNextServiceCheckIsPrintedFromTheSavedTemplate) {
     type->ID = 1;
     type->Tip_Isp = true;
     type->Naim_Tip = QStringLiteral("Супы");
-    auto dish = std::make_unique<AListBl>();
-    dish->ID = 11;
-    dish->Blud_Isp = true;
-    dish->Naim_Bl = dish->Naim_nBl = QStringLiteral("Борщ");
-    dish->Cena = 300;
-    dish->Porciy = 100;
-    type->Bludi.push_back(std::move(dish));
+    type->Bludi.push_back(test::WaiterMenuDish(11, QStringLiteral("Борщ"), 300));
     program.terminal.catalogue.DishTypeList.push_back(std::move(type));
     program.start();
     InEditor(program, [](TemplateEditor& editor) {
