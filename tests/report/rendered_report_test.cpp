@@ -11,14 +11,12 @@
 #include <QTextDocument>
 #include <QTextFormat>
 
+#include "parsed_template.h"
+
 namespace qv {
 namespace {
 
-ReportTemplate Template(const QString& html) {
-    ReportTemplate report;
-    EXPECT_FALSE(ParseTemplate(QStringLiteral("test.qvr"), html, report));
-    return report;
-}
+using test::Template;
 
 ReportDataSet Numbered(const QString& name, int count) {
     return {name, count, [](int record, const QString& field) {

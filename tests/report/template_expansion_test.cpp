@@ -5,14 +5,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "parsed_template.h"
+
 namespace qv {
 namespace {
 
-ReportTemplate Template(const QString& html) {
-    ReportTemplate report;
-    EXPECT_FALSE(ParseTemplate(QStringLiteral("test.qvr"), html, report));
-    return report;
-}
+using test::Template;
 
 // Rows of a set as a table of field name -> text.
 ReportDataSet Rows(const QString& name, std::vector<QHash<QString, QString>> rows) {
