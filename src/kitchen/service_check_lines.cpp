@@ -3,6 +3,7 @@
 #include "i18n/message_lines.h"
 #include "model/money.h"
 #include "model/terminal.h"
+#include "report/report_names.h"
 
 namespace qv {
 
@@ -126,7 +127,7 @@ QString LineNoteText(const Terminal& terminal, Byte prim) {
 
 ReportDataSet ServiceCheckDataSet(const Terminal& terminal, const OwnedList<AListZakPr>& lines) {
     ReportDataSet set;
-    set.name = QStringLiteral("frxUserDataSet_Chek");
+    set.name = QString::fromLatin1(kCheckLinesDataSet);
     set.recordCount = static_cast<int>(lines.size());
     set.field = [&terminal, &lines](int record, const QString& field) -> QString {
         const AListZakPr& line = *lines[static_cast<std::size_t>(record)];

@@ -1,14 +1,14 @@
 #include "kitchen/service_check_report.h"
 
-#include "files/program_folder_file.h"
-
 #include <QDir>
 #include <QFileInfo>
 
+#include "files/program_folder_file.h"
 #include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
+#include "report/report_names.h"
 
 namespace qv {
 
@@ -44,7 +44,7 @@ QString CommonTemplatePath(const Terminal& terminal) {
 }
 
 ServiceCheckTemplate BuiltIn(std::optional<TemplateProblem> problem = std::nullopt) {
-    return {BuiltInTemplate(QStringLiteral("frxReport_ChekKuh")).value_or(ReportTemplate{}),
+    return {BuiltInTemplate(QString::fromLatin1(kServiceCheckReport)).value_or(ReportTemplate{}),
             std::move(problem)};
 }
 

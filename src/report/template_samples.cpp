@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "report/report_names.h"
+
 namespace qv {
 
 namespace {
 
-const QString kServiceCheck = QStringLiteral("frxReport_ChekKuh");
-const QString kServiceLines = QStringLiteral("frxUserDataSet_Chek");
+const QString kServiceCheck = QString::fromLatin1(kServiceCheckReport);
+const QString kServiceLines = QString::fromLatin1(kCheckLinesDataSet);
 const QString kTemplateSuffix = QStringLiteral("qvr");
 
 // One sample line of an order: dish, portion, unit, quantity, amount, price, notes.

@@ -2,6 +2,7 @@
 
 #include "files/program_folder_file.h"
 #include "model/terminal.h"
+#include "report/report_names.h"
 #include "ui/report/template_editor.h"
 #include "ui/settings/settings_binder.h"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int kPrinterNameLimit = 299;     // what the data file keeps
 constexpr int kChooseFileTitleLine = 281;  // "Открыть файл чека"
 constexpr int kChoosePrinterLine = 213;    // "Выбор принтера"
-const QString kServiceCheckReport = QStringLiteral("frxReport_ChekKuh");
 
 // One role's switch, printer and printer button, by the suffix of their names.
 struct PrinterRow {
@@ -174,8 +174,8 @@ void KitchenPrintSection::ChooseTemplateFile(QLineEdit* file) {
 
 // The editor starts on the file the field names now; a saved template is named in the field.
 void KitchenPrintSection::OpenTemplateEditor(QLineEdit* file) {
-    TemplateEditor editor(terminal_.texts, kServiceCheckReport, terminal_.Paths.ProgramFolder,
-                          terminal_.Paths.PhotoFolder, this);
+    TemplateEditor editor(terminal_.texts, QString::fromLatin1(kServiceCheckReport),
+                          terminal_.Paths.ProgramFolder, terminal_.Paths.PhotoFolder, this);
     editor.OpenSetting(file->text());
     connect(&editor, &TemplateEditor::saved, file, &QLineEdit::setText);
     editor.exec();

@@ -1,0 +1,10 @@
+#pragma once
+
+// The names of the built-in reports and of their data sets, as the templates and the rules call them.
+
+namespace qv {
+
+inline constexpr char kServiceCheckReport[] = "frxReport_ChekKuh";   // the kitchen's service check
+inline constexpr char kCheckLinesDataSet[] = "frxUserDataSet_Chek";  // the printed lines of a check
+
+}  // namespace qv
