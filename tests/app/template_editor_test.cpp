@@ -81,6 +81,16 @@ TEST(TemplateEditor, AMemoChangedInTheRichViewIsPreviewedAndSavedWithBandNamesAn
         EXPECT_TRUE(test::Child<QPlainTextEdit>(&editor, "TemplateEditorSource")
                         ->toPlainText()
                         .contains(QStringLiteral("Гостей")));
+        // The full preview shows the same sample check, page counted.
+        QString previewPage;
+        {
+            const test::ModalAnswer preview([&](QWidget* dialog) {
+                previewPage = test::Child<QLabel>(dialog, "PreviewPageLabel")->text();
+                Press(dialog, "PreviewClose");
+            });
+            Press(&editor, "TemplateEditorFullPreview");
+        }
+        EXPECT_EQ(previewPage, QStringLiteral("Страница 1 / 1"));
         Press(&editor, "TemplateEditorSave");
         EXPECT_TRUE(test::Child<QLabel>(&editor, "TemplateEditorStatus")
                         ->text()

@@ -8,6 +8,7 @@
 #include "report/template_markup.h"
 #include "report/template_samples.h"
 #include "ui/report/report_pages_view.h"
+#include "ui/report/report_preview.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@ constexpr int kOpenLine = 954;         // "Открыть шаблон"
 constexpr int kBuiltInLine = 955;      // "Встроенный шаблон"
 constexpr int kProblemLine = 956;      // "Шаблон содержит ошибку:"
 constexpr int kRefreshLine = 957;      // "Обновить просмотр"
+constexpr int kFullPreviewLine = 10;   // "Предварительный просмотр"
 constexpr int kNotFoundLine = 904;     // "Шаблон отчёта не найден."
 constexpr int kSaveFailedLine = 1071;  // "Не удалось сохранить файл отчёта."
 constexpr int kPreviewDelayMs = 400;   // typing pauses this long before the preview follows
@@ -113,7 +115,11 @@ TemplateEditor::TemplateEditor(const MessageCatalogue& texts, QString reportName
     auto* previewPane = new QWidget(this);
     auto* previewLayout = new QVBoxLayout(previewPane);
     previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->addWidget(refresh);
+    QPushButton* fullPreview = Button(this, "TemplateEditorFullPreview", texts_.Message(kFullPreviewLine));
+    auto* previewButtons = new QHBoxLayout;
+    previewButtons->addWidget(refresh);
+    previewButtons->addWidget(fullPreview);
+    previewLayout->addLayout(previewButtons);
     previewLayout->addWidget(previewArea_, 1);
 
     auto* splitter = new QSplitter(this);
@@ -155,6 +161,13 @@ TemplateEditor::TemplateEditor(const MessageCatalogue& texts, QString reportName
     connect(fields_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { InsertExpression(item->text()); });
     connect(refresh, &QPushButton::clicked, this, &TemplateEditor::RefreshPreview);
+    // The sample check in the report preview: its real pages, printed or saved as a PDF.
+    connect(fullPreview, &QPushButton::clicked, this, [this] {
+        RefreshPreview();
+        if (preview_) {
+            ReportPreview(preview_, texts_, reportName_, this).exec();
+        }
+    });
     connect(open, &QPushButton::clicked, this, &TemplateEditor::OpenFile);
     connect(builtIn, &QPushButton::clicked, this, &TemplateEditor::UseBuiltIn);
     connect(save, &QPushButton::clicked, this, &TemplateEditor::Save);
