@@ -1,8 +1,8 @@
-// Writes seed files for the table-state and action-log fuzz targets with the program's own
-// writers: a hall with open checks and a cash drawer saved as "Stol.qv9", a first-start
-// "Stol.qv9", their uncompressed images, and an action log of a few entries with the copy of it
-// that an append cut short leaves.
-//   fuzz_seeds <folder>   fills <folder>/table_state and <folder>/action_log
+// Writes seed files for the fuzz targets of the local files with the program's own writers: the
+// "Posl.qv9" a first start saves and its uncompressed image; a hall with open checks and a cash
+// drawer saved as "Stol.qv9", a first-start "Stol.qv9" and their uncompressed images; an action log
+// of a few entries with the copy of it that an append cut short leaves.
+//   fuzz_seeds <folder>   fills <folder>/local_data, <folder>/table_state and <folder>/action_log
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +14,7 @@
 
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
+#include "files/local_data_file.h"
 #include "files/table_state.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
@@ -104,6 +105,20 @@ bool TableStateSeeds(const QString& work, const QString& seeds) {
            SaveTables(*hall, seeds, QStringLiteral("hall"));
 }
 
+bool LocalDataSeeds(const QString& work, const QString& seeds) {
+    const auto terminal = TerminalIn(work + QStringLiteral("/data"));
+    // A first start finds no data file and saves the defaults at once.
+    qv::LoadLocalData(*terminal);
+    const QByteArray content = ReadWhole(qv::LocalDataFilePath(*terminal));
+    const qv::LocalDataUnpack unpacked = qv::UnpackLocalDataFile(content);
+    if (content.isEmpty() || !unpacked.ok()) {
+        std::fprintf(stderr, "the first start wrote no readable data file\n");
+        return false;
+    }
+    return WriteSeed(seeds + QStringLiteral("/first-start.qv9"), content) &&
+           WriteSeed(seeds + QStringLiteral("/first-start.image"), unpacked.image);
+}
+
 bool ActionLogSeeds(const QString& work, const QString& seeds) {
     const auto terminal = TerminalIn(work + QStringLiteral("/log"));
     terminal->settings.CheckBox_VestiLog = true;
@@ -129,11 +144,14 @@ int main(int argc, char** argv) {
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString work = folder + QStringLiteral("/program-folders");
+    const QString localData = folder + QStringLiteral("/local_data");
     const QString tableState = folder + QStringLiteral("/table_state");
     const QString actionLog = folder + QStringLiteral("/action_log");
+    QDir().mkpath(localData);
     QDir().mkpath(tableState);
     QDir().mkpath(actionLog);
-    const bool ok = TableStateSeeds(work, tableState) && ActionLogSeeds(work, actionLog);
+    const bool ok = LocalDataSeeds(work, localData) && TableStateSeeds(work, tableState) &&
+                    ActionLogSeeds(work, actionLog);
     QDir(work).removeRecursively();
     return ok ? 0 : 1;
 }
