@@ -3,24 +3,17 @@
 // the records it read must survive being written again (as the trim rewrites the log) and read
 // again to the same records. AddressSanitizer watches every access.
 #include <QByteArray>
-#include <QtGlobal>
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 
 #include "files/action_log.h"
 #include "files/action_log_text.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+using qv::fuzz::Check;
 
 bool SameRecord(const qv::ActionLogRecord& a, const qv::ActionLogRecord& b) {
     return std::bit_cast<std::uint64_t>(a.time) == std::bit_cast<std::uint64_t>(b.time) && a.code == b.code &&
@@ -29,13 +22,8 @@ bool SameRecord(const qv::ActionLogRecord& a, const qv::ActionLogRecord& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(Quiet);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = qv::fuzz::InputBytes(data, size);
     const qv::ActionLogParse parse = qv::ParseActionLog(bytes);
 
     // Whatever stops the reader is named, and only then is anything left unread.

@@ -3,24 +3,17 @@
 // error text and hand over no records, and what it reads must survive being taken over by a
 // terminal, written and read again. AddressSanitizer watches every access.
 #include <QByteArray>
-#include <QtGlobal>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "files/lzss.h"
 #include "files/table_state.h"
+#include "fuzz_support.h"
 #include "model/terminal.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+using qv::fuzz::Check;
 
 // The image a terminal writes after taking over what `image` holds; empty when it is not read.
 QByteArray RewrittenImage(const QByteArray& image) {
@@ -61,13 +54,8 @@ void ReadImage(const QByteArray& image) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(Quiet);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = qv::fuzz::InputBytes(data, size);
     // The loader sets aside a file too short to hold the tables without unpacking it.
     if (bytes.size() > qv::kTableStateShortestFile) {
         const qv::LzssDecompressResult unpacked = qv::LzssDecompress(bytes);
