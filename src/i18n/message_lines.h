@@ -38,6 +38,7 @@ inline constexpr int kMsgEnterDiscount = 91;      // "Введите скидк�
 inline constexpr int kMsgRemoveLine = 92;         // "Вы хотите удалить из заказа"
 inline constexpr int kMsgRemoveOrder = 93;        // "Вы хотите удалить весь заказ?"
 inline constexpr int kMsgChooseWaiter = 94;       // "Укажите работника"
+inline constexpr int kMsgPrintCheckBeforePayment = 95;  // "Перед оплатой не происходила печать чека. П…"
 inline constexpr int kMsgChooseGuests = 96;       // "Укажите количество клиентов"
 inline constexpr int kMsgSettings = 97;           // "Настройки"
 inline constexpr int kMsgTable = 98;              // "Столик"
@@ -112,6 +113,7 @@ inline constexpr int kMsgRegistrarError = 1059;       // "Ошибка ККМ"
 inline constexpr int kMsgRegistrarNotCreated = 1060;  // "Не удалось создать объект общего драйвера ККМ"
 inline constexpr int kMsgServed = 1082;               // "Подано"
 
+inline constexpr int kMsgDiscountToCardQuestion = 1176;  // "Остаток Аванса / Бонуса внести на дисконтн…"
 inline constexpr int kMsgCardDriverNotCreated = 1188;  // "Не удалось создать объект драйвера Платёжной Сист…"
 inline constexpr int kMsgPaymentSystemEvent = 1190;   // "Событие ПС"
 
