@@ -88,6 +88,8 @@ inline constexpr int kMsgModifierNotStored = 842;   // "Модификатор �
 inline constexpr int kMsgCashier = 843;             // "Кассир"
 inline constexpr int kMsgCashierCheck = 845;       // "Чек для кассира"
 
+inline constexpr int kMsgNoMailConnection = 877;  // "Отсутствует выход в интернет или не верны почтовые…"
+
 inline constexpr int kMsgTemplateUnreadable = 903;  // "Не удалось открыть шаблон отчёта. Используется встроенный шаблон."
 inline constexpr int kMsgPrinterNotFound = 905;   // "Принтер не найден"
 inline constexpr int kMsgNoDefaultPrinter = 907;  // "Нет принтера по умолчанию."
@@ -101,6 +103,8 @@ inline constexpr int kMsgCashWithdrawal = 1027;       // "Изъятие ден�
 inline constexpr int kMsgWrongBarCode = 1055;         // "Штрих-код неверен"
 inline constexpr int kMsgRegistrarNotCreated = 1060;  // "Не удалось создать объект общего драйвера ККМ"
 inline constexpr int kMsgServed = 1082;               // "Подано"
+
+inline constexpr int kMsgAutomaticMail = 1115;  // "Рассылка создана и отправлена автоматически. Отвеча…"
 
 inline constexpr int kMsgCardDriverNotCreated = 1188;  // "Не удалось создать объект драйвера Платёжной Сист…"
 
