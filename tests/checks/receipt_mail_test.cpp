@@ -2,7 +2,7 @@
 // optional lines, its subject and recipient, and its way out through the terminal's mail.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <functional>
 
 #include "checks/receipt_mail.h"
@@ -16,13 +16,6 @@
 
 namespace qv {
 namespace {
-
-// The text with "." as the system's decimal separator.
-QString Num(const char* text) {
-    QString value = QString::fromUtf8(text);
-    value.replace(u'.', SystemDecimalSeparator());
-    return value;
-}
 
 // Card 77 with 10 % off (65.00), 10 % service of the discounted 585.00, 100.00 of the card's advance
 // used with 20.00 left, 600.00 in cash and 56.50 change.
@@ -43,13 +36,19 @@ void PaidWithEverything(Settings& s, AListKas& entry) {
 
 class ReceiptMailTest : public ::testing::Test {
   protected:
-    QTemporaryDir folder;
     test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
+    Terminal terminal;
     AListKas entry;
 
     void SetUp() override {
+        ASSERT_TRUE(test::PrepareTestTerminal(terminal, prompts));
+        Arrange();
+    }
+
+    // Fresh settings and the paid order of table 5, check 17: 2 x 250.00 borscht, 1.5 x 100.00 morse.
+    void Arrange() {
+        terminal.settings = Settings{};
+        entry = AListKas{};
         Settings& s = terminal.settings;
         s.Edit_Name_Zavd = QStringLiteral("Кафе «Демо»");
         s.CheckFooterText = QStringLiteral("Приятного аппетита");
@@ -76,23 +75,32 @@ class ReceiptMailTest : public ::testing::Test {
     }
 };
 
+// The receipt of the fixture's order: its head with `tableLine`, its two lines, `sums` and the
+// closing text, each number with the system's decimal separator.
+QString FixtureReceipt(const char* tableLine, const char* sums) {
+    QString text = QStringLiteral("Кафе «Демо»\n") + QString::fromUtf8(tableLine) +
+                   QStringLiteral(
+                       "\nСчёт № 17\n"
+                       "14:35  13 декабря 2026 года\n"
+                       "\n"
+                       "Борщ, без сметаны, 300.00 г  |  2  |  250.00  |  500.00\n"
+                       "Морс  |  1.500  |  100.00  |  150.00\n"
+                       "\n") +
+                   QString::fromUtf8(sums) + QStringLiteral("Приятного аппетита");
+    static const QRegularExpression point(QStringLiteral("(\\d)\\.(\\d)"));
+    return text.replace(point, QStringLiteral("\\1") + SystemDecimalSeparator() + QStringLiteral("\\2"));
+}
+
 TEST_F(ReceiptMailTest, TheTextLineByLine) {
     struct Case {
         const char* what;
         std::function<void(Settings&, AListKas&)> arrange;
         Real cardBalance;
-        const char* text;
+        const char* tableLine;
+        const char* sums;
     };
     const Case cases[] = {
-        {"every optional line", PaidWithEverything, 20,
-         "Кафе «Демо»\n"
-         "Столик № 5 - клиент 2\n"
-         "Счёт № 17\n"
-         "14:35  13 декабря 2026 года\n"
-         "\n"
-         "Борщ, без сметаны, 300.00 г  |  2  |  250.00  |  500.00\n"
-         "Морс  |  1.500  |  100.00  |  150.00\n"
-         "\n"
+        {"every optional line", PaidWithEverything, 20, "Столик № 5 - клиент 2",
          "Сумма  650.00 руб.\n"
          "Дисконтная Карта  77\n"
          "Скидка (10%) 65.00 руб.\n"
@@ -100,48 +108,27 @@ TEST_F(ReceiptMailTest, TheTextLineByLine) {
          "Аванс / Бонус  100.00 (20.00) руб.\n"
          "К оплате  543.50 руб.\n"
          "Наличные  600.00 руб.\n"
-         "Сдача  56.50 руб.\n"
-         "Приятного аппетита"},
+         "Сдача  56.50 руб.\n"},
         {"none of them: no guests recorded, no card, no currency unit, paid without cash",
-         [](Settings&, AListKas& entry) { entry.Sum_Itg = 650; }, 0,
-         "Кафе «Демо»\n"
-         "Столик № 5\n"
-         "Счёт № 17\n"
-         "14:35  13 декабря 2026 года\n"
-         "\n"
-         "Борщ, без сметаны, 300.00 г  |  2  |  250.00  |  500.00\n"
-         "Морс  |  1.500  |  100.00  |  150.00\n"
-         "\n"
+         [](Settings&, AListKas& entry) { entry.Sum_Itg = 650; }, 0, "Столик № 5",
          "Сумма  650.00\n"
-         "К оплате  650.00\n"
-         "Приятного аппетита"},
+         "К оплате  650.00\n"},
         {"the card's balance alone shows the advance line; a service charge while it is off does not",
          [](Settings&, AListKas& entry) {
              entry.Sum_Itg = 650;
              entry.Obsluz = 30;
          },
-         12.5,
-         "Кафе «Демо»\n"
-         "Столик № 5\n"
-         "Счёт № 17\n"
-         "14:35  13 декабря 2026 года\n"
-         "\n"
-         "Борщ, без сметаны, 300.00 г  |  2  |  250.00  |  500.00\n"
-         "Морс  |  1.500  |  100.00  |  150.00\n"
-         "\n"
+         12.5, "Столик № 5",
          "Сумма  650.00\n"
          "Аванс / Бонус  0.00 (12.50)\n"
-         "К оплате  650.00\n"
-         "Приятного аппетита"},
+         "К оплате  650.00\n"},
     };
     for (const Case& one : cases) {
-        terminal.settings = Settings{};
-        entry = AListKas{};
-        SetUp();
+        Arrange();
         one.arrange(terminal.settings, entry);
         const MailMessage mail =
             ComposeReceiptMail(terminal, entry, one.cardBalance, QStringLiteral("guest@x.org"));
-        EXPECT_EQ(mail.body, Num(one.text)) << one.what;
+        EXPECT_EQ(mail.body, FixtureReceipt(one.tableLine, one.sums)) << one.what;
         EXPECT_EQ(mail.subject, QStringLiteral("Кафе «Демо» - Счёт № 17")) << one.what;
         EXPECT_EQ(mail.to, QStringLiteral("guest@x.org"));
         EXPECT_TRUE(mail.attachments.empty());

@@ -2,7 +2,6 @@
 // tried, the automatic-mail note under the body, and the warning when a mail does not go out.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -21,12 +20,11 @@ namespace {
 
 class ClientMailTest : public ::testing::Test {
   protected:
-    QTemporaryDir folder;
     test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
+    Terminal terminal;
 
     void SetUp() override {
+        ASSERT_TRUE(test::PrepareTestTerminal(terminal, prompts));
         Settings& s = terminal.settings;
         s.Edit_PNHost = QStringLiteral(" smtp.cafe.example ");
         s.SpinEdit_PNPort = 2525;
