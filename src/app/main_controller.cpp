@@ -32,6 +32,7 @@
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "platform/folder_checks.h"
+#include "platform/threaded_mail_sender.h"
 #include "printing/system_report_printer.h"
 #include "storage/local_file_storage.h"
 #include "storage/startup_loading.h"
@@ -75,10 +76,14 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     devices_ = std::make_unique<DeviceHost>(terminal_);
     printer_ = std::make_unique<SystemReportPrinter>(terminal_.Paths.ProgramFolder, OwnNetworkAddresses);
     terminal_.services.Connect(static_cast<ReportPrinter*>(printer_.get()));
+    mail_ = std::make_unique<ThreadedMailSender>();
+    terminal_.services.Connect(static_cast<MailSender*>(mail_.get()));
     CreatePages();
 }
 
 MainController::~MainController() {
+    terminal_.services.Connect(static_cast<MailSender*>(nullptr));
+    mail_.reset();
     devices_.reset();
     terminal_.services.Connect(static_cast<ReportPrinter*>(nullptr));
     printer_.reset();
@@ -92,6 +97,10 @@ MainController::~MainController() {
     terminal_.services.Connect(static_cast<Storage*>(nullptr));
     storage_.reset();
     terminal_.services.Connect(static_cast<ActionLog*>(nullptr));
+}
+
+void MainController::UseMailCertificates(const QString& caFile) {
+    mail_->SetCaFile(caFile);
 }
 
 bool MainController::FormCreate() {

@@ -28,6 +28,7 @@ class TableSchemePage;
 class TableSchemeSwitch;
 class TAForm1;
 class Terminal;
+class ThreadedMailSender;
 
 // The life cycle of the main window and the wiring of its parts: what happens when it is created,
 // first shown, asked to close and closed, the timers it runs, and the application of settings and
@@ -54,6 +55,9 @@ class MainController : public QObject {
 
     // Enters work mode 0..4, asking its password when `ask` is set (see ModeSwitcher).
     bool EnterMode(int mode, bool ask);
+
+    // The certificate file mail servers are checked against; empty for the system's store.
+    void UseMailCertificates(const QString& caFile);
 
     MainTimers& timers() { return timers_; }
     DeviceSet& devices();
@@ -85,6 +89,7 @@ class MainController : public QObject {
     std::unique_ptr<LocalFileStorage> storage_;
     std::unique_ptr<DeviceHost> devices_;
     std::unique_ptr<SystemReportPrinter> printer_;
+    std::unique_ptr<ThreadedMailSender> mail_;
     HallPage* hallPage_ = nullptr;
     TableSchemeSwitch* scheme_ = nullptr;
     HallOrderWiring* hallOrders_ = nullptr;

@@ -68,6 +68,8 @@ int RunProgram(int argc, char** argv) {
     WidgetPrompts prompts(terminal.texts, &window, &terminal.settings);
     terminal.SetPrompts(&prompts);
     MainController controller(terminal, window);
+    // Mail servers are checked against the system's certificates; a test names its own CA here.
+    controller.UseMailCertificates(qEnvironmentVariable("QUORVEL_MAIL_CA_FILE"));
     if (!controller.FormCreate()) {
         return 1;
     }

@@ -96,6 +96,8 @@ inline constexpr int kMsgCashierCheck = 845;       // "Чек для касси�
 inline constexpr int kMsgCash = 855;               // "Наличные"
 inline constexpr int kMsgCashless = 856;           // "Безналичные"
 
+inline constexpr int kMsgNoMailConnection = 877;  // "Отсутствует выход в интернет или не верны почтовые…"
+
 inline constexpr int kMsgTemplateUnreadable = 903;  // "Не удалось открыть шаблон отчёта. Используется встроенный шаблон."
 inline constexpr int kMsgPrinterNotFound = 905;   // "Принтер не найден"
 inline constexpr int kMsgNoDefaultPrinter = 907;  // "Нет принтера по умолчанию."
@@ -113,7 +115,9 @@ inline constexpr int kMsgRegistrarError = 1059;       // "Ошибка ККМ"
 inline constexpr int kMsgRegistrarNotCreated = 1060;  // "Не удалось создать объект общего драйвера ККМ"
 inline constexpr int kMsgServed = 1082;               // "Подано"
 
+inline constexpr int kMsgAutomaticMail = 1115;  // "Рассылка создана и отправлена автоматически. Отвеча…"
 inline constexpr int kMsgDiscountToCardQuestion = 1176;  // "Остаток Аванса / Бонуса внести на дисконтн…"
+
 inline constexpr int kMsgCardDriverNotCreated = 1188;  // "Не удалось создать объект драйвера Платёжной Сист…"
 inline constexpr int kMsgPaymentSystemEvent = 1190;   // "Событие ПС"
 

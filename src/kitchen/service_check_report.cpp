@@ -31,12 +31,6 @@ QString RoleName(const Terminal& terminal, Byte role) {
     }
 }
 
-// "13 декабря 2026 года".
-QString PrintDateText(const Terminal& terminal, const QDate& date) {
-    return date.toString(QStringLiteral("dd")) + u' ' + terminal.Message(kMsgJanuary + date.month() - 1) +
-           u' ' + date.toString(QStringLiteral("yyyy")) + u' ' + terminal.Message(kMsgYearWord);
-}
-
 // The common template file of the setting: a bare name lies in the program folder.
 QString CommonTemplatePath(const Terminal& terminal) {
     const QString& name = terminal.settings.EditF_Ost;
@@ -57,6 +51,11 @@ ServiceCheckTemplate FromFile(const QString& path) {
 }
 
 }  // namespace
+
+QString PrintDateText(const Terminal& terminal, const QDate& date) {
+    return date.toString(QStringLiteral("dd")) + u' ' + terminal.Message(kMsgJanuary + date.month() - 1) +
+           u' ' + date.toString(QStringLiteral("yyyy")) + u' ' + terminal.Message(kMsgYearWord);
+}
 
 ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const ServiceCheckTarget& target) {
     if (target.role == kStationCheckRole && !target.stationFile.isEmpty()) {

@@ -29,6 +29,9 @@ ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const Servic
 // The table as a check names it: its number (index + 1), or its own name with `Panel_IspDopStol`.
 QString CheckTableText(const Terminal& terminal, int tableIndex);
 
+// The date as checks print it: "13 декабря 2026 года".
+QString PrintDateText(const Terminal& terminal, const QDate& date);
+
 // What a check's head tells beside the order: the table's text and note, and the time it is dated.
 struct CheckHead {
     QString tableText;

@@ -5,6 +5,7 @@
 #include "checks/fiscal_registrar.h"
 #include "model/first_use_note.h"
 #include "model/terminal.h"
+#include "platform/mail_message.h"
 #include "report/report_printer.h"
 #include "storage/storage.h"
 
@@ -150,6 +151,19 @@ class ReportPrinterStandIn final : public ReportPrinter {
     FirstUseNote note_{"printer"};
 };
 
+class MailSenderStandIn final : public MailSender {
+  public:
+    void Send(const MailAccount&, const MailMessage&, std::function<void(const MailResult&)> done) override {
+        note_.Note("sending a mail");
+        if (done) {
+            done({false, QStringLiteral("Service not connected")});
+        }
+    }
+
+  private:
+    FirstUseNote note_{"mail"};
+};
+
 }  // namespace
 
 struct TerminalServices::StandIns {
@@ -164,6 +178,7 @@ struct TerminalServices::StandIns {
     DiscountCardsStandIn discountCards;
     ClientChecksStandIn clientChecks;
     ReportPrinterStandIn printer;
+    MailSenderStandIn mail;
 };
 
 TerminalServices::TerminalServices()
@@ -178,7 +193,8 @@ TerminalServices::TerminalServices()
       cardTerminal_(&standIns_->cardTerminal),
       discountCards_(&standIns_->discountCards),
       clientChecks_(&standIns_->clientChecks),
-      printer_(&standIns_->printer) {}
+      printer_(&standIns_->printer),
+      mail_(&standIns_->mail) {}
 
 TerminalServices::~TerminalServices() = default;
 
@@ -216,6 +232,10 @@ void TerminalServices::Connect(ClientChecks* service) {
 
 void TerminalServices::Connect(ReportPrinter* service) {
     printer_ = service != nullptr ? service : &standIns_->printer;
+}
+
+void TerminalServices::Connect(MailSender* service) {
+    mail_ = service != nullptr ? service : &standIns_->mail;
 }
 
 void LogAction(Terminal& terminal, int code, int objectKind, Integer objectId, const QString& text,

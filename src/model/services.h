@@ -1,12 +1,13 @@
 #pragma once
 
 // The services a terminal offers its rules: the action log, storage, the kitchen output, the
-// shared database, the card reader and the devices at the cash desk. The program connects the
+// shared database, the card reader, the devices at the cash desk and the mail. The program connects the
 // real ones once, where it is put together; until then (and in tests that connect nothing) each
 // service is a stand-in that says in the log, the first time it is asked, that nothing answers,
 // so that no call vanishes without a trace.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,9 @@ class FiscalRegistrar;
 class ReportPrinter;
 class Storage;
 class Terminal;
+struct MailAccount;
+struct MailMessage;
+struct MailResult;
 
 // The action log of the terminal: code, object kind (0 none, 9 order, ...), object id, text.
 // `text2` follows `text` for object kinds that carry two texts.
@@ -97,6 +101,15 @@ class ClientChecks {
     virtual void UseTemplateOfLanguage(Terminal& terminal, Integer languageId) = 0;
 };
 
+// Mail to one recipient, sent away from the window's thread so the window keeps answering.
+class MailSender {
+  public:
+    virtual ~MailSender() = default;
+    // Sends `message` from `account`; `done` is called on the calling thread once it is over.
+    virtual void Send(const MailAccount& account, const MailMessage& message,
+                      std::function<void(const MailResult&)> done) = 0;
+};
+
 // Where a terminal's rules find its services. Every service is always there: what the program
 // has not connected is a stand-in that logs its first use.
 class TerminalServices {
@@ -117,6 +130,7 @@ class TerminalServices {
     DiscountCards& discountCards() const { return *discountCards_; }
     ClientChecks& clientChecks() const { return *clientChecks_; }
     ReportPrinter& printer() const { return *printer_; }
+    MailSender& mail() const { return *mail_; }
 
     // Connects a service, which must outlive its use here; null puts the stand-in back.
     void Connect(ActionLog* service);
@@ -130,6 +144,7 @@ class TerminalServices {
     void Connect(DiscountCards* service);
     void Connect(ClientChecks* service);
     void Connect(ReportPrinter* service);
+    void Connect(MailSender* service);
 
     // Whether a real card reader is connected (not the stand-in).
     bool HasCardReader() const;
@@ -148,6 +163,7 @@ class TerminalServices {
     DiscountCards* discountCards_;
     ClientChecks* clientChecks_;
     ReportPrinter* printer_;
+    MailSender* mail_;
 };
 
 }  // namespace qv

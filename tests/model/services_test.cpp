@@ -9,6 +9,7 @@
 #include "checks/fiscal_registrar.h"
 #include "model/services.h"
 #include "model/terminal.h"
+#include "platform/mail_message.h"
 #include "storage/storage.h"
 #include "support/captured_warnings.h"
 #include "support/recording_services.h"
@@ -45,6 +46,20 @@ TEST(ServicesTest, AnUnconnectedServiceSaysSoInTheLogOnceAndRefusesWhatMatters) 
     Terminal other;
     LogAction(other, 50);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: action log")), 2);
+}
+
+TEST(ServicesTest, MailWithoutAConnectedSenderIsNeverReportedAsSent) {
+    Terminal terminal;
+    test::CapturedWarnings log;
+    std::vector<MailResult> results;
+    for (int i = 0; i < 2; ++i) {
+        terminal.services.mail().Send({}, {QStringLiteral("guest@example.org"), {}, {}, {}},
+                                      [&](const MailResult& result) { results.push_back(result); });
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].sent);
+    EXPECT_FALSE(results[0].error.isEmpty());
+    EXPECT_EQ(log.Count(QStringLiteral("Service not connected: mail")), 1);
 }
 
 TEST(ServicesTest, AConnectedServiceAnswersUntilItIsTakenAway) {

@@ -1,0 +1,67 @@
+#pragma once
+
+// A mail as the program writes it: the account it goes out from, the message with its attachments,
+// and the message turned into the text that travels to the mail server (UTF-8, MIME multipart with
+// base64 parts, header texts in RFC 2047 encoded words, CRLF line ends).
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// The mail server and who the mail is from.
+struct MailAccount {
+    QString host;
+    int port = 587;  // 465 is implicit TLS, every other port asks for TLS after connecting
+    QString login;
+    QString password;
+    QString sender;      // the return address
+    QString senderName;  // shown beside the return address
+    QString caFile;      // the certificates the server's is checked against; empty: the system's
+};
+
+struct MailAttachment {
+    QString fileName;
+    QByteArray content;
+    QString mimeType;  // empty or unreadable: application/octet-stream
+};
+
+struct MailMessage {
+    QString to;
+    QString subject;
+    QString body;  // lines end in "\n", "\r\n" or "\r"; all go out as CRLF
+    std::vector<MailAttachment> attachments;
+};
+
+struct MailResult {
+    bool sent = false;
+    QString error;  // why it was not sent; never holds the password
+};
+
+// The recipient as mail goes to it: without surrounding blanks.
+QString TrimmedRecipient(const QString& to);
+// Whether a recipient is worth trying at all: more than 5 characters once trimmed.
+bool RecipientLongEnough(const QString& to);
+
+// Why the message cannot go out from the account, or nothing when it can. An address, subject, name
+// or file name holding a line break or another control character is refused, so that no text can
+// add a header or an SMTP command; so is an address holding "<", ">" or ",", which would name other
+// recipients, and a host that is not a plain host name or address.
+std::optional<QString> MailRefusal(const MailAccount& account, const MailMessage& message);
+
+// A header text as RFC 2047 encoded words (UTF-8, base64), folded so that no word passes 75
+// characters; printable ASCII without "=?" stays as it is.
+QByteArray EncodedHeaderText(const QString& text);
+// A display name in a From or To header: a name of letters, digits and blanks stays as it is,
+// any other is written as encoded words.
+QByteArray EncodedDisplayName(const QString& name);
+
+// The message as it is handed to the server, headers and body, every line ending in CRLF. The
+// recipient is taken trimmed; `boundary` separates the parts and must not occur in them.
+QByteArray ComposeMail(const MailAccount& account, const MailMessage& message, const QDateTime& date,
+                       const QByteArray& messageId, const QByteArray& boundary);
+
+}  // namespace qv
