@@ -67,6 +67,8 @@ class ScriptedPrompts final : public UserPrompts {
     std::vector<OneOffDish> oneOffDishPresets;  // what each one-off dish card was preset with
     // Where staff cards are asked instead, when set: the real window's card prompt.
     UserPrompts* staffCardWindow = nullptr;
+    // Where the payment is asked instead, when set: the real window's payment dialog.
+    UserPrompts* paymentWindow = nullptr;
 
     // What happened, in order.
     std::vector<Shown> messages;
@@ -137,7 +139,10 @@ class ScriptedPrompts final : public UserPrompts {
         return Take(QuestionKind::OneOffDish, preset.name, oneOffDishAnswers, std::optional<OneOffDish>());
     }
 
-    std::optional<PaymentAmounts> AskPayment(Terminal&, Real due) override {
+    std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override {
+        if (paymentWindow != nullptr) {
+            return paymentWindow->AskPayment(terminal, due);
+        }
         Asked asked(QuestionKind::Payment, QString());
         asked.initialNumber = due;
         return Take(std::move(asked), paymentAnswers, std::optional<PaymentAmounts>());
