@@ -44,6 +44,7 @@ inline constexpr int kMsgSettings = 97;           // "Настройки"
 inline constexpr int kMsgKeyTaken = 109;     // "Данная клавиша уже занята блюдом"
 inline constexpr int kMsgReplace = 110;      // "Заменить?"
 inline constexpr int kMsgCashClosing = 136;  // "Закрытие кассы и Отчёты"
+inline constexpr int kMsgCheckName = 165;    // "Чек"
 
 inline constexpr int kMsgMoveDish = 251;            // "Перенести блюдо на другой столик"
 inline constexpr int kMsgQuantityCorrection = 258;  // "Коррекция количества"
