@@ -2,13 +2,10 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 
-#include "app/hall_order_wiring.h"
-#include "app/main_timers.h"
+#include "app/hall_print_command.h"
 #include "checks/bill_printing.h"
 #include "checks/check_templates.h"
-#include "hall/work_modes.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
 #include "ui/main/main_window.h"
@@ -41,18 +38,8 @@ BillWiring::~BillWiring() {
 }
 
 void BillWiring::PrintCurrentBill() {
-    const QPushButton* button = hall_.actionButton(HallActionButton::Chek);
-    if (button->isHidden() || !button->isEnabled() || terminal_.run.CurrentMode != kModeHall) {
-        return;
-    }
-    // No refresh cycle rewrites the order while its bill is printed.
-    timers_.TimerAnalizDB->stop();
-    PrintBill(terminal_);
-    SyncOrders(terminal_);
-    if (RefreshTimerWanted(terminal_.settings, terminal_.run.CurrentMode)) {
-        timers_.TimerAnalizDB->start();
-    }
-    orders_.FocusInput();
+    RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::Chek), timers_, orders_,
+                        [this] { PrintBill(terminal_); });
 }
 
 }  // namespace qv

@@ -41,12 +41,7 @@ void PrepareMenu(Terminal& t) {
     s.CheckBox_CB = false;
     s.CheckBox_COb = true;
     s.PrinterClient = QStringLiteral("pdf:bills");
-    auto type = std::make_unique<AListTip>();
-    type->ID = 1;
-    type->Tip_Isp = true;
-    type->Naim_Tip = QStringLiteral("Супы");
-    type->Bludi.push_back(test::WaiterMenuDish(11, QStringLiteral("Борщ"), 300));
-    t.catalogue.DishTypeList.push_back(std::move(type));
+    test::AddBorschtMenu(t);
     test::AddWaiterAnna(t);
 }
 

@@ -2,31 +2,18 @@
 // and its duplicate, and a printer the system does not know.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <memory>
-
 #include "checks/bill_printing.h"
-#include "model/money.h"
-#include "model/terminal.h"
+#include "checks/guest_order_fixture.h"
 #include "printing/system_report_printer.h"
 #include "support/cups_queue.h"
-#include "support/recording_services.h"
-#include "support/scripted_prompts.h"
-#include "support/test_terminal.h"
 
 namespace qv {
 namespace {
 
 using test::CupsQueue;
+using test::Num;
 
 constexpr int kTable = 2;
-
-// "1.5" with the system's decimal separator.
-QString Num(const char* text) {
-    QString value = QString::fromUtf8(text);
-    value.replace(u'.', SystemDecimalSeparator());
-    return value;
-}
 
 // The rows of a printed text, blanks squeezed.
 QStringList Rows(const QString& text) {
@@ -39,13 +26,9 @@ QStringList Rows(const QString& text) {
     return rows;
 }
 
-class BillCupsTest : public ::testing::Test {
+class BillCupsTest : public test::GuestOrderTest {
   protected:
-    QTemporaryDir folder;
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
-    test::RecordingServices services{terminal};
+    BillCupsTest() : GuestOrderTest(kTable) {}
     SystemReportPrinter printer{folder.path(), OwnNetworkAddresses};
     CupsQueue client;
 
@@ -60,24 +43,9 @@ class BillCupsTest : public ::testing::Test {
         s.ServiceChargeValue = 5;
         s.Radio_MetdRashObs1 = 1;
         s.CurrentCheckNumber = 6;
-        terminal.hall.CurrentTableIndex = kTable;
-        AListStol& order = Order();
-        order.Skidka = 10;
+        Order().Skidka = 10;
         AddLine(QStringLiteral("Плов"), 2, 150);
         AddLine(QStringLiteral("Морс"), 1, 99.99);
-    }
-    void TearDown() override { terminal.services.Connect(static_cast<ReportPrinter*>(nullptr)); }
-
-    AListStol& Order() { return *terminal.hall.TableList[kTable]->PLStol[0]; }
-    void AddLine(const QString& name, Real quantity, Real price) {
-        auto line = std::make_unique<AListStolB>();
-        line->Naim = name;
-        line->Kol = quantity;
-        line->Cena = price;
-        line->Porc = 250;
-        line->NotSkid = false;
-        line->EdIzm = QStringLiteral("г");
-        Order().PLStol.push_back(std::move(line));
     }
 };
 

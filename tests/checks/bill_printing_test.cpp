@@ -3,32 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "checks/bill_printing.h"
+#include "checks/guest_order_fixture.h"
 #include "checks/recording_printer.h"
 #include "files/action_log_codes.h"
 #include "i18n/message_lines.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
-#include "support/recording_services.h"
-#include "support/scripted_prompts.h"
-#include "support/test_terminal.h"
 
 namespace qv {
 namespace {
 
 constexpr int kTable = 4;
 
-class BillPrintingTest : public ::testing::Test {
+class BillPrintingTest : public test::GuestOrderTest {
   protected:
-    QTemporaryDir folder;
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
-    test::RecordingServices services{terminal};
+    BillPrintingTest() : GuestOrderTest(kTable) {}
     test::RecordingPrinter printer;
 
     void SetUp() override {
@@ -37,20 +30,9 @@ class BillPrintingTest : public ::testing::Test {
         s.CheckBox_COb = true;
         s.PrinterClient = QStringLiteral("Hall-Receipt");
         s.CurrentCheckNumber = 41;
-        terminal.hall.CurrentTableIndex = kTable;
-        terminal.hall.CurrentCheckIndex = 0;
         AddLine(QStringLiteral("Плов"), 2, 150);
     }
-    void TearDown() override { terminal.services.Connect(static_cast<ReportPrinter*>(nullptr)); }
 
-    AListStol& Order() { return *terminal.hall.TableList[kTable]->PLStol[0]; }
-    void AddLine(const QString& name, Real quantity, Real price) {
-        auto line = std::make_unique<AListStolB>();
-        line->Naim = name;
-        line->Kol = quantity;
-        line->Cena = price;
-        Order().PLStol.push_back(std::move(line));
-    }
     int PasswordQuestions() const {
         int count = 0;
         for (const auto& asked : prompts.questions) {

@@ -9,25 +9,18 @@
 
 #include "checks/check_templates.h"
 #include "checks/guest_check_print.h"
+#include "checks/guest_order_fixture.h"
 #include "checks/recording_printer.h"
 #include "hall/menu_language.h"
 #include "i18n/message_lines.h"
-#include "model/terminal.h"
-#include "support/recording_services.h"
-#include "support/scripted_prompts.h"
-#include "support/test_terminal.h"
 
 namespace qv {
 namespace {
 
-class CheckTemplatesTest : public ::testing::Test {
+class CheckTemplatesTest : public test::GuestOrderTest {
   protected:
-    QTemporaryDir folder;
+    CheckTemplatesTest() : GuestOrderTest(0) {}
     QTemporaryDir elsewhere;
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
-    test::RecordingServices services{terminal};
     test::RecordingPrinter printer;
     MenuLanguageCheckTemplates templates;
 
@@ -41,18 +34,10 @@ class CheckTemplatesTest : public ::testing::Test {
         language->ID = 7;
         language->Name = QStringLiteral("English");
         terminal.catalogue.MenuLanguageList.push_back(std::move(language));
-        auto line = std::make_unique<AListStolB>();
-        line->Naim = QStringLiteral("Плов");
-        line->Kol = 1;
-        line->Cena = 150;
-        Order().PLStol.push_back(std::move(line));
+        AddLine(QStringLiteral("Плов"), 1, 150);
     }
-    void TearDown() override {
-        terminal.services.Connect(static_cast<ReportPrinter*>(nullptr));
-        terminal.services.Connect(static_cast<ClientChecks*>(nullptr));
-    }
+    void TearDown() override { terminal.services.Connect(static_cast<ClientChecks*>(nullptr)); }
 
-    AListStol& Order() { return *terminal.hall.TableList[0]->PLStol[0]; }
     AListMYzik& English() { return *terminal.catalogue.MenuLanguageList[0]; }
     static QString Write(const QString& path, const char* text) {
         QFile file(path);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "checks/guest_check_fill.h"
+#include "checks/guest_order_fixture.h"
 #include "model/money.h"
 #include "model/terminal.h"
 #include "report/rendered_report.h"
@@ -18,12 +19,7 @@
 namespace qv {
 namespace {
 
-// "1.5" with the system's decimal separator.
-QString Num(const char* text) {
-    QString value = QString::fromUtf8(text);
-    value.replace(u'.', SystemDecimalSeparator());
-    return value;
-}
+using test::Num;
 
 class GuestCheckFillTest : public ::testing::Test {
   protected:

@@ -3,6 +3,7 @@
 #include "report/report_names.h"
 #include "ui/settings/settings_binder.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
