@@ -44,8 +44,8 @@ class BillCupsTest : public test::GuestOrderTest {
         s.Radio_MetdRashObs1 = 1;
         s.CurrentCheckNumber = 6;
         Order().Skidka = 10;
-        AddLine(QStringLiteral("Плов"), 2, 150);
-        AddLine(QStringLiteral("Морс"), 1, 99.99);
+        AddLine(QStringLiteral("Плов"), 2, 150).Porc = 250;
+        AddLine(QStringLiteral("Морс"), 1, 99.99).Porc = 250;
     }
 };
 

@@ -21,12 +21,9 @@ namespace {
 
 using test::Num;
 
-class GuestCheckFillTest : public ::testing::Test {
+class GuestCheckFillTest : public test::GuestOrderTest {
   protected:
-    QTemporaryDir folder;
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
+    GuestCheckFillTest() : GuestOrderTest(2) {}
 
     void SetUp() override {
         Order().NChek = 17;
@@ -40,20 +37,6 @@ class GuestCheckFillTest : public ::testing::Test {
         client->FIO = QStringLiteral("Иванов");
         client->Avans = 25.5;
         terminal.customers.CardClientList.push_back(std::move(client));
-    }
-
-    AListStol& Order() { return *terminal.hall.TableList[2]->PLStol[0]; }
-
-    AListStolB& AddLine(const QString& name, Real quantity, Real price) {
-        auto line = std::make_unique<AListStolB>();
-        line->ID = static_cast<Integer>(Order().PLStol.size()) + 1;
-        line->Naim = name;
-        line->Kol = quantity;
-        line->Cena = price;
-        line->NotSkid = false;
-        line->EdIzm = QStringLiteral("г");
-        Order().PLStol.push_back(std::move(line));
-        return *Order().PLStol.back();
     }
 };
 

@@ -38,14 +38,13 @@ class GuestOrderTest : public ::testing::Test {
     RecordingServices services{terminal};
 
     AListStol& Order() { return *terminal.hall.TableList[static_cast<std::size_t>(tableIndex_)]->PLStol[0]; }
-    // A line that takes the order's discount, in portions of 250 g.
+    // A line in grams that takes the order's discount.
     AListStolB& AddLine(const QString& name, Real quantity, Real price) {
         auto line = std::make_unique<AListStolB>();
         line->ID = static_cast<Integer>(Order().PLStol.size()) + 1;
         line->Naim = name;
         line->Kol = quantity;
         line->Cena = price;
-        line->Porc = 250;
         line->NotSkid = false;
         line->EdIzm = QStringLiteral("г");
         Order().PLStol.push_back(std::move(line));
