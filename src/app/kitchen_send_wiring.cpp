@@ -2,11 +2,8 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 
-#include "app/hall_order_wiring.h"
-#include "app/main_timers.h"
-#include "hall/work_modes.h"
+#include "app/hall_print_command.h"
 #include "kitchen/kitchen_dispatch.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
@@ -42,18 +39,8 @@ KitchenSendWiring::~KitchenSendWiring() {
 }
 
 void KitchenSendWiring::SendCurrentOrder() {
-    const QPushButton* button = hall_.actionButton(HallActionButton::ZakKuh);
-    if (button->isHidden() || !button->isEnabled() || terminal_.run.CurrentMode != kModeHall) {
-        return;
-    }
-    // No refresh cycle rewrites the order while its checks are printed.
-    timers_.TimerAnalizDB->stop();
-    PrintServiceChecks(terminal_);
-    SyncOrders(terminal_);
-    if (RefreshTimerWanted(terminal_.settings, terminal_.run.CurrentMode)) {
-        timers_.TimerAnalizDB->start();
-    }
-    orders_.FocusInput();
+    RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::ZakKuh), timers_, orders_,
+                        [this] { PrintServiceChecks(terminal_); });
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/bill_wiring.h"
 #include "app/clock_card_polling.h"
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
@@ -296,6 +297,7 @@ void MainController::CreatePages() {
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
     new ClockCardPolling(terminal_, *timers_.Timer1, *hallOrders_, this);
     kitchenSend_ = new KitchenSendWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
+    new BillWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);

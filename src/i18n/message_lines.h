@@ -49,6 +49,7 @@ inline constexpr int kMsgReplace = 110;      // "Заменить?"
 inline constexpr int kMsgDishCount = 118;    // "Кол. блюд"
 inline constexpr int kMsgCashClosing = 136;  // "Закрытие кассы и Отчёты"
 inline constexpr int kMsgTaxNumber = 149;    // "ИНН"
+inline constexpr int kMsgCheckName = 165;    // "Чек"
 
 inline constexpr int kMsgMoveDish = 251;            // "Перенести блюдо на другой столик"
 inline constexpr int kMsgQuantityCorrection = 258;  // "Коррекция количества"

@@ -17,10 +17,9 @@ void DispatchRun::Reached(const std::vector<AListStolB*>& lines) {
 }
 
 void DispatchRun::Failed(const QString& printer, const PrintOutcome& outcome, const AListStol& order) {
-    qWarning("A service check was not printed on \"%s\": %s", qPrintable(printer),
-             qPrintable(outcome.reason));
+    qWarning("A check was not printed on \"%s\": %s", qPrintable(printer), qPrintable(outcome.reason));
     const QString text = PrinterFailureText(terminal_, printer, outcome);
-    LogAction(terminal_, kLogServiceCheckPrinted, kLogObjectOrder, order.IDZAK,
+    LogAction(terminal_, logCode_, kLogObjectOrder, order.IDZAK,
               QStringLiteral("№") + QString::number(order.NChek),
               text + QStringLiteral(" (") + outcome.reason + u')');
     if (!failedPrinters_.contains(printer)) {
@@ -30,15 +29,9 @@ void DispatchRun::Failed(const QString& printer, const PrintOutcome& outcome, co
 }
 
 void DispatchRun::TemplateUnreadable(const TemplateProblem& problem) {
-    const QString text = problem.Text();
-    QStringList& reported = terminal_.kitchen.ReportedTemplateProblems;
-    if (reported.contains(text)) {
-        return;
+    if (std::optional<QString> message = FirstTemplateProblemMessage(terminal_, problem, logCode_)) {
+        messages_ << *message;
     }
-    reported << text;
-    qWarning("A service-check template cannot be used, the built-in one prints: %s", qPrintable(text));
-    LogAction(terminal_, kLogServiceCheckPrinted, kLogObjectNone, 0, text);
-    messages_ << terminal_.Message(kMsgTemplateUnreadable).trimmed() + u'\n' + text;
 }
 
 const RenderedReport& DispatchRun::LaidOut(const ReportTemplate& report, const ReportData& data,
@@ -66,6 +59,19 @@ bool DispatchRun::Finish() {
         ShowWarning(terminal_, text);
     }
     return failed;
+}
+
+std::optional<QString> FirstTemplateProblemMessage(Terminal& terminal, const TemplateProblem& problem,
+                                                   int logCode) {
+    const QString text = problem.Text();
+    QStringList& reported = terminal.kitchen.ReportedTemplateProblems;
+    if (reported.contains(text)) {
+        return std::nullopt;
+    }
+    reported << text;
+    qWarning("A check template cannot be used, the built-in one prints: %s", qPrintable(text));
+    LogAction(terminal, logCode, kLogObjectNone, 0, text);
+    return terminal.Message(kMsgTemplateUnreadable).trimmed() + u'\n' + text;
 }
 
 QString PrinterFailureText(const Terminal& terminal, const QString& printer, const PrintOutcome& outcome) {

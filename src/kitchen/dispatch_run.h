@@ -1,14 +1,17 @@
 #pragma once
 
-// What one sending of service or refusal checks gathers while it prints: the order lines that reached
-// a printer, the printers that refused and the templates that could not be read. At its end the lines
-// that reached a printer are marked sent and every failure is told once, in one message.
+// What one sending of checks (service, refusal or guest's checks) gathers while it prints: the order
+// lines that reached a printer, the printers that refused and the templates that could not be read.
+// At its end the lines that reached a printer are marked sent and every failure is told once, in one
+// message.
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "files/action_log_codes.h"
 #include "model/records.h"
 #include "report/rendered_report.h"
 #include "report/report_printer.h"
@@ -20,7 +23,9 @@ class Terminal;
 
 class DispatchRun {
   public:
-    explicit DispatchRun(Terminal& terminal) : terminal_(terminal) {}
+    // Failures go to the action log under `logCode`.
+    explicit DispatchRun(Terminal& terminal, int logCode = kLogServiceCheckPrinted)
+        : terminal_(terminal), logCode_(logCode) {}
 
     // A printer took a check carrying these lines.
     void Reached(const std::vector<AListStolB*>& lines);
@@ -40,6 +45,7 @@ class DispatchRun {
 
   private:
     Terminal& terminal_;
+    int logCode_;
     std::vector<AListStolB*> reached_;
     QStringList failedPrinters_;
     QStringList messages_;
@@ -50,6 +56,11 @@ class DispatchRun {
     };
     std::vector<LaidOutCheck> laidOut_;
 };
+
+// The message telling that a chosen template could not be read, the first time it happens while the
+// program runs (logged under `logCode`); nothing when it was told before.
+std::optional<QString> FirstTemplateProblemMessage(Terminal& terminal, const TemplateProblem& problem,
+                                                   int logCode);
 
 // The message the person reads when a printer refused a job: the catalogue's text for the kind of
 // failure and the printer's name.

@@ -1,9 +1,8 @@
 #include "kitchen/kitchen_dispatch.h"
 
-#include <QThread>
-
 #include "files/action_log_codes.h"
 #include "hall/order_editing.h"
+#include "hall/order_waiter.h"
 #include "hall/table_board.h"
 #include "i18n/message_lines.h"
 #include "kitchen/refusal_checks.h"
@@ -17,55 +16,6 @@
 namespace qv {
 
 namespace {
-
-// With the waiter identified at sign-in the order already carries its waiter and guests.
-bool SignedInWaiter(const Settings& s) {
-    return s.CheckBox_VihPechChek && s.CheckBox_IspCvOfPar;
-}
-
-// The waiter of the order: none without staff data; otherwise the one chosen for it (the staff combo
-// follows the order), with the staff member's role. False when one is required and none is chosen.
-bool TakeWaiter(Terminal& terminal, AListStol& order) {
-    const Settings& s = terminal.settings;
-    if (!s.Panel_IspDanBO) {
-        order.ID_OB = 0;
-        order.Naim_OB.clear();
-        order.Otvets = 0;
-        return true;
-    }
-    if (SignedInWaiter(s)) {
-        return true;
-    }
-    const QString name = order.Naim_OB.trimmed();
-    if (name.isEmpty()) {
-        ShowWarning(terminal, terminal.Message(kMsgChooseWaiter));
-        return false;
-    }
-    order.Naim_OB = name;
-    for (const auto& member : terminal.catalogue.StaffList) {
-        if (member != nullptr && member->Naim_OB.trimmed() == name) {
-            order.Otvets = member->Otvets;
-            break;
-        }
-    }
-    return true;
-}
-
-// The guests: one, or the number chosen for the order when it must carry them.
-bool TakeGuests(Terminal& terminal, AListStol& order) {
-    const Settings& s = terminal.settings;
-    if (!s.CheckBox_Klient || SignedInWaiter(s)) {
-        order.Klient = 1;
-        return true;
-    }
-    const int item = GuestItemOf(s, order);
-    if (item < 0) {
-        ShowWarning(terminal, terminal.Message(kMsgChooseGuests));
-        return false;
-    }
-    order.Klient = static_cast<Byte>(item + 1);
-    return true;
-}
 
 int KitchenLineCount(const AListStol& order) {
     int count = 0;
@@ -144,7 +94,7 @@ bool PrintServiceChecks(Terminal& terminal) {
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }
-    if (!TakeWaiter(terminal, order) || !TakeGuests(terminal, order)) {
+    if (!TakeOrderWaiter(terminal, order) || !TakeOrderGuests(terminal, order)) {
         return false;
     }
     order.DAT_IZM = CurrentTime(terminal);
@@ -210,7 +160,7 @@ bool PrintServiceCheck(Terminal& terminal, DispatchRun& run, const ServiceCheckT
     SetServiceCheckVariables(terminal, tableIndex, *ref.order, target.title, data);
     data.dataSets.push_back(ServiceCheckDataSet(terminal, printLines));
     if (const int pause = ServiceCheckPauseMs(s); pause > 0) {
-        QThread::msleep(static_cast<unsigned long>(pause));
+        terminal.clock().Wait(pause);
     }
     const RenderedReport& report =
         run.LaidOut(chosenTemplate.report, data, ReportResources{terminal.Paths.PhotoFolder});

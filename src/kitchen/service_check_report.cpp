@@ -31,12 +31,6 @@ QString RoleName(const Terminal& terminal, Byte role) {
     }
 }
 
-// The common template file of the setting: a bare name lies in the program folder.
-QString CommonTemplatePath(const Terminal& terminal) {
-    const QString& name = terminal.settings.EditF_Ost;
-    return name.isEmpty() ? name : ProgramFolderFilePath(name, terminal.Paths.ProgramFolder);
-}
-
 ServiceCheckTemplate BuiltIn(std::optional<TemplateProblem> problem = std::nullopt) {
     return {BuiltInTemplate(QString::fromLatin1(kServiceCheckReport)).value_or(ReportTemplate{}),
             std::move(problem)};
@@ -66,15 +60,24 @@ ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const Servic
             return FromFile(path);
         }
     }
-    const QString common = CommonTemplatePath(terminal);
-    if (common.isEmpty() || !QFileInfo(common).isFile()) {
-        if (!terminal.settings.EditF_Ost.isEmpty()) {
-            terminal.settings.EditF_Ost.clear();
-            terminal.MarkDataChanged();
-        }
+    const QString common = TemplateFileOfSetting(terminal, &Settings::EditF_Ost);
+    if (common.isEmpty()) {
         return BuiltIn();
     }
     return FromFile(common);
+}
+
+QString TemplateFileOfSetting(Terminal& terminal, QString Settings::*setting) {
+    QString& name = terminal.settings.*setting;
+    const QString path = name.isEmpty() ? name : ProgramFolderFilePath(name, terminal.Paths.ProgramFolder);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        return path;
+    }
+    if (!name.isEmpty()) {
+        name.clear();
+        terminal.MarkDataChanged();
+    }
+    return {};
 }
 
 QString CheckTableText(const Terminal& terminal, int tableIndex) {

@@ -26,6 +26,10 @@ struct ServiceCheckTemplate {
 // `frxReport_ChekKuh`.
 ServiceCheckTemplate ChooseServiceCheckTemplate(Terminal& terminal, const ServiceCheckTarget& target);
 
+// The existing file a template setting names (a bare name lies in the program folder). An empty name
+// or a missing file clears the setting and gives an empty path: the built-in template prints.
+QString TemplateFileOfSetting(Terminal& terminal, QString Settings::*setting);
+
 // The table as a check names it: its number (index + 1), or its own name with `Panel_IspDopStol`.
 QString CheckTableText(const Terminal& terminal, int tableIndex);
 

@@ -16,8 +16,8 @@ struct KitchenState {
     std::vector<PanelColour> PanelColourPool;  // kPanelColourCount entries
     // Roles whose dishes the kitchen screen shows: kitchen, barman, waiter, cashier.
     std::array<bool, 4> KitchenScreenRoleFlags{true, false, false, false};
-    // Service-check templates found unreadable and already reported, by the problem's text: each is
-    // told once, the built-in template prints meanwhile.
+    // Check templates (of service and guest's checks) found unreadable and already reported, by the
+    // problem's text: each is told once, the built-in template prints meanwhile.
     QStringList ReportedTemplateProblems;
 };
 

@@ -3,6 +3,7 @@
 // How the program is running: the work mode, start-up and closing, what is waiting to be saved,
 // and the devices switched off for this run.
 
+#include <QString>
 #include <cstdint>
 
 namespace qv {
@@ -28,6 +29,13 @@ struct RunState {
         bool paymentSystemDriver = false;
         bool customerDisplay = false;
     } DevicesOff;
+
+    // The template files the guest's checks print from, as chosen at start, when the settings are
+    // applied and when the menu language changes; empty while the built-in template prints.
+    struct CheckTemplateFiles {
+        QString hall;      // `frxReport_ChekZal`
+        QString delivery;  // `frxReport_ChekDost`
+    } ClientCheckFiles;
 
     std::uint16_t NativeKeyboardLayout = 0;
 

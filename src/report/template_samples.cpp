@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "report/report_names.h"
@@ -12,6 +14,8 @@ namespace qv {
 namespace {
 
 const QString kServiceCheck = QString::fromLatin1(kServiceCheckReport);
+const QString kHallCheck = QString::fromLatin1(kHallCheckReport);
+const QString kDeliveryCheck = QString::fromLatin1(kDeliveryCheckReport);
 const QString kServiceLines = QString::fromLatin1(kCheckLinesDataSet);
 const QString kTemplateSuffix = QStringLiteral("qvr");
 
@@ -46,6 +50,66 @@ QString SampleField(int record, const QString& field) {
     return {};
 }
 
+using Sample = std::pair<const char*, const char*>;
+
+// The head every check of an order shares.
+const Sample kCheckHead[] = {{"Name_Zavd", "Кафе «Пример»"},
+                             {"Nstol", "7"},
+                             {"Nchet", "15"},
+                             {"NumKlient", "3"},
+                             {"times", "12:30"},
+                             {"datas", "14 марта 2025 года"},
+                             {"dolznost", "Официант"},
+                             {"rabotnik", "Мария Смирнова"},
+                             {"Vrem_sozd_zakaz", "14.03.2025 12:05:00"},
+                             {"Prim_Stol", "У окна"}};
+
+// The guest's check of the sample order: 1370,00 at prices, 10 % off, 5 % service, an advance.
+const Sample kGuestCheck[] = {{"SumKolBl", "4"},
+                              {"Name_Firm", "ООО «Пример»"},
+                              {"INN_Zavd", "7700000000"},
+                              {"Adr_Zavd", "ул. Садовая, 1"},
+                              {"TipSchet", "Счёт №"},
+                              {"summa1", "1370,00 руб."},
+                              {"procent", "10"},
+                              {"summa2", "137,00 руб."},
+                              {"KodDK", "77"},
+                              {"FIODK", "Иванов Иван"},
+                              {"AdresDK", "ул. Лесная, 5"},
+                              {"TelDK", "+7 900 000-00-00"},
+                              {"EmailDK", "ivanov@example.com"},
+                              {"TelDostav", "+7 900 111-11-11"},
+                              {"FIODostav", "Петров Пётр"},
+                              {"AdresDostav", "ул. Речная, 3, кв. 4"},
+                              {"SpDost", "Курьер"},
+                              {"PrimDost", "Домофон 4"},
+                              {"summaA", "100,00 (25,50) руб."},
+                              {"obsluz", "68,50 руб."},
+                              {"proc_obsluz", "5,00"},
+                              {"Nal", "1300,00 руб."},
+                              {"Sdacha", "98,50 руб."},
+                              {"obschay_cena", "1201,50 руб."},
+                              {"shtrih_kod", "Мария Смирнова 1201,50"},
+                              {"poslednya_nadpis", "Приятного аппетита"}};
+
+bool IsGuestCheck(const QString& reportName) {
+    return reportName == kHallCheck || reportName == kDeliveryCheck;
+}
+
+QStringList Names(const Sample* begin, const Sample* end) {
+    QStringList names;
+    for (const Sample* sample = begin; sample != end; ++sample) {
+        names << QString::fromLatin1(sample->first);
+    }
+    return names;
+}
+
+void SetSamples(const Sample* begin, const Sample* end, ReportData& data) {
+    for (const Sample* sample = begin; sample != end; ++sample) {
+        data.Set(QString::fromLatin1(sample->first), QString::fromUtf8(sample->second));
+    }
+}
+
 }  // namespace
 
 QStringList TemplateFields::Expressions() const {
@@ -60,13 +124,17 @@ QStringList TemplateFields::Expressions() const {
 }
 
 TemplateFields FieldsOfReport(const QString& reportName) {
-    if (reportName != kServiceCheck) {
+    const bool guestCheck = IsGuestCheck(reportName);
+    if (reportName != kServiceCheck && !guestCheck) {
         return {};
     }
-    return TemplateFields{{QStringLiteral("Name_Zavd"), QStringLiteral("Naznach"), QStringLiteral("Nstol"),
-                           QStringLiteral("Nchet"), QStringLiteral("NumKlient"), QStringLiteral("times"),
-                           QStringLiteral("datas"), QStringLiteral("dolznost"), QStringLiteral("rabotnik"),
-                           QStringLiteral("Vrem_sozd_zakaz"), QStringLiteral("Prim_Stol")},
+    QStringList variables = Names(std::begin(kCheckHead), std::end(kCheckHead));
+    if (guestCheck) {
+        variables << Names(std::begin(kGuestCheck), std::end(kGuestCheck));
+    } else {
+        variables.insert(1, QStringLiteral("Naznach"));
+    }
+    return TemplateFields{variables,
                           kServiceLines,
                           {QStringLiteral("nam_bludo"), QStringLiteral("porc_bludo"),
                            QStringLiteral("edizm_bludo"), QStringLiteral("kol_bludo"),
@@ -75,22 +143,15 @@ TemplateFields FieldsOfReport(const QString& reportName) {
 
 ReportData SampleReportData(const QString& reportName) {
     ReportData data;
-    if (reportName != kServiceCheck) {
+    const bool guestCheck = IsGuestCheck(reportName);
+    if (reportName != kServiceCheck && !guestCheck) {
         return data;
     }
-    const std::pair<const char*, const char*> variables[] = {{"Name_Zavd", "Кафе «Пример»"},
-                                                             {"Naznach", "Чек для кухни"},
-                                                             {"Nstol", "7"},
-                                                             {"Nchet", "15"},
-                                                             {"NumKlient", "3"},
-                                                             {"times", "12:30"},
-                                                             {"datas", "14 марта 2025 года"},
-                                                             {"dolznost", "Официант"},
-                                                             {"rabotnik", "Мария Смирнова"},
-                                                             {"Vrem_sozd_zakaz", "14.03.2025 12:05:00"},
-                                                             {"Prim_Stol", "У окна"}};
-    for (const auto& [name, value] : variables) {
-        data.Set(QString::fromLatin1(name), QString::fromUtf8(value));
+    SetSamples(std::begin(kCheckHead), std::end(kCheckHead), data);
+    if (guestCheck) {
+        SetSamples(std::begin(kGuestCheck), std::end(kGuestCheck), data);
+    } else {
+        data.Set(QStringLiteral("Naznach"), QStringLiteral("Чек для кухни"));
     }
     data.dataSets.push_back(
         ReportDataSet{kServiceLines, static_cast<int>(std::size(kSampleOrder)), SampleField});

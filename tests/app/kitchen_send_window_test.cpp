@@ -30,12 +30,7 @@ void PrepareFolder(const QString& folder, bool checksAtPaymentOnly) {
     s.CheckBox_CB = false;
     s.PrinterKitchen = QStringLiteral("pdf:kitchen");
     s.CheckBox_ChekOplatKuh = checksAtPaymentOnly;
-    auto type = std::make_unique<AListTip>();
-    type->ID = 1;
-    type->Tip_Isp = true;
-    type->Naim_Tip = QStringLiteral("Супы");
-    type->Bludi.push_back(test::WaiterMenuDish(11, QStringLiteral("Борщ"), 300));
-    t.catalogue.DishTypeList.push_back(std::move(type));
+    test::AddBorschtMenu(t);
     test::AddWaiterAnna(t);
     ASSERT_EQ(SaveLocalData(t), LocalDataSaveOutcome::Saved);
 }

@@ -128,12 +128,7 @@ TEST(TemplateEditor, TheNextServiceCheckIsPrintedFromTheSavedTemplate) {
     s.CheckBox_CK = true;
     s.CheckBox_CB = false;
     s.PrinterKitchen = QStringLiteral("pdf:kitchen");
-    auto type = std::make_unique<AListTip>();
-    type->ID = 1;
-    type->Tip_Isp = true;
-    type->Naim_Tip = QStringLiteral("Супы");
-    type->Bludi.push_back(test::WaiterMenuDish(11, QStringLiteral("Борщ"), 300));
-    program.terminal.catalogue.DishTypeList.push_back(std::move(type));
+    test::AddBorschtMenu(program.terminal);
     program.start();
     InEditor(program, [](TemplateEditor& editor) {
         auto* rich = test::Child<QTextEdit>(&editor, "TemplateEditorRich");

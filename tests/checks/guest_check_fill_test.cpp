@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "checks/guest_check_fill.h"
+#include "checks/guest_order_fixture.h"
 #include "model/money.h"
 #include "model/terminal.h"
 #include "report/rendered_report.h"
@@ -18,19 +19,11 @@
 namespace qv {
 namespace {
 
-// "1.5" with the system's decimal separator.
-QString Num(const char* text) {
-    QString value = QString::fromUtf8(text);
-    value.replace(u'.', SystemDecimalSeparator());
-    return value;
-}
+using test::Num;
 
-class GuestCheckFillTest : public ::testing::Test {
+class GuestCheckFillTest : public test::GuestOrderTest {
   protected:
-    QTemporaryDir folder;
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<Terminal> terminalOwner = test::NewTerminalIn(folder.path(), prompts);
-    Terminal& terminal = *terminalOwner;
+    GuestCheckFillTest() : GuestOrderTest(2) {}
 
     void SetUp() override {
         Order().NChek = 17;
@@ -44,20 +37,6 @@ class GuestCheckFillTest : public ::testing::Test {
         client->FIO = QStringLiteral("Иванов");
         client->Avans = 25.5;
         terminal.customers.CardClientList.push_back(std::move(client));
-    }
-
-    AListStol& Order() { return *terminal.hall.TableList[2]->PLStol[0]; }
-
-    AListStolB& AddLine(const QString& name, Real quantity, Real price) {
-        auto line = std::make_unique<AListStolB>();
-        line->ID = static_cast<Integer>(Order().PLStol.size()) + 1;
-        line->Naim = name;
-        line->Kol = quantity;
-        line->Cena = price;
-        line->NotSkid = false;
-        line->EdIzm = QStringLiteral("г");
-        Order().PLStol.push_back(std::move(line));
-        return *Order().PLStol.back();
     }
 };
 

@@ -29,14 +29,9 @@ using Pairs = std::vector<std::pair<const char*, const char*>>;
 const char* const kClientCheckElements[] = {"Footer1", "Memo9",  "Memo16", "Memo18",
                                             "Memo19",  "Memo23", "Memo24"};
 
-const Pairs kHead = {{"Name_Zavd", "Кафе «Ромашка»"},
-                     {"Nstol", "3"},
-                     {"NumKlient", "2"},
-                     {"Nchet", "41"},
-                     {"times", "12:00"},
-                     {"datas", "16 марта 2023 года"},
-                     {"dolznost", "Официант"},
-                     {"rabotnik", "Анна"}};
+const Pairs kHead = {{"Name_Zavd", "Кафе «Ромашка»"}, {"Nstol", "3"},           {"NumKlient", "2"},
+                     {"TipSchet", "Счёт №"},          {"Nchet", "41"},          {"times", "12:00"},
+                     {"datas", "16 марта 2023 года"}, {"dolznost", "Официант"}, {"rabotnik", "Анна"}};
 
 const Pairs kClientFooter = {{"summa1", "640,00 руб"},
                              {"KodDK", "100200"},

@@ -39,6 +39,16 @@ inline std::unique_ptr<AListBl> WaiterMenuDish(Integer id, const QString& name, 
     return dish;
 }
 
+// The smallest menu: the type "Супы" with Борщ at 300.
+inline void AddBorschtMenu(Terminal& terminal) {
+    auto type = std::make_unique<AListTip>();
+    type->ID = 1;
+    type->Tip_Isp = true;
+    type->Naim_Tip = QStringLiteral("Супы");
+    type->Bludi.push_back(WaiterMenuDish(11, QStringLiteral("Борщ"), 300));
+    terminal.catalogue.DishTypeList.push_back(std::move(type));
+}
+
 // Writes the terminal's folder: "Супы" (Борщ, Солянка) and "Горячее" (Котлета with a bar code,
 // Плов on F1), the waiter Анна with password 111 and the modifier "без лука". `adjust` changes the
 // settings where a test needs other ones.
