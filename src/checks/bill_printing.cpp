@@ -17,13 +17,6 @@ namespace qv {
 
 namespace {
 
-// The bill password: always, or with `CheckBox_VtorPechParol` only after the order's first bill.
-bool BillPasswordDenied(Terminal& terminal, const AListStol& order) {
-    const Settings& s = terminal.settings;
-    const bool ask = !s.CheckBox_VtorPechParol || order.BPChekR;
-    return ask && CheckPassword(terminal, PasswordSwitch::PrintCheck);
-}
-
 // Database mode: the order reaches the database before its bill is printed. The refresh cycle writes
 // every unsaved order and marks what it wrote as stored.
 bool WrittenToDatabase(Terminal& terminal, int tableIndex, int checkIndex) {
@@ -44,6 +37,12 @@ bool WrittenToDatabase(Terminal& terminal, int tableIndex, int checkIndex) {
 }
 
 }  // namespace
+
+bool BillPasswordDenied(Terminal& terminal, const AListStol& order) {
+    const Settings& s = terminal.settings;
+    const bool ask = !s.CheckBox_VtorPechParol || order.BPChekR;
+    return ask && CheckPassword(terminal, PasswordSwitch::PrintCheck);
+}
 
 bool PrintBill(Terminal& terminal) {
     const int tableIndex = terminal.hall.CurrentTableIndex;

@@ -5,6 +5,11 @@
 namespace qv {
 
 class Terminal;
+struct AListStol;
+
+// The bill password (`CheckBox_ParolPetChek`): asked every time, or with `CheckBox_VtorPechParol` only
+// once a bill of the order was printed. Returns true when it was refused.
+bool BillPasswordDenied(Terminal& terminal, const AListStol& order);
 
 // Prints the bill of the current order (table and check of the order screen). With
 // `CheckBox_ParolPetChek` the bill password is asked first: every time, or with
