@@ -2,23 +2,16 @@
 // an uncompressed image. It must reject what it cannot read with an error text, and what it
 // reads must survive being written and read again. AddressSanitizer watches every access.
 #include <QByteArray>
-#include <QtGlobal>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "files/local_data_file.h"
+#include "fuzz_support.h"
 #include "model/terminal.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+using qv::fuzz::Check;
 
 void ReadImage(const QByteArray& image) {
     const qv::LocalDataParse parse = qv::ParseLocalDataImage(image);
@@ -39,11 +32,6 @@ void ReadImage(const QByteArray& image) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(Quiet);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <type_traits>
 
 #include "files/binary_image.h"
 #include "files/damaged_copy.h"
@@ -22,8 +23,7 @@ namespace qv {
 
 namespace {
 
-// The byte before the version text (its length plus one) and the byte that ends the image.
-constexpr std::uint8_t kVersionLengthMark = 7;
+// The byte that ends the image.
 constexpr std::uint8_t kEndMark = 7;
 
 // A history file larger than this is none: 180 days of a busy restaurant are tens of megabytes.
@@ -45,8 +45,19 @@ qsizetype MinimumRecordBytes() {
 
 // ---- writing ----
 
-void WriteEntry(BinaryImageWriter& writer, const AListKas& entry) {
-    WriteStoredFields(writer, entry, kEntryFields);
+// Writes the stored fields of a record; with kCut its stored strings are first cut to their
+// limits in memory, so that a save walks the records once.
+template <bool kCut, class Record, class Visit>
+void WriteRecord(BinaryImageWriter& writer, Record& record, Visit fields) {
+    if constexpr (kCut) {
+        CutStoredStrings(record, fields);
+    }
+    WriteStoredFields(writer, record, fields);
+}
+
+template <bool kCut, class Entry>
+void WriteEntry(BinaryImageWriter& writer, Entry& entry) {
+    WriteRecord<kCut>(writer, entry, kEntryFields);
     const OwnedList<AListStolB>* lines = entry.PLStol.get();
     writer.WriteI(lines != nullptr ? static_cast<Integer>(CountRecords(*lines)) : 0);
     if (lines == nullptr) {
@@ -54,17 +65,17 @@ void WriteEntry(BinaryImageWriter& writer, const AListKas& entry) {
     }
     for (const auto& line : *lines) {
         if (line) {
-            WriteStoredFields(writer, *line, kLineFields);
+            WriteRecord<kCut>(writer, *line, kLineFields);
         }
     }
 }
 
-template <class List>
+template <bool kCut, class List>
 void WriteRecords(BinaryImageWriter& writer, const List& list) {
     writer.WriteI(static_cast<Integer>(CountRecords(list)));
     for (const auto& record : list) {
         if (record) {
-            WriteStoredFields(writer, *record, kRecordFields);
+            WriteRecord<kCut>(writer, *record, kRecordFields);
         }
     }
 }
@@ -80,6 +91,24 @@ qsizetype ExpectedImageSize(const CashState& cash) {
     size += static_cast<qsizetype>(cash.TimeSheetList.size()) * 80;
     size += static_cast<qsizetype>(cash.ReturnList.size()) * 80;
     return size;
+}
+
+// The image of the five lists; with kCut (a save) the stored strings are cut in memory on the way.
+template <bool kCut, class Cash>
+QByteArray WriteHistoryImage(Cash& cash) {
+    static_assert(!kCut || !std::is_const_v<Cash>);
+    BinaryImageWriter writer(ExpectedImageSize(cash));
+    WriteImageVersion(writer);
+    writer.WriteI(static_cast<Integer>(CountRecords(cash.CashHistoryList)));
+    for (const auto& entry : cash.CashHistoryList) {
+        if (entry) {
+            WriteEntry<kCut>(writer, *entry);
+        }
+    }
+    writer.WriteI(0);  // reserved
+    VisitHistorySections(cash, [&writer](const char*, auto& list) { WriteRecords<kCut>(writer, list); });
+    writer.WriteB(kEndMark);
+    return writer.take();
 }
 
 // ---- reading ----
@@ -153,14 +182,6 @@ void EmptyHistoryLists(CashState& cash) {
     VisitHistorySections(cash, [](const char*, auto& list) { ClearRecordList(list); });
 }
 
-void TakeOverContents(CashState& cash, OrderHistoryContents& contents) {
-    cash.CashHistoryList = std::move(contents.CashHistoryList);
-    cash.RemovedDishList = std::move(contents.RemovedDishList);
-    cash.CashDayList = std::move(contents.CashDayList);
-    cash.TimeSheetList = std::move(contents.TimeSheetList);
-    cash.ReturnList = std::move(contents.ReturnList);
-}
-
 // ---- ageing ----
 
 constexpr int kFewestHistoryDays = 1;
@@ -191,9 +212,7 @@ OrderHistoryParse ParseOrderHistoryImage(const QByteArray& image) {
     OrderHistoryParse parse;
     BinaryImageReader reader(image);
     try {
-        const std::uint8_t lengthMark = reader.ReadB();
-        parse.versionText = reader.ReadShortText();
-        if (lengthMark != kVersionLengthMark || parse.versionText != QByteArrayView(kLocalDataVersionText)) {
+        if (!ReadImageVersion(reader, parse.versionText)) {
             parse.status = OrderHistoryImageStatus::OtherVersion;
             return parse;
         }
@@ -216,6 +235,14 @@ OrderHistoryParse ParseOrderHistoryImage(const QByteArray& image) {
         parse.error = QString::fromStdString(error.what());
     }
     return parse;
+}
+
+void TakeOverHistoryContents(CashState& cash, OrderHistoryContents& contents) {
+    cash.CashHistoryList = std::move(contents.CashHistoryList);
+    cash.RemovedDishList = std::move(contents.RemovedDishList);
+    cash.CashDayList = std::move(contents.CashDayList);
+    cash.TimeSheetList = std::move(contents.TimeSheetList);
+    cash.ReturnList = std::move(contents.ReturnList);
 }
 
 void PrepareOrderHistoryForSave(CashState& cash) {
@@ -242,24 +269,62 @@ void PrepareOrderHistoryForSave(CashState& cash) {
 }
 
 QByteArray BuildOrderHistoryImage(const CashState& cash) {
-    BinaryImageWriter writer(ExpectedImageSize(cash));
-    writer.WriteB(kVersionLengthMark);
-    writer.WriteShortText(kLocalDataVersionText);
-    writer.WriteI(static_cast<Integer>(CountRecords(cash.CashHistoryList)));
-    for (const auto& entry : cash.CashHistoryList) {
-        if (entry) {
-            WriteEntry(writer, *entry);
-        }
-    }
-    writer.WriteI(0);  // reserved
-    VisitHistorySections(cash, [&writer](const char*, const auto& list) { WriteRecords(writer, list); });
-    writer.WriteB(kEndMark);
-    return writer.take();
+    return WriteHistoryImage<false>(cash);
 }
 
 QByteArray TakeOrderHistorySnapshot(Terminal& terminal) {
-    PrepareOrderHistoryForSave(terminal.cash);
-    return BuildOrderHistoryImage(terminal.cash);
+    return WriteHistoryImage<true>(terminal.cash);
+}
+
+OrderHistorySnapshots::EntryMark OrderHistorySnapshots::MarkOf(const AListKas& entry) {
+    const OwnedList<AListStolB>* lines = entry.PLStol.get();
+    return {&entry, lines, lines != nullptr ? static_cast<qsizetype>(lines->size()) : 0, entry.Dat,
+            entry.NChek};
+}
+
+void OrderHistorySnapshots::Forget() {
+    marks_.clear();
+    offsets_.clear();
+    entryBytes_.clear();
+}
+
+QByteArray OrderHistorySnapshots::Take(CashState& cash) {
+    // The entries at the start of the list that the last snapshot wrote keep their bytes.
+    std::vector<AListKas*> entries;
+    entries.reserve(cash.CashHistoryList.size());
+    for (const auto& entry : cash.CashHistoryList) {
+        if (entry) {
+            entries.push_back(entry.get());
+        }
+    }
+    std::size_t kept = 0;
+    while (kept < marks_.size() && kept < entries.size() && marks_[kept] == MarkOf(*entries[kept])) {
+        ++kept;
+    }
+    if (kept < marks_.size()) {
+        entryBytes_.truncate(offsets_[kept]);
+        marks_.resize(kept);
+        offsets_.resize(kept);
+    }
+    if (kept < entries.size()) {
+        BinaryImageWriter added(static_cast<qsizetype>(entries.size() - kept) * 1600);
+        for (std::size_t k = kept; k < entries.size(); ++k) {
+            offsets_.push_back(entryBytes_.size() + added.size());
+            WriteEntry<true>(added, *entries[k]);
+            marks_.push_back(MarkOf(*entries[k]));
+        }
+        entryBytes_.append(added.take());
+    }
+
+    // The four smaller lists are written whole each time: time-sheet records change in place.
+    BinaryImageWriter writer(entryBytes_.size() + 4096);
+    WriteImageVersion(writer);
+    writer.WriteI(static_cast<Integer>(entries.size()));
+    writer.WriteEncoded(entryBytes_);
+    writer.WriteI(0);  // reserved
+    VisitHistorySections(cash, [&writer](const char*, auto& list) { WriteRecords<true>(writer, list); });
+    writer.WriteB(kEndMark);
+    return writer.take();
 }
 
 PackedFileOptions OrderHistoryFileOptions() {
@@ -316,7 +381,7 @@ OrderHistoryLoadResult LoadOrderHistory(Terminal& terminal) {
     switch (parse.status) {
         case OrderHistoryImageStatus::Read:
             result.outcome = OrderHistoryLoadOutcome::Loaded;
-            TakeOverContents(terminal.cash, *parse.contents);
+            TakeOverHistoryContents(terminal.cash, *parse.contents);
             result.dropped = DropAgedHistory(terminal.cash, terminal.settings, now);
             break;
         case OrderHistoryImageStatus::OtherVersion:

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "files/packed_file.h"
 #include "model/records.h"
@@ -58,6 +59,9 @@ struct OrderHistoryParse {
 // stored base-language name in both name fields; closed days get `ID` 0.
 OrderHistoryParse ParseOrderHistoryImage(const QByteArray& image);
 
+// Moves the lists read into the terminal's lists, replacing what they held.
+void TakeOverHistoryContents(CashState& cash, OrderHistoryContents& contents);
+
 // Cuts the stored strings of the five lists to their limits, in memory, as a save stores them.
 void PrepareOrderHistoryForSave(CashState& cash);
 
@@ -66,6 +70,36 @@ QByteArray BuildOrderHistoryImage(const CashState& cash);
 
 // Prepares the lists and returns their image: what a save hands to the writer.
 QByteArray TakeOrderHistorySnapshot(Terminal& terminal);
+
+// The snapshot of a terminal whose history is saved after every payment: the history entries
+// written by the last snapshot are not written again while the list still begins with them; only
+// the entries added since and the four smaller lists are. Twenty busy days are some 20,000
+// entries, and writing them all again took longer than a payment may spend on its thread.
+//
+// It relies on what holds for the history: an entry is a copy of its own (AddToOrderHistory) and
+// is not changed in place once saved; entries leave only by clearing or by a new read.
+class OrderHistorySnapshots {
+  public:
+    QByteArray Take(CashState& cash);
+    // Forgets the bytes kept, as after the lists were read anew.
+    void Forget();
+
+  private:
+    // What tells an entry from another: the record, its lines and what a payment stamps on it.
+    struct EntryMark {
+        const AListKas* entry = nullptr;
+        const void* lines = nullptr;
+        qsizetype lineCount = 0;
+        TDateTime Dat = 0;
+        Integer NChek = 0;
+        bool operator==(const EntryMark&) const = default;
+    };
+    static EntryMark MarkOf(const AListKas& entry);
+
+    std::vector<EntryMark> marks_;    // the entries written, in order
+    std::vector<qsizetype> offsets_;  // where each one's bytes start in entryBytes_
+    QByteArray entryBytes_;
+};
 
 // How the image is written: packed and atomically; a small history that does not pack is kept as
 // a stream of literals, so that it still comes back after a restart.

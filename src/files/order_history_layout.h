@@ -22,21 +22,7 @@ void VisitHistoryEntryFields(Entry& e, Visitor&& visit) {
 // a kept cash-drawer line, the kitchen note goes with it.
 template <class Line, class Visitor>
 void VisitHistoryLineFields(Line& l, Visitor&& visit) {
-    using namespace local_data_layout;
-    static_assert(kIs<Line, AListStolB>);
-    visit(I("ID"), l.ID);
-    visit(S("Naim_nBl", 149), l.Naim_nBl);
-    visit(R("Kol"), l.Kol);
-    visit(R("Porc"), l.Porc);
-    visit(S("EdIzm", 29), l.EdIzm);
-    visit(R("Cena"), l.Cena);
-    visit(B("Otvets"), l.Otvets);
-    visit(I("OtvKuh"), l.OtvKuh);
-    visit(S("Modif", 149), l.Modif);
-    visit(S("PrimK", 299), l.PrimK);
-    visit(B("NotSkid"), l.NotSkid);
-    visit(B("PostSkid"), l.PostSkid);
-    visit(R("CenaKalk"), l.CenaKalk);
+    VisitSoldLineFields<true>(l, visit);
 }
 
 // Calls visit(const StoredField&, Member&) for each stored field of a removed dish, a closed cash

@@ -10,12 +10,29 @@
 
 #include "files/binary_image.h"
 #include "files/local_data_layout.h"
+#include "model/settings.h"
 #include "model/text_fit.h"
 #include "model/types.h"
 
 namespace qv {
 
 inline constexpr qsizetype kRecordCountBytes = 4;
+
+// The byte before an image's version text (the text's length plus one).
+inline constexpr std::uint8_t kImageVersionLengthMark = 7;
+
+// The opening of an image: the length mark and this program's version text.
+inline void WriteImageVersion(BinaryImageWriter& writer) {
+    writer.WriteB(kImageVersionLengthMark);
+    writer.WriteShortText(kLocalDataVersionText);
+}
+
+// Reads the opening of an image into `versionText`; whether it is this program's version.
+inline bool ReadImageVersion(BinaryImageReader& reader, QByteArray& versionText) {
+    const std::uint8_t lengthMark = reader.ReadB();
+    versionText = reader.ReadShortText();
+    return lengthMark == kImageVersionLengthMark && versionText == QByteArrayView(kLocalDataVersionText);
+}
 
 // Writes the fields a visitor walks: visitFields(record, visit).
 template <class Record, class Visit>

@@ -25,8 +25,7 @@ namespace qv {
 
 namespace {
 
-// The byte before the version text (its length plus one) and the byte that ends the image.
-constexpr std::uint8_t kVersionLengthMark = 7;
+// The byte that ends the image.
 constexpr std::uint8_t kEndMark = 7;
 
 // The highest table index a save writes: all 301 tables.
@@ -278,9 +277,7 @@ TableStateParse ParseTableStateImage(const QByteArray& image) {
     TableStateParse parse;
     BinaryImageReader reader(image);
     try {
-        const std::uint8_t lengthMark = reader.ReadB();
-        parse.versionText = reader.ReadShortText();
-        if (lengthMark != kVersionLengthMark || parse.versionText != QByteArrayView(kLocalDataVersionText)) {
+        if (!ReadImageVersion(reader, parse.versionText)) {
             parse.status = TableStateImageStatus::OtherVersion;
             return parse;
         }
@@ -329,8 +326,7 @@ std::vector<int> PrepareTableStateForSave(Terminal& terminal) {
 
 QByteArray BuildTableStateImage(const Terminal& terminal) {
     BinaryImageWriter writer(ExpectedImageSize(terminal));
-    writer.WriteB(kVersionLengthMark);
-    writer.WriteShortText(kLocalDataVersionText);
+    WriteImageVersion(writer);
     writer.WriteI(terminal.settings.CurrentCheckNumber);
     writer.WriteI(kHighestTableIndex);
     const AListStolK emptyTable;

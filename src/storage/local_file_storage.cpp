@@ -67,7 +67,7 @@ void LocalFileStorage::SaveHistory(Terminal& terminal) {
     }
     FileWriteRequest request;
     request.path = OrderHistoryFilePath(terminal);
-    request.image = TakeOrderHistorySnapshot(terminal);
+    request.image = historySnapshots_.Take(terminal.cash);
     request.options = OrderHistoryFileOptions();
     // Whoever changed the lists goes on whatever the write brings: the lists stay in memory and
     // the next save writes them again.
@@ -81,6 +81,7 @@ void LocalFileStorage::SaveHistory(Terminal& terminal) {
 void LocalFileStorage::LoadHistory(Terminal& terminal) {
     // The file must hold the last history handed over before it is read.
     writer_.Flush();
+    historySnapshots_.Forget();
     LoadOrderHistory(terminal);
 }
 

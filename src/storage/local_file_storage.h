@@ -14,6 +14,7 @@
 #include <QDateTime>
 
 #include "files/atomic_file.h"
+#include "files/order_history.h"
 #include "storage/file_writer.h"
 #include "storage/storage.h"
 
@@ -44,8 +45,8 @@ class LocalFileStorage final : public Storage {
     // Takes the snapshot and hands it to the writer (see above).
     void SaveTableState(Terminal& terminal, bool refreshCycleRunning) override;
 
-    // In file mode with the history on: takes the image of the five lists and hands it to the
-    // writer (files/order_history.h). Otherwise nothing.
+    // In file mode with the history on: takes the image of the five lists (OrderHistorySnapshots)
+    // and hands it to the writer. Otherwise nothing.
     void SaveHistory(Terminal& terminal) override;
     // Waits for the writes handed over, then reads "Istr.qv9" where the history is kept.
     void LoadHistory(Terminal& terminal) override;
@@ -56,6 +57,7 @@ class LocalFileStorage final : public Storage {
 
   private:
     LocalFileStorageOptions options_;
+    OrderHistorySnapshots historySnapshots_;
     FileWriter writer_;
 };
 

@@ -186,6 +186,33 @@ TEST_F(OrderHistoryRoundTrip, LargestRecordsTakeTheSizesOfTheFormat) {
     EXPECT_EQ(sizeOf(lists), 230);
 }
 
+// The snapshots a payment takes write again only what changed, and still give the whole image.
+TEST_F(OrderHistoryRoundTrip, SnapshotsOfAChangingHistoryEqualTheWholeImage) {
+    CashState cash;
+    OrderHistorySnapshots snapshots;
+    const auto expectWhole = [&](const char* step) {
+        const QByteArray taken = snapshots.Take(cash);
+        EXPECT_EQ(taken, BuildOrderHistoryImage(cash)) << step;
+    };
+    expectWhole("empty");
+    test::FillHistory(cash);
+    cash.CashHistoryList.front()->PLStol->back()->PrimK = test::OverlongKitchenNote();
+    expectWhole("filled, with a note to cut");
+    EXPECT_EQ(cash.CashHistoryList.front()->PLStol->back()->PrimK.size(), 299);
+    cash.CashHistoryList.push_back(test::DistinctHistoryEntry(7, kHistoryNow));
+    expectWhole("a payment added");
+    cash.TimeSheetList.front()->DatRegU = kHistoryNow;
+    expectWhole("a departure registered in place");
+    cash.CashHistoryList.erase(cash.CashHistoryList.begin());
+    expectWhole("the first entry gone");
+    cash.CashHistoryList.clear();
+    cash.CashHistoryList.push_back(test::DistinctHistoryEntry(8, kHistoryNow));
+    expectWhole("cleared and paid again");
+    cash.CashHistoryList.push_back(nullptr);
+    cash.CashHistoryList.push_back(test::CashMovement(kHistoryNow, -500));
+    expectWhole("an empty slot and a withdrawal");
+}
+
 TEST_F(OrderHistoryRoundTrip, SavingAppliesNoAgeing) {
     auto terminal = HistoryTerminal();
     terminal->cash.CashHistoryList.push_back(test::DistinctHistoryEntry(1, kHistoryNow - 400));
