@@ -9,8 +9,8 @@
 #include <QVariant>
 #include <memory>
 
-#include "files/lzss.h"
 #include "files/local_data_layout.h"
+#include "files/lzss.h"
 #include "files/order_history.h"
 #include "files/table_state_fixture.h"
 #include "model/cash_state.h"
