@@ -1,9 +1,12 @@
 #pragma once
 
-// What every fuzz target shares: a failed check stops the run where it failed, and the log stays
-// quiet (the readers warn about every damaged input).
-#include <QtGlobal>
+// What the fuzz targets share: a failed check stops the run where libFuzzer reports it with the
+// input, and the input comes as the byte array the readers take.
 
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 namespace qv::fuzz {
@@ -14,12 +17,8 @@ inline void Check(bool condition) {
     }
 }
 
-inline void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+inline QByteArray InputBytes(const std::uint8_t* data, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
 
 }  // namespace qv::fuzz
-
-// Defined once per fuzz program: each includes this header from its one source file.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qInstallMessageHandler(qv::fuzz::Quiet);
-    return 0;
-}

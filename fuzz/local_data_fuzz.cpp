@@ -34,7 +34,7 @@ void ReadImage(const QByteArray& image) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = qv::fuzz::InputBytes(data, size);
     const qv::LocalDataUnpack unpacked = qv::UnpackLocalDataFile(bytes);
     if (unpacked.ok()) {
         ReadImage(unpacked.image);

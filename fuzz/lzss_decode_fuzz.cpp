@@ -5,17 +5,13 @@
 #include <QtEndian>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "files/lzss.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using qv::fuzz::Check;
 
 void DecodeAsStream(const QByteArray& stream) {
     const qv::LzssDecompressResult result = qv::LzssDecompress(stream);

@@ -16,6 +16,18 @@ constexpr int kPercentDiscount = 1;
 
 constexpr int kBuyerContactAttribute = 1008;
 
+int TypeClose(FiscalPayment kind) {
+    switch (kind) {
+        case FiscalPayment::Cash:
+            return atol::kTypeCloseCash;
+        case FiscalPayment::Electronic:
+            return atol::kTypeCloseElectronic;
+        case FiscalPayment::Prepaid:
+            return atol::kTypeClosePrepaid;
+    }
+    return atol::kTypeCloseCash;
+}
+
 }  // namespace
 
 AtolFiscalRegistrar::AtolFiscalRegistrar(AtolRegistrar& driver, std::array<QString, 4> modePasswords)
@@ -121,7 +133,7 @@ DeviceResult AtolFiscalRegistrar::Pay(FiscalPayment kind, double amount) {
         return MakeDeviceResult(device_code::kOk);
     }
     driver_.Summ(amount);
-    driver_.TypeClose(kind == FiscalPayment::Cash ? atol::kTypeCloseCash : atol::kTypeCloseElectronic);
+    driver_.TypeClose(TypeClose(kind));
     driver_.Payment();
     return Result();
 }

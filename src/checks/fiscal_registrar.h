@@ -11,7 +11,8 @@
 namespace qv {
 
 enum class ReceiptKind { Sale, Return };
-enum class FiscalPayment { Cash, Electronic };
+// Prepaid: what the guest paid before, such as the advance on a discount card.
+enum class FiscalPayment { Cash, Electronic, Prepaid };
 
 // A shorter contact of the buyer cannot be a phone number or an e-mail address: it is not sent.
 inline constexpr qsizetype kShortestBuyerContact = 5;

@@ -109,9 +109,9 @@ DeviceResult ShtrihFiscalRegistrar::Sell(const FiscalLine& line) {
     return sold;
 }
 
-DeviceResult ShtrihFiscalRegistrar::Charge(const QString& /*caption: the device prints its own*/,
-                                           double amount) {
+DeviceResult ShtrihFiscalRegistrar::Charge(const QString& caption, double amount) {
     return Run([&](ShtrihRegistrar& fr) {
+        fr.StringForPrinting(caption);
         fr.Summ1(amount);
         fr.Charge();
     });
@@ -120,7 +120,7 @@ DeviceResult ShtrihFiscalRegistrar::Charge(const QString& /*caption: the device 
 DeviceResult ShtrihFiscalRegistrar::Pay(FiscalPayment kind, double amount) {
     // The device takes the payments with the closing.
     if (amount >= kSmallestFiscalPayment) {
-        payments_[kind == FiscalPayment::Cash ? 0 : 1] += amount;
+        payments_[static_cast<std::size_t>(kind)] += amount;
     }
     return MakeDeviceResult(device_code::kOk);
 }
@@ -129,7 +129,7 @@ DeviceResult ShtrihFiscalRegistrar::CloseReceipt(double discountPercent) {
     DeviceResult closed = Run([&](ShtrihRegistrar& fr) {
         fr.Summ1(payments_[0]);
         fr.Summ2(payments_[1]);
-        fr.Summ3(0);
+        fr.Summ3(payments_[2]);
         fr.Summ4(0);
         fr.DiscountOnCheck(discountPercent);
         fr.CloseCheck();

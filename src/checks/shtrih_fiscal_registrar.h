@@ -13,8 +13,8 @@ namespace qv {
 // it; when that fails, `notCreated` is told once and every step answers "not enabled" from then
 // on. Each document starts with the operator's password. The receipt opens on the device with
 // its first line (until it is closed or cancelled no other receipt opens); the payments are handed over with
-// the closing (Summ1 cash, Summ2 electronic), together with the discount of the whole receipt. Lines carry
-// the section the caller gives (the waiter's id) and no discount of their own.
+// the closing (Summ1 cash, Summ2 electronic, Summ3 prepaid), together with the discount of the whole receipt.
+// Lines carry the section the caller gives (the waiter's id) and no discount of their own.
 class ShtrihFiscalRegistrar final : public FiscalRegistrar {
   public:
     using CreationFailed = std::function<void(const DeviceFailure&)>;
@@ -58,7 +58,7 @@ class ShtrihFiscalRegistrar final : public FiscalRegistrar {
 
     ReceiptKind kind_ = ReceiptKind::Sale;
     bool receiptOnDevice_ = false;      // a line is in, so the device holds an open receipt
-    std::array<double, 2> payments_{};  // by FiscalPayment: cash, electronic
+    std::array<double, 3> payments_{};  // by FiscalPayment: cash, electronic, prepaid
 };
 
 }  // namespace qv

@@ -39,13 +39,18 @@ inline constexpr int kMsgEnterDiscount = 91;      // "Введите скидк�
 inline constexpr int kMsgRemoveLine = 92;         // "Вы хотите удалить из заказа"
 inline constexpr int kMsgRemoveOrder = 93;        // "Вы хотите удалить весь заказ?"
 inline constexpr int kMsgChooseWaiter = 94;       // "Укажите работника"
+inline constexpr int kMsgPrintCheckBeforePayment = 95;  // "Перед оплатой не происходила печать чека. П…"
 inline constexpr int kMsgChooseGuests = 96;       // "Укажите количество клиентов"
 inline constexpr int kMsgSettings = 97;           // "Настройки"
+inline constexpr int kMsgTable = 98;              // "Столик"
+inline constexpr int kMsgWorker = 102;            // "Работник"
 
 inline constexpr int kMsgKeyTaken = 109;     // "Данная клавиша уже занята блюдом"
 inline constexpr int kMsgReplace = 110;      // "Заменить?"
+inline constexpr int kMsgDishCount = 118;    // "Кол. блюд"
 inline constexpr int kMsgClearHistory = 127; // "Вы хотите очистить историю заказов?"
 inline constexpr int kMsgCashClosing = 136;  // "Закрытие кассы и Отчёты"
+inline constexpr int kMsgTaxNumber = 149;    // "ИНН"
 
 inline constexpr int kMsgMoveDish = 251;            // "Перенести блюдо на другой столик"
 inline constexpr int kMsgQuantityCorrection = 258;  // "Коррекция количества"
@@ -68,6 +73,7 @@ inline constexpr int kMsgStaffIdentification = 478;  // "Идентификац�
 inline constexpr int kMsgDishRunOut = 486;           // "Данное блюдо уже закончилось."
 inline constexpr int kMsgLeavesTheMenu = 487;        // "И поэтому оно будет исключено из меню."
 inline constexpr int kMsgResponsibleCounter = 493;   // "Ответственный 1 из 5"
+inline constexpr int kMsgGuests = 503;               // "Гостей"
 
 inline constexpr int kMsgMoveOrder = 520;            // "Перенести заказ на другой столик"
 inline constexpr int kMsgEnterTableNumber = 521;     // "Введите номер стола"
@@ -89,26 +95,35 @@ inline constexpr int kMsgModifierExists = 841;      // "Такой модифи�
 inline constexpr int kMsgModifierNotStored = 842;   // "Модификатор не может быть присвоен, так как ещё не с…"
 inline constexpr int kMsgCashier = 843;             // "Кассир"
 inline constexpr int kMsgCashierCheck = 845;       // "Чек для кассира"
+inline constexpr int kMsgCash = 855;               // "Наличные"
+inline constexpr int kMsgCashless = 856;           // "Безналичные"
 
 inline constexpr int kMsgTemplateUnreadable = 903;  // "Не удалось открыть шаблон отчёта. Используется встроенный шаблон."
 inline constexpr int kMsgPrinterNotFound = 905;   // "Принтер не найден"
 inline constexpr int kMsgNoDefaultPrinter = 907;  // "Нет принтера по умолчанию."
+inline constexpr int kMsgTime = 917;              // "Время"
 
 inline constexpr int kMsgNumericKeypad = 927;  // "Цифровая клавиатура"
 inline constexpr int kMsgOf = 959;             // "из"
+inline constexpr int kMsgChange = 976;         // "Сдача"
 inline constexpr int kMsgBarCode = 978;        // "Штрих-код"
 
 inline constexpr int kMsgMenuSearch = 1019;           // "Поиск в меню"
 inline constexpr int kMsgCashWithdrawal = 1027;       // "Изъятие денег из кассы"
 inline constexpr int kMsgWrongBarCode = 1055;         // "Штрих-код неверен"
+inline constexpr int kMsgRegistrarError = 1059;       // "Ошибка ККМ"
 inline constexpr int kMsgRegistrarNotCreated = 1060;  // "Не удалось создать объект общего драйвера ККМ"
 inline constexpr int kMsgServed = 1082;               // "Подано"
 
+inline constexpr int kMsgDiscountToCardQuestion = 1176;  // "Остаток Аванса / Бонуса внести на дисконтн…"
 inline constexpr int kMsgCardDriverNotCreated = 1188;  // "Не удалось создать объект драйвера Платёжной Сист…"
+inline constexpr int kMsgPaymentSystemEvent = 1190;   // "Событие ПС"
 
 inline constexpr int kMsgStockLeft = 1210;  // "Остаток блюда"
+inline constexpr int kMsgCardOperationFailed = 1250;  // "Операция по карте не выполнена"
 
 inline constexpr int kMsgDeferredBill = 1252;  // "Отложенный счёт №"
+inline constexpr int kMsgRegistrarNoConnection = 1370;  // "Нет связи с ККМ. Повторить попытку?"
 
 inline constexpr int kMsgCustomerDisplayError = 1443;     // "Ошибка дисплея покупателя"
 inline constexpr int kMsgAtolDisplayNotCreated = 1444;    // "Не удалось создать объект драйвера дисплея пок…"

@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// How the guest paid: the payment dialog offers the whole due in the method chosen last.
+enum class PaymentMethod : std::uint8_t { Cash, Cashless };
+
 struct RunState {
     int CurrentMode = -1;     // work mode, -1 before the first one is entered
     bool StartupFlag = true;  // until the window has been shown the first time
@@ -27,6 +30,10 @@ struct RunState {
     } DevicesOff;
 
     std::uint16_t NativeKeyboardLayout = 0;
+
+    // The method last chosen in the payment dialog (F11 / F12). The settings file has no place for
+    // it, so it lasts for the run of the program.
+    PaymentMethod LastPaymentMethod = PaymentMethod::Cash;
 };
 
 }  // namespace qv

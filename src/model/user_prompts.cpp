@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "checks/payment_amounts.h"
 #include "model/terminal.h"
 
 namespace qv {
@@ -30,6 +31,11 @@ bool LogOnlyPrompts::AskYesNo(const QString& text) {
 bool LogOnlyPrompts::AskOkCancel(const QString& text) {
     qWarning().noquote() << "question cancelled:" << text.trimmed();
     return false;
+}
+
+YesNoCancel LogOnlyPrompts::AskYesNoCancel(const QString& text) {
+    qWarning().noquote() << "question cancelled:" << text.trimmed();
+    return YesNoCancel::Cancel;
 }
 
 std::optional<QString> LogOnlyPrompts::AskPassword(const QString& caption) {
@@ -77,6 +83,11 @@ std::optional<OneOffDish> LogOnlyPrompts::AskOneOffDish(Terminal& terminal, cons
     return std::nullopt;
 }
 
+std::optional<PaymentAmounts> LogOnlyPrompts::AskPayment(Terminal& terminal, Real due) {
+    qWarning().noquote() << "payment cancelled:" << due;
+    return std::nullopt;
+}
+
 QString FrameText(const QString& text) {
     const QString blanks(kFrameBlanks, QLatin1Char(' '));
     return blanks + text + blanks;
@@ -95,6 +106,11 @@ bool ConfirmYesNo(Terminal& terminal, const QString& text) {
 bool ConfirmOkCancel(Terminal& terminal, const QString& text) {
     BeepWhenSoundOn(terminal, MessageKind::Warning);
     return terminal.prompts().AskOkCancel(FrameText(text));
+}
+
+YesNoCancel ConfirmYesNoCancel(Terminal& terminal, const QString& text) {
+    BeepWhenSoundOn(terminal, MessageKind::Warning);
+    return terminal.prompts().AskYesNoCancel(FrameText(text));
 }
 
 }  // namespace qv

@@ -9,10 +9,14 @@
 namespace qv {
 
 class CardCodeReader;
+struct PaymentAmounts;
 
 class Terminal;
 
 enum class MessageKind { Information, Warning };
+
+// The answer of a Yes/No/Cancel box.
+enum class YesNoCancel { Yes, No, Cancel };
 
 // A modifier chosen in the modifier window.
 struct ModifierChoice {
@@ -48,6 +52,8 @@ class UserPrompts {
     virtual void ShowMessage(const QString& text, MessageKind kind) = 0;
     virtual bool AskYesNo(const QString& text) = 0;
     virtual bool AskOkCancel(const QString& text) = 0;
+    // Cancel when the person closes the box without an answer.
+    virtual YesNoCancel AskYesNoCancel(const QString& text) = 0;
     virtual std::optional<QString> AskPassword(const QString& caption) = 0;
     // A staff member's card for a password: the person presents it to `reader` (or types its code
     // in its place; without a reader it is only typed). Nothing when the person cancels.
@@ -65,6 +71,8 @@ class UserPrompts {
     virtual std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) = 0;
     // The dish card for a one-off dish, preset with `preset`.
     virtual std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) = 0;
+    // The payment dialog for `due`: how the guest pays it. Nothing when the person cancels.
+    virtual std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) = 0;
 };
 
 // For a terminal without a person (tools, batch runs): messages go to the warning log and every
@@ -74,6 +82,7 @@ class LogOnlyPrompts final : public UserPrompts {
     void ShowMessage(const QString& text, MessageKind kind) override;
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
+    YesNoCancel AskYesNoCancel(const QString& text) override;
     std::optional<QString> AskPassword(const QString& caption) override;
     std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) override;
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override;
@@ -84,6 +93,7 @@ class LogOnlyPrompts final : public UserPrompts {
     std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) override;
     std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override;
     std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override;
+    std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
 };
 
 // The text of a message box: 15 blanks on each side.
@@ -92,8 +102,9 @@ QString FrameText(const QString& text);
 // The standard message box: a beep first when sounds are on (IspolZvuk), then the framed text.
 void ShowWarning(Terminal& terminal, const QString& text, MessageKind kind = MessageKind::Warning);
 
-// The Yes/No and OK/Cancel boxes, with the same beep and frame as ShowWarning.
+// The Yes/No, OK/Cancel and Yes/No/Cancel boxes, with the same beep and frame as ShowWarning.
 bool ConfirmYesNo(Terminal& terminal, const QString& text);
 bool ConfirmOkCancel(Terminal& terminal, const QString& text);
+YesNoCancel ConfirmYesNoCancel(Terminal& terminal, const QString& text);
 
 }  // namespace qv

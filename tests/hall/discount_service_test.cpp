@@ -46,6 +46,7 @@ class PresetRecorder final : public UserPrompts {
     void ShowMessage(const QString& text, MessageKind kind) override { script_.ShowMessage(text, kind); }
     bool AskYesNo(const QString& text) override { return script_.AskYesNo(text); }
     bool AskOkCancel(const QString& text) override { return script_.AskOkCancel(text); }
+    YesNoCancel AskYesNoCancel(const QString& text) override { return script_.AskYesNoCancel(text); }
     std::optional<QString> AskPassword(const QString& caption) override {
         return script_.AskPassword(caption);
     }
@@ -75,6 +76,9 @@ class PresetRecorder final : public UserPrompts {
     }
     std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override {
         return script_.AskOneOffDish(terminal, preset);
+    }
+    std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override {
+        return script_.AskPayment(terminal, due);
     }
 
   private:

@@ -1,6 +1,7 @@
 // The standard message boxes: beep when sound is on, text framed by 15 blanks.
 #include <gtest/gtest.h>
 
+#include "checks/payment_amounts.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 #include "support/scripted_prompts.h"
@@ -55,6 +56,54 @@ TEST(UserPromptsTest, ConfirmationsAskTheFramedTextAndPassTheAnswerOn) {
     EXPECT_EQ(prompts.questions[0].text, kBlanks + "Delete?" + kBlanks);
     EXPECT_EQ(prompts.questions[2].kind, test::ScriptedPrompts::QuestionKind::OkCancel);
     EXPECT_EQ(prompts.beeps.size(), 4u);
+    EXPECT_EQ(prompts.unanswered, 1);
+}
+
+TEST(UserPromptsTest, ThreeWayQuestionPassesEachAnswerOnAndUnansweredIsCancel) {
+    Terminal terminal;
+    test::ScriptedPrompts prompts;
+    terminal.SetPrompts(&prompts);
+    terminal.settings.IspolZvuk = true;
+    prompts.yesNoCancelAnswers = {YesNoCancel::Yes, YesNoCancel::No, YesNoCancel::Cancel};
+
+    for (const YesNoCancel expected :
+         {YesNoCancel::Yes, YesNoCancel::No, YesNoCancel::Cancel, YesNoCancel::Cancel /* nothing queued */}) {
+        EXPECT_EQ(ConfirmYesNoCancel(terminal, "Print?"), expected);
+    }
+    ASSERT_EQ(prompts.questions.size(), 4u);
+    EXPECT_EQ(prompts.questions[0].kind, test::ScriptedPrompts::QuestionKind::YesNoCancel);
+    EXPECT_EQ(prompts.questions[0].text, kBlanks + "Print?" + kBlanks);
+    EXPECT_EQ(prompts.beeps.size(), 4u);
+    EXPECT_EQ(prompts.unanswered, 1);
+}
+
+// A terminal without a person cancels what only a person can answer.
+TEST(UserPromptsTest, WithoutAPersonPaymentAndThreeWayQuestionsAreCancelled) {
+    Terminal terminal;
+    LogOnlyPrompts nobody;
+    EXPECT_EQ(nobody.AskYesNoCancel("Print?"), YesNoCancel::Cancel);
+    EXPECT_EQ(nobody.AskPayment(terminal, 850), std::nullopt);
+}
+
+TEST(UserPromptsTest, ScriptedPaymentGivesTheQueuedAmountsAndKeepsTheDue) {
+    Terminal terminal;
+    test::ScriptedPrompts prompts;
+    PaymentAmounts paid;
+    paid.due = 850;
+    paid.cash = 1000;
+    paid.change = 150;
+    prompts.paymentAnswers = {paid};
+    UserPrompts& asked = prompts;
+
+    const std::optional<PaymentAmounts> first = asked.AskPayment(terminal, 850);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->cash, 1000);
+    EXPECT_EQ(first->change, 150);
+    EXPECT_EQ(asked.AskPayment(terminal, 120), std::nullopt);  // nothing queued: cancelled
+
+    ASSERT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(prompts.questions[0].kind, test::ScriptedPrompts::QuestionKind::Payment);
+    EXPECT_EQ(prompts.questions[1].initialNumber, 120);
     EXPECT_EQ(prompts.unanswered, 1);
 }
 

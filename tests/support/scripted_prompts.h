@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/payment_amounts.h"
 #include "model/user_prompts.h"
 
 namespace qv::test {
@@ -26,6 +27,7 @@ class ScriptedPrompts final : public UserPrompts {
     enum class QuestionKind {
         YesNo,
         OkCancel,
+        YesNoCancel,
         Password,
         StaffCard,
         KeypadNumber,
@@ -33,7 +35,8 @@ class ScriptedPrompts final : public UserPrompts {
         Text,
         Modifier,
         RemovalReason,
-        OneOffDish
+        OneOffDish,
+        Payment
     };
     struct Asked {
         Asked(QuestionKind kind, QString text) : kind(kind), text(std::move(text)) {}
@@ -41,7 +44,7 @@ class ScriptedPrompts final : public UserPrompts {
         QuestionKind kind;
         QString text;  // the question, caption or keypad mode
         // What came with the question, by its kind:
-        double initialNumber = 0;  // KeypadNumber: the number the keypad starts from
+        double initialNumber = 0;  // KeypadNumber: the number the keypad starts from; Payment: the due
         QStringList items;         // Choice: the list offered
         int currentItem = -1;      // Choice: the item marked at first
         QString prompt;            // Text: the line above the box
@@ -51,6 +54,7 @@ class ScriptedPrompts final : public UserPrompts {
     // Answers, taken first-in first-out per kind of question.
     std::deque<bool> yesNoAnswers;
     std::deque<bool> okCancelAnswers;
+    std::deque<qv::YesNoCancel> yesNoCancelAnswers;
     std::deque<std::optional<QString>> passwordAnswers;
     std::deque<std::optional<QString>> staffCardAnswers;
     std::deque<std::optional<double>> keypadAnswers;
@@ -59,6 +63,7 @@ class ScriptedPrompts final : public UserPrompts {
     std::deque<std::optional<ModifierChoice>> modifierAnswers;
     std::deque<std::optional<RemovalReasonChoice>> removalReasonAnswers;
     std::deque<std::optional<OneOffDish>> oneOffDishAnswers;
+    std::deque<std::optional<PaymentAmounts>> paymentAnswers;
     std::vector<OneOffDish> oneOffDishPresets;  // what each one-off dish card was preset with
     // Where staff cards are asked instead, when set: the real window's card prompt.
     UserPrompts* staffCardWindow = nullptr;
@@ -77,6 +82,10 @@ class ScriptedPrompts final : public UserPrompts {
 
     bool AskOkCancel(const QString& text) override {
         return Take(QuestionKind::OkCancel, text, okCancelAnswers, false);
+    }
+
+    qv::YesNoCancel AskYesNoCancel(const QString& text) override {
+        return Take(QuestionKind::YesNoCancel, text, yesNoCancelAnswers, qv::YesNoCancel::Cancel);
     }
 
     std::optional<QString> AskPassword(const QString& caption) override {
@@ -128,12 +137,19 @@ class ScriptedPrompts final : public UserPrompts {
         return Take(QuestionKind::OneOffDish, preset.name, oneOffDishAnswers, std::optional<OneOffDish>());
     }
 
+    std::optional<PaymentAmounts> AskPayment(Terminal&, Real due) override {
+        Asked asked(QuestionKind::Payment, QString());
+        asked.initialNumber = due;
+        return Take(std::move(asked), paymentAnswers, std::optional<PaymentAmounts>());
+    }
+
     // Every queued answer was asked for and no question went unanswered.
     bool AllAnswersUsed() const {
         return unanswered == 0 && yesNoAnswers.empty() && okCancelAnswers.empty() &&
-               passwordAnswers.empty() && staffCardAnswers.empty() && keypadAnswers.empty() &&
-               choiceAnswers.empty() && textAnswers.empty() && modifierAnswers.empty() &&
-               removalReasonAnswers.empty() && oneOffDishAnswers.empty();
+               yesNoCancelAnswers.empty() && passwordAnswers.empty() && staffCardAnswers.empty() &&
+               keypadAnswers.empty() && choiceAnswers.empty() && textAnswers.empty() &&
+               modifierAnswers.empty() && removalReasonAnswers.empty() && oneOffDishAnswers.empty() &&
+               paymentAnswers.empty();
     }
 
     // How many questions of `kind` were asked.

@@ -14,6 +14,7 @@ inline constexpr int kReportZ = 1;
 inline constexpr int kReportX = 2;
 inline constexpr int kTypeCloseCash = 0;
 inline constexpr int kTypeCloseElectronic = 1;
+inline constexpr int kTypeClosePrepaid = 2;
 }  // namespace atol
 
 // A fiscal registrar driven with the ATOL command set. Properties are set with a method of the

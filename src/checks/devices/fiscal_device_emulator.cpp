@@ -64,6 +64,8 @@ QString PaymentLabel(int type) {
             return QStringLiteral("Наличными");
         case 1:
             return QStringLiteral("Электронными");
+        case 2:
+            return QStringLiteral("Предоплатой");
         default:
             return QStringLiteral("Оплата вида %1").arg(type + 1);
     }
@@ -76,8 +78,16 @@ QString AttributeLine(int number, const QString& value) {
     return QStringLiteral("Реквизит %1: %2").arg(number).arg(value);
 }
 
+// At most two decimals, without trailing zeros: "10%", "12.5%".
 QString PercentText(double percent) {
-    return QString::number(percent, 'g', 6) + QLatin1Char('%');
+    QString text = QString::number(percent, 'f', 2);
+    while (text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
+    }
+    if (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text + QLatin1Char('%');
 }
 
 DeviceResult Invalid(const QString& detail) {
@@ -264,10 +274,11 @@ DeviceResult FiscalDeviceEmulator::AddLine(FiscalReceiptKind kind, const FiscalD
     receipt_->kind = kind;
     receipt_->lineCount += 1;
     receipt_->linesTotal += amount - discount;
+    receipt_->lineDiscounts += discount;
     return MakeDeviceResult(device_code::kOk);
 }
 
-DeviceResult FiscalDeviceEmulator::AddCharge(double amount) {
+DeviceResult FiscalDeviceEmulator::AddCharge(double amount, const QString& caption) {
     if (!receipt_) {
         return MakeDeviceResult(device_code::kCheckNotOpen);
     }
@@ -280,6 +291,9 @@ DeviceResult FiscalDeviceEmulator::AddCharge(double amount) {
     const std::optional<qint64> kopecks = PositiveKopecks(amount);
     if (!kopecks) {
         return Invalid(QStringLiteral("надбавка %1").arg(amount));
+    }
+    if (!caption.trimmed().isEmpty()) {
+        receipt_->body += FitToTape(caption, kWrapWords);
     }
     receipt_->body.append(Columns(QStringLiteral("Надбавка"), QStringLiteral("+") + KopecksText(*kopecks)));
     receipt_->charges += *kopecks;
@@ -396,6 +410,10 @@ DeviceResult FiscalDeviceEmulator::CloseReceipt(
                                   QStringLiteral("Чек № %1").arg(next.checkNumber));
     block += receipt.body;
     block.append(Rule(QLatin1Char('-')));
+    if (receipt.lineDiscounts > 0) {
+        block.append(Columns(QStringLiteral("Скидки на позиции"),
+                             QStringLiteral("-") + KopecksText(receipt.lineDiscounts)));
+    }
     if (checkDiscount > 0 || receipt.charges > 0) {
         block.append(Columns(QStringLiteral("Сумма позиций"), KopecksText(receipt.linesTotal)));
     }

@@ -62,7 +62,8 @@ class FiscalDeviceEmulator {
     DeviceResult ValidateLine(const FiscalDeviceLine& line) const;
     DeviceResult OpenReceipt();
     DeviceResult AddLine(FiscalReceiptKind kind, const FiscalDeviceLine& line, int wrap);
-    DeviceResult AddCharge(double amount);
+    // A charge of the open receipt, printed under its caption when it has one.
+    DeviceResult AddCharge(double amount, const QString& caption = QString());
     // Inside a receipt the text belongs to it; outside, it waits for the next document.
     DeviceResult PrintText(const QString& text, int wrap);
     // A fiscal attribute (1008: the buyer's phone or e-mail) of the open receipt, or of the next
@@ -87,7 +88,8 @@ class FiscalDeviceEmulator {
         QStringList footer;
         std::vector<std::pair<int, QString>> attributes;
         int lineCount = 0;
-        qint64 linesTotal = 0;
+        qint64 linesTotal = 0;     // after the lines' own discounts
+        qint64 lineDiscounts = 0;  // the lines' own discounts
         qint64 charges = 0;
         std::array<qint64, kFiscalPaymentTypes> payments{};
         bool paymentStarted = false;

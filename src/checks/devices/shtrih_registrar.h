@@ -10,7 +10,8 @@ namespace qv {
 //
 // A receipt opens with its first Sale (or ReturnSale for a return): each takes the line from
 // StringForPrinting, Price, Quantity, Department and Tax1..Tax4. Text printed and the customer
-// e-mail sent before that belong to the receipt that opens next. Charge adds Summ1 as a charge;
+// e-mail sent before that belong to the receipt that opens next. Charge adds Summ1 as a charge
+// named by StringForPrinting;
 // CloseCheck takes the payments Summ1 (cash), Summ2 (electronic), Summ3, Summ4 and the
 // percent DiscountOnCheck, which applies to the sold lines.
 class ShtrihRegistrar {

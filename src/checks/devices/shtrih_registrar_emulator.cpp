@@ -74,7 +74,7 @@ int ShtrihRegistrarEmulator::Charge() {
     if (DeviceResult allowed = CheckPassword(); !allowed.Ok()) {
         return Answer(std::move(allowed));
     }
-    return Answer(device_.AddCharge(summs_[0]));
+    return Answer(device_.AddCharge(summs_[0], text_));
 }
 
 int ShtrihRegistrarEmulator::CloseCheck() {

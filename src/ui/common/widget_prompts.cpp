@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "checks/payment_amounts.h"
 #include "i18n/message_catalogue.h"
 #include "model/services.h"
 #include "model/settings.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/modifier_dialog.h"
 #include "ui/dialogs/numeric_keypad_dialog.h"
 #include "ui/dialogs/password_keypad_dialog.h"
+#include "ui/dialogs/payment_dialog.h"
 #include "ui/dialogs/removal_dialog.h"
 
 namespace qv {
@@ -65,6 +67,23 @@ bool WidgetPrompts::AskOkCancel(const QString& text) {
     NameAnswers(box, texts_);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+YesNoCancel WidgetPrompts::AskYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setObjectName(QStringLiteral("MessageBox_YesNoCancel"));
+    NameAnswers(box, texts_);
+    box.setDefaultButton(QMessageBox::Cancel);
+    // Esc and the window's close button come back as Cancel.
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return YesNoCancel::Yes;
+        case QMessageBox::No:
+            return YesNoCancel::No;
+        default:
+            return YesNoCancel::Cancel;
+    }
 }
 
 std::optional<QString> WidgetPrompts::AskPassword(const QString& promptCaption) {
@@ -156,6 +175,10 @@ std::optional<RemovalReasonChoice> WidgetPrompts::AskRemovalReason(Terminal& ter
 
 std::optional<OneOffDish> WidgetPrompts::AskOneOffDish(Terminal& terminal, const OneOffDish& preset) {
     return DishCardDialog::Ask(terminal, preset, parent_);
+}
+
+std::optional<PaymentAmounts> WidgetPrompts::AskPayment(Terminal& terminal, Real due) {
+    return PaymentDialog::Ask(terminal, due, parent_);
 }
 
 }  // namespace qv

@@ -19,6 +19,7 @@ class WidgetPrompts final : public UserPrompts {
     void ShowMessage(const QString& text, MessageKind kind) override;
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
+    YesNoCancel AskYesNoCancel(const QString& text) override;
     std::optional<QString> AskPassword(const QString& caption) override;
     std::optional<QString> AskStaffCard(const QString& caption, CardCodeReader* reader) override;
     std::optional<double> AskKeypadNumber(const QString& mode, double initial) override;
@@ -29,6 +30,7 @@ class WidgetPrompts final : public UserPrompts {
     std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) override;
     std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override;
     std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override;
+    std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
 
   private:
     QString caption() const;
