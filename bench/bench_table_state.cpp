@@ -137,24 +137,15 @@ void BM_SaveUnchangedTableState(benchmark::State& state) {
 // without it, only the hall thread's share is timed and the writer's work is waited for outside.
 void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
     qv::bench::SavedFile& fixture = Saved();
-    qv::LocalFileStorage storage;
-    for (auto _ : state) {
-        ++fixture.terminal->settings.CurrentCheckNumber;
-        fixture.terminal->run.TableStateDirty = true;
-        storage.SaveTableState(*fixture.terminal, false);
-        if (!wholeSave) {
-            state.PauseTiming();
-        }
-        storage.Flush();
-        if (!wholeSave) {
-            state.ResumeTiming();
-        }
-    }
-    if (fixture.terminal->run.TableStateDirty ||
-        storage.writer().writesCarriedOut() != static_cast<int>(state.iterations())) {
+    qv::bench::TimeSaveThroughStorage(state, fixture, wholeSave,
+                                      [](qv::LocalFileStorage& storage, qv::Terminal& terminal) {
+                                          ++terminal.settings.CurrentCheckNumber;
+                                          terminal.run.TableStateDirty = true;
+                                          storage.SaveTableState(terminal, false);
+                                      });
+    if (fixture.terminal->run.TableStateDirty) {
         state.SkipWithError("a snapshot was not written");
     }
-    qv::bench::ReportFileSizes(state, fixture);
 }
 
 void BM_StorageSaveHallThreadShare(benchmark::State& state) {

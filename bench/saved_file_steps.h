@@ -15,6 +15,7 @@
 #include "files/atomic_file.h"
 #include "files/lzss.h"
 #include "model/terminal.h"
+#include "storage/local_file_storage.h"
 
 namespace qv::bench {
 
@@ -50,6 +51,33 @@ void TimeLoadIntoNewTerminal(benchmark::State& state, const SavedFile& file, Loa
         state.PauseTiming();
         terminal.reset();
         state.ResumeTiming();
+    }
+    ReportFileSizes(state, file);
+}
+
+// A save after a change through the terminal's storage: `save(storage, terminal)` takes the
+// snapshot and hands it to the writer thread. With `wholeSave` the timing runs until the writer has
+// put the file in place; without it, only the calling thread's share is timed and the writer's
+// work is waited for outside. One save before the timing stands for the storage's first save after
+// the start, which may do more than the ones that follow.
+template <class Save>
+void TimeSaveThroughStorage(benchmark::State& state, SavedFile& file, bool wholeSave, Save save) {
+    LocalFileStorage storage;
+    save(storage, *file.terminal);
+    storage.Flush();
+    const int before = storage.writer().writesCarriedOut();
+    for (auto _ : state) {
+        save(storage, *file.terminal);
+        if (!wholeSave) {
+            state.PauseTiming();
+        }
+        storage.Flush();
+        if (!wholeSave) {
+            state.ResumeTiming();
+        }
+    }
+    if (storage.writer().writesCarriedOut() - before != static_cast<int>(state.iterations())) {
+        state.SkipWithError("a snapshot was not written");
     }
     ReportFileSizes(state, file);
 }

@@ -1,6 +1,7 @@
 #include "files/binary_image.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -21,17 +22,31 @@ BinaryImageError::BinaryImageError(const QString& what, qsizetype position)
       position_(position) {}
 
 BinaryImageWriter::BinaryImageWriter(qsizetype expectedSize) {
-    bytes_.reserve(expectedSize);
+    bytes_.resize(std::max<qsizetype>(expectedSize, 64));
+}
+
+char* BinaryImageWriter::Extend(qsizetype count) {
+    const qsizetype at = size_;
+    if (count > bytes_.size() - at) {
+        bytes_.resize(std::max(at + count, 2 * bytes_.size()));
+    }
+    size_ = at + count;
+    return bytes_.data() + at;
+}
+
+QByteArray BinaryImageWriter::take() {
+    bytes_.truncate(size_);
+    size_ = 0;
+    return std::move(bytes_);
 }
 
 template <class T>
 void BinaryImageWriter::WriteLittleEndian(T value) {
-    const T stored = qToLittleEndian(value);
-    bytes_.append(reinterpret_cast<const char*>(&stored), sizeof stored);
+    qToLittleEndian(value, Extend(sizeof value));
 }
 
 void BinaryImageWriter::WriteB(std::uint8_t value) {
-    bytes_.append(static_cast<char>(value));
+    *Extend(1) = static_cast<char>(value);
 }
 
 void BinaryImageWriter::WriteW(std::uint16_t value) {
@@ -47,11 +62,14 @@ void BinaryImageWriter::WriteR(double value) {
 }
 
 void BinaryImageWriter::WriteS(const QString& text, int limit) {
-    qsizetype units = text.indexOf(QChar(0));
-    if (units < 0) {
-        units = text.size();
-    }
     const int cappedLimit = static_cast<int>(std::min<qsizetype>(limit, kMostStringUnits));
+    // The text ends at its first zero unit; only as far as one unit past the limit matters.
+    const QChar* in = text.constData();
+    const qsizetype scanned = std::min<qsizetype>(text.size(), qsizetype{cappedLimit} + 1);
+    qsizetype units = 0;
+    while (units < scanned && in[units].unicode() != 0) {
+        ++units;
+    }
     if (units > cappedLimit) {
         units = CutToLimit(text.left(units), cappedLimit).size();
     }
@@ -59,15 +77,18 @@ void BinaryImageWriter::WriteS(const QString& text, int limit) {
         WriteW(0);
         return;
     }
-    WriteW(static_cast<std::uint16_t>(4 * units));
-    const qsizetype start = bytes_.size();
+    char* out = Extend(2 + 4 * units);
+    qToLittleEndian<std::uint16_t>(static_cast<std::uint16_t>(4 * units), out);
+    out += 2;
     // The text, its zero code unit and zero filler up to the declared 4 × units bytes.
-    bytes_.resize(start + 4 * units, '\0');
-    char* out = bytes_.data() + start;
-    const QChar* in = text.constData();
-    for (qsizetype i = 0; i < units; ++i) {
-        qToLittleEndian<std::uint16_t>(in[i].unicode(), out + 2 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, in, static_cast<std::size_t>(2 * units));
+    } else {
+        for (qsizetype i = 0; i < units; ++i) {
+            qToLittleEndian<std::uint16_t>(in[i].unicode(), out + 2 * i);
+        }
     }
+    std::memset(out + 2 * units, 0, static_cast<std::size_t>(2 * units));
 }
 
 void BinaryImageWriter::WriteF(const TFon& font) {
@@ -87,7 +108,11 @@ void BinaryImageWriter::WriteListCount(qsizetype count) {
 void BinaryImageWriter::WriteShortText(QByteArrayView text) {
     const qsizetype length = std::min<qsizetype>(text.size(), 255);
     WriteB(static_cast<std::uint8_t>(length));
-    bytes_.append(text.first(length));
+    std::memcpy(Extend(length), text.data(), static_cast<std::size_t>(length));
+}
+
+void BinaryImageWriter::WriteEncoded(QByteArrayView bytes) {
+    std::memcpy(Extend(bytes.size()), bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 BinaryImageReader::BinaryImageReader(QByteArray image) : image_(std::move(image)) {}

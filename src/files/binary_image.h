@@ -52,16 +52,22 @@ class BinaryImageWriter {
     void WriteListCount(qsizetype count);
     // A one-byte length and that many 8-bit characters (the version text of a file).
     void WriteShortText(QByteArrayView text);
+    // Bytes already in the image's encoding (records written by another writer), as they are.
+    void WriteEncoded(QByteArrayView bytes);
 
-    qsizetype size() const { return bytes_.size(); }
-    const QByteArray& bytes() const { return bytes_; }
-    QByteArray take() { return std::move(bytes_); }
+    qsizetype size() const { return size_; }
+    QByteArray bytes() const { return bytes_.first(size_); }
+    QByteArray take();
 
   private:
     template <class T>
     void WriteLittleEndian(T value);
+    // Room for `count` more bytes at the end of the image. The buffer grows by doubling and each
+    // value is stored in place: appending value by value was most of the time of a large image.
+    char* Extend(qsizetype count);
 
-    QByteArray bytes_;
+    QByteArray bytes_;  // the buffer: its first size_ bytes are the image
+    qsizetype size_ = 0;
 };
 
 class BinaryImageReader {

@@ -407,6 +407,22 @@ LzssCompressResult LzssCompress(const QByteArray& data, int level) {
     return Compressor(data, level).Run();
 }
 
+QByteArray LzssStoreLiterals(const QByteArray& data, int level) {
+    if (data.size() > kLzssMaxDataSize) {
+        return QByteArray();
+    }
+    const auto n = static_cast<std::uint32_t>(data.size());
+    BitWriter writer(kHeaderBits / 8 + data.size() + data.size() / 8 + 16);
+    PutHeader(writer, n, ChoiceOfLevel(level).windowBits, kLengthBits);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    for (std::uint32_t i = 0; i < n; ++i) {
+        writer.Put(bytes[i], 9);  // a 0 bit, then the byte
+    }
+    writer.Put(0, 16);
+    writer.Flush();
+    return writer.Take();
+}
+
 LzssDecompressResult LzssDecompress(const QByteArray& stream) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(stream.constData());
     BitReader reader(bytes, stream.size());

@@ -49,6 +49,11 @@ struct LzssDecompressResult {
 // chains of 2.
 LzssCompressResult LzssCompress(const QByteArray& data, int level);
 
+// A stream that restores `data` from literal tokens alone, with the window of `level`: for an
+// image the compressor declines because it is short or does not shrink, which every reader of
+// the format still takes, at one extra bit per byte. Empty above kLzssMaxDataSize.
+QByteArray LzssStoreLiterals(const QByteArray& data, int level);
+
 // Restores an image. The stream is untrusted: a damaged or hostile one yields an error text,
 // never a read past the input or a write past the declared size. Bytes after the last token
 // are ignored.

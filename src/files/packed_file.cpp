@@ -33,7 +33,10 @@ PackedFileResult WritePackedFile(const QString& path, const QByteArray& image,
         result.outcome = PackedFileOutcome::Unchanged;
         return result;
     }
-    const LzssCompressResult packed = LzssCompress(image, kLzssFileLevel);
+    LzssCompressResult packed = LzssCompress(image, kLzssFileLevel);
+    if (!packed.ok() && options.storeUnpackable && packed.refusal != LzssRefusal::TooLarge) {
+        packed = {LzssStoreLiterals(image, kLzssFileLevel), LzssRefusal::None};
+    }
     if (!packed.ok()) {
         result.outcome = PackedFileOutcome::Refused;
         result.refusal = packed.refusal;

@@ -15,13 +15,16 @@ namespace qv {
 struct PackedFileOptions {
     // Compare with what the file holds, unpacked, and leave it alone when that is the image already.
     bool skipWhenUnchanged = false;
+    // An image the codec declines because it is short or does not shrink is still written, as a
+    // stream of literals (LzssStoreLiterals), instead of being refused.
+    bool storeUnpackable = false;
     AtomicWriteOptions write;
 };
 
 enum class PackedFileOutcome {
-    Written,      // the file now holds the image
-    Unchanged,    // the file already held exactly this image and was left alone
-    Refused,      // the codec declined to pack the image (`refusal`); nothing was written
+    Written,    // the file now holds the image
+    Unchanged,  // the file already held exactly this image and was left alone
+    Refused,    // the codec declined to pack the image (`refusal`) and it was not stored; nothing was written
     WriteFailed,  // the rewrite failed (`error`); the old file stays
 };
 

@@ -11,6 +11,7 @@
 #include "files/damaged_copy.h"
 #include "files/lzss.h"
 #include "files/packed_file.h"
+#include "files/stored_records.h"
 #include "files/table_state_layout.h"
 #include "i18n/message_lines.h"
 #include "model/clock.h"
@@ -24,8 +25,7 @@ namespace qv {
 
 namespace {
 
-// The byte before the version text (its length plus one) and the byte that ends the image.
-constexpr std::uint8_t kVersionLengthMark = 7;
+// The byte that ends the image.
 constexpr std::uint8_t kEndMark = 7;
 
 // The highest table index a save writes: all 301 tables.
@@ -40,22 +40,10 @@ constexpr qint64 kTableStateLargestFile = qint64{256} * 1024 * 1024;
 constexpr int kFewestHistoryDays = 1;
 constexpr int kMostHistoryDays = 180;
 
-// ---- one field ----
-
-// The fewest bytes the fields a visitor walks take in an image.
-template <class Record, class Visit>
-qsizetype MinimumFieldBytes(Visit visitFields) {
-    Record record;
-    qsizetype bytes = 0;
-    visitFields(record,
-                [&bytes](const StoredField& field, const auto&) { bytes += MinimumImageBytes(field.width); });
-    return bytes;
-}
-
-constexpr qsizetype kCountBytes = 4;
+// ---- record sizes ----
 
 struct MinimumSizes {
-    qsizetype table = kMinimumStringBytes + kCountBytes;
+    qsizetype table = kMinimumStringBytes + kRecordCountBytes;
     qsizetype check = 0;
     qsizetype orderLine = 0;
     qsizetype cashEntry = 0;
@@ -63,21 +51,16 @@ struct MinimumSizes {
 
     MinimumSizes() {
         check = MinimumFieldBytes<AListStol>([](auto& r, auto&& v) { VisitStoredCheckFields(r, v); }) +
-                kCountBytes;
+                kRecordCountBytes;
         orderLine =
             MinimumFieldBytes<AListStolB>([](auto& r, auto&& v) { VisitStoredOrderLineFields(r, v); });
         cashEntry = MinimumFieldBytes<AListKas>([](auto& r, auto&& v) { VisitStoredCashEntryFields(r, v); }) +
-                    kCountBytes;
+                    kRecordCountBytes;
         cashLine = MinimumFieldBytes<AListStolB>([](auto& r, auto&& v) { VisitStoredCashLineFields(r, v); });
     }
 };
 
 // ---- writing ----
-
-template <class List>
-qsizetype CountRecords(const List& list) {
-    return std::count_if(list.begin(), list.end(), [](const auto& record) { return record != nullptr; });
-}
 
 // A line is stored under its base-language name; a line that never had one set is stored under the
 // name it shows rather than without a name.
@@ -144,19 +127,6 @@ qsizetype ExpectedImageSize(const Terminal& terminal) {
 
 // ---- reading ----
 
-// A count of records that follow, each taking at least `minimumBytes`: a negative count, or one
-// that the bytes left cannot hold, is damage found before anything is allocated.
-qsizetype ReadCount(BinaryImageReader& reader, qsizetype minimumBytes, const char* what) {
-    const Integer stored = reader.ReadI();
-    if (stored < 0 || (minimumBytes > 0 && stored > reader.remaining() / minimumBytes)) {
-        reader.Fail(QStringLiteral("%1 %2 where %3 bytes are left")
-                        .arg(QLatin1String(what))
-                        .arg(stored)
-                        .arg(reader.remaining()));
-    }
-    return stored;
-}
-
 // A fresh line filled from the file; the name it shows is the stored base-language name.
 template <class Visit>
 std::unique_ptr<AListStolB> ReadLine(BinaryImageReader& reader, Visit visitFields) {
@@ -172,7 +142,7 @@ std::unique_ptr<AListStol> ReadCheck(BinaryImageReader& reader, const MinimumSiz
     auto check = std::make_unique<AListStol>();
     VisitStoredCheckFields(
         *check, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
-    const qsizetype lines = ReadCount(reader, sizes.orderLine, "a line count of");
+    const qsizetype lines = ReadRecordCount(reader, sizes.orderLine, "a line count of");
     check->PLStol.reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {
         check->PLStol.push_back(
@@ -185,7 +155,7 @@ std::unique_ptr<AListKas> ReadCashEntry(BinaryImageReader& reader, const Minimum
     auto entry = std::make_unique<AListKas>();
     VisitStoredCashEntryFields(
         *entry, [&reader](const StoredField& field, auto& value) { ReadValue(reader, value, field.limit); });
-    const qsizetype lines = ReadCount(reader, sizes.cashLine, "a cash line count of");
+    const qsizetype lines = ReadRecordCount(reader, sizes.cashLine, "a cash line count of");
     entry->PLStol->reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {
         entry->PLStol->push_back(
@@ -206,7 +176,7 @@ void ReadTables(BinaryImageReader& reader, TableStateContents& contents, const M
     for (qsizetype t = 0; t < count; ++t) {
         StoredTable table;
         table.Prim = reader.ReadS(kTableNoteLimit);
-        const qsizetype checks = ReadCount(reader, sizes.check, "a check count of");
+        const qsizetype checks = ReadRecordCount(reader, sizes.check, "a check count of");
         table.checks.reserve(std::min<qsizetype>(checks, kChecksPerTable));
         for (qsizetype c = 0; c < checks; ++c) {
             auto check = ReadCheck(reader, sizes);
@@ -223,25 +193,6 @@ void ReadTables(BinaryImageReader& reader, TableStateContents& contents, const M
 }
 
 // ---- before a save ----
-
-bool CutInPlace(QString& text, int limit) {
-    if (text.size() <= limit) {
-        return false;
-    }
-    text = CutToLimit(text, limit);
-    return true;
-}
-
-template <class Record, class Visit>
-bool CutStoredStrings(Record& record, Visit visitFields) {
-    bool cut = false;
-    visitFields(record, [&cut](const StoredField& field, auto& value) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, QString>) {
-            cut = CutInPlace(value, field.limit) || cut;
-        }
-    });
-    return cut;
-}
 
 bool PrepareCheck(AListStol& check) {
     bool changed = CutStoredStrings(check, [](auto& r, auto&& v) { VisitStoredCheckFields(r, v); });
@@ -326,9 +277,7 @@ TableStateParse ParseTableStateImage(const QByteArray& image) {
     TableStateParse parse;
     BinaryImageReader reader(image);
     try {
-        const std::uint8_t lengthMark = reader.ReadB();
-        parse.versionText = reader.ReadShortText();
-        if (lengthMark != kVersionLengthMark || parse.versionText != QByteArrayView(kLocalDataVersionText)) {
+        if (!ReadImageVersion(reader, parse.versionText)) {
             parse.status = TableStateImageStatus::OtherVersion;
             return parse;
         }
@@ -337,7 +286,7 @@ TableStateParse ParseTableStateImage(const QByteArray& image) {
         contents->CurrentCheckNumber = reader.ReadI();
         ReadTables(reader, *contents, sizes);
         reader.ReadI();  // reserved
-        const qsizetype entries = ReadCount(reader, sizes.cashEntry, "a cash entry count of");
+        const qsizetype entries = ReadRecordCount(reader, sizes.cashEntry, "a cash entry count of");
         contents->CashList.reserve(entries);
         for (qsizetype k = 0; k < entries; ++k) {
             contents->CashList.push_back(ReadCashEntry(reader, sizes));
@@ -377,8 +326,7 @@ std::vector<int> PrepareTableStateForSave(Terminal& terminal) {
 
 QByteArray BuildTableStateImage(const Terminal& terminal) {
     BinaryImageWriter writer(ExpectedImageSize(terminal));
-    writer.WriteB(kVersionLengthMark);
-    writer.WriteShortText(kLocalDataVersionText);
+    WriteImageVersion(writer);
     writer.WriteI(terminal.settings.CurrentCheckNumber);
     writer.WriteI(kHighestTableIndex);
     const AListStolK emptyTable;

@@ -83,9 +83,10 @@ void VisitStoredCashEntryFields(Entry& e, Visitor&& visit) {
     visit(I("ID_Dost"), e.ID_Dost);
 }
 
-// The stored fields of a sold line of a cash entry: no note flags, kitchen note or sent quantity.
-template <class Line, class Visitor>
-void VisitStoredCashLineFields(Line& l, Visitor&& visit) {
+// The stored fields of a sold line: no note flags or sent quantity, and the kitchen note only where
+// `kWithKitchenNote` (the order history keeps it, the kept cash drawer does not).
+template <bool kWithKitchenNote, class Line, class Visitor>
+void VisitSoldLineFields(Line& l, Visitor&& visit) {
     using namespace local_data_layout;
     static_assert(kIs<Line, AListStolB>);
     visit(I("ID"), l.ID);
@@ -97,9 +98,18 @@ void VisitStoredCashLineFields(Line& l, Visitor&& visit) {
     visit(B("Otvets"), l.Otvets);
     visit(I("OtvKuh"), l.OtvKuh);
     visit(S("Modif", 149), l.Modif);
+    if constexpr (kWithKitchenNote) {
+        visit(S("PrimK", 299), l.PrimK);
+    }
     visit(B("NotSkid"), l.NotSkid);
     visit(B("PostSkid"), l.PostSkid);
     visit(R("CenaKalk"), l.CenaKalk);
+}
+
+// The stored fields of a sold line of a cash entry: no note flags, kitchen note or sent quantity.
+template <class Line, class Visitor>
+void VisitStoredCashLineFields(Line& l, Visitor&& visit) {
+    VisitSoldLineFields<false>(l, visit);
 }
 
 }  // namespace qv

@@ -37,6 +37,7 @@ class StorageStandIn final : public Storage {
     void LoadTableState(Terminal&) override { note_.Note("loading the table state"); }
     void SaveTableState(Terminal&, bool) override { note_.Note("saving the table state"); }
     void SaveHistory(Terminal&) override { note_.Note("saving the order history"); }
+    void LoadHistory(Terminal&) override { note_.Note("loading the order history"); }
     void Flush() override {}
 
   private:

@@ -5,6 +5,7 @@
 
 #include "files/action_log.h"
 #include "files/local_data_file.h"
+#include "files/order_history.h"
 #include "files/table_state.h"
 #include "model/terminal.h"
 
@@ -60,8 +61,28 @@ void LocalFileStorage::SaveTableState(Terminal& terminal, bool refreshCycleRunni
     });
 }
 
-void LocalFileStorage::SaveHistory(Terminal&) {
-    historyNote_.Note("saving the order history");
+void LocalFileStorage::SaveHistory(Terminal& terminal) {
+    if (!OrderHistoryKept(terminal.settings)) {
+        return;
+    }
+    FileWriteRequest request;
+    request.path = OrderHistoryFilePath(terminal);
+    request.image = historySnapshots_.Take(terminal.cash);
+    request.options = OrderHistoryFileOptions();
+    // Whoever changed the lists goes on whatever the write brings: the lists stay in memory and
+    // the next save writes them again.
+    writer_.Submit(std::move(request), [](const PackedFileResult& written) {
+        if (!written.ok()) {
+            qWarning().noquote() << "the order history was not saved:" << written.error;
+        }
+    });
+}
+
+void LocalFileStorage::LoadHistory(Terminal& terminal) {
+    // The file must hold the last history handed over before it is read.
+    writer_.Flush();
+    historySnapshots_.Forget();
+    LoadOrderHistory(terminal);
 }
 
 void LocalFileStorage::Flush() {

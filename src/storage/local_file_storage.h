@@ -1,19 +1,20 @@
 #pragma once
 
 // Storage in the terminal's own folder (file mode): the settings and catalogue in "Posl.qv9", the
-// open orders in "Stol.qv9".
+// open orders in "Stol.qv9", the order history in "Istr.qv9".
 //
 // The data file is saved at once, on the calling thread: its save answers whether it saved and
 // tells the person at once when it did not (messages 66, 67). The table state is saved in two
 // halves: the calling thread takes a snapshot of the tables (the uncompressed image) and hands it
 // to a writer thread, which packs it and replaces the file; a failed write comes back to the
-// calling thread, which asks for the save again. Loading the table state, Flush and the
-// destructor wait for every write handed over.
+// calling thread, which asks for the save again. The order history is saved the same way; a
+// failed write of it is logged. Loading either file, Flush and the destructor wait for every
+// write handed over.
 
 #include <QDateTime>
 
 #include "files/atomic_file.h"
-#include "model/first_use_note.h"
+#include "files/order_history.h"
 #include "storage/file_writer.h"
 #include "storage/storage.h"
 
@@ -44,8 +45,11 @@ class LocalFileStorage final : public Storage {
     // Takes the snapshot and hands it to the writer (see above).
     void SaveTableState(Terminal& terminal, bool refreshCycleRunning) override;
 
-    // The order history file is not kept by this storage: the first call says so in the log.
+    // In file mode with the history on: takes the image of the five lists (OrderHistorySnapshots)
+    // and hands it to the writer. Otherwise nothing.
     void SaveHistory(Terminal& terminal) override;
+    // Waits for the writes handed over, then reads "Istr.qv9" where the history is kept.
+    void LoadHistory(Terminal& terminal) override;
 
     void Flush() override;
 
@@ -53,7 +57,7 @@ class LocalFileStorage final : public Storage {
 
   private:
     LocalFileStorageOptions options_;
-    FirstUseNote historyNote_{"order history file"};
+    OrderHistorySnapshots historySnapshots_;
     FileWriter writer_;
 };
 

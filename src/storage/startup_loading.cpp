@@ -58,6 +58,8 @@ StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, Storage& storage,
 
     // The open orders and the cash drawer of the last run.
     storage.LoadTableState(terminal);
+    // The order history, closed days, removed dishes, time sheet and returns of the last runs.
+    storage.LoadHistory(terminal);
     FinishListsAfterLoad(terminal);
     SelectFirstTable(terminal);
 

@@ -4,8 +4,8 @@
 // cut-off run left behind are removed, the settings and catalogue are loaded (the on-screen
 // keyboard window is then kept on the screen), the next local dish id and the current staff member
 // are set, the report period starts at the beginning of the working day, the open orders and the
-// cash drawer are loaded, the lists take their fixed shape, table 0 and the check it shows become
-// current, the kitchen-screen roles are split into their flags, the check counter is taken from
+// cash drawer are loaded, then the order history, the lists take their fixed shape, table 0 and the check it
+// shows become current, the kitchen-screen roles are split into their flags, the check counter is taken from
 // the orders when it is set automatically, and in file mode the kitchen options that need the
 // database are switched off. No window is needed: the window applies the result.
 

@@ -27,8 +27,11 @@ class Storage {
     // database mode whether its refresh cycle runs.
     virtual void SaveTableState(Terminal& terminal, bool refreshCycleRunning) = 0;
 
-    // Saves the order history (paid orders, closed days, removed dishes).
+    // Saves the order history (paid orders and cash movements, removed dishes, closed cash days,
+    // the time sheet, returns) where it is kept; elsewhere nothing is written.
     virtual void SaveHistory(Terminal& terminal) = 0;
+    // Replaces those lists with the kept history, aged; nothing happens where none is kept.
+    virtual void LoadHistory(Terminal& terminal) = 0;
 
     // Waits until every write handed over so far is done.
     virtual void Flush() = 0;

@@ -12,6 +12,7 @@
 
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
+#include "files/order_history_fixture.h"
 #include "i18n/message_lines.h"
 #include "storage/local_file_storage.h"
 #include "storage/storage_fixture.h"
@@ -245,14 +246,24 @@ TEST_F(LocalFileStorageTest, LoadingTheDataTrimsTheActionLogInFileModeOnly) {
     }
 }
 
-TEST_F(LocalFileStorageTest, SavingTheHistorySaysOnceThatNoHistoryFileIsKept) {
-    CapturedWarnings warnings;
+TEST_F(LocalFileStorageTest, HistoryIsHandedToTheWriterAndReplacesTheFileWhole) {
     auto terminal = WorkingTerminal();
+    test::FillHistory(terminal->cash);
     LocalFileStorage storage;
     storage.SaveHistory(*terminal);
+    storage.Flush();
+    const QString path = Folder() + QStringLiteral("/Istr.qv9");
+    EXPECT_EQ(LzssDecompress(ReadFile(path)).data, BuildOrderHistoryImage(terminal->cash));
+    const ino_t first = InodeOf(path);
+
+    terminal->cash.ReturnList.clear();
     storage.SaveHistory(*terminal);
-    EXPECT_EQ(warnings.Count(QStringLiteral("order history")), 1);
-    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/Istr.qv9")));
+    storage.Flush();
+    EXPECT_EQ(storage.writer().writesCarriedOut(), 2);
+    EXPECT_EQ(LzssDecompress(ReadFile(path)).data, BuildOrderHistoryImage(terminal->cash));
+    EXPECT_NE(InodeOf(path), first) << "a new file takes the old one's name";
+    EXPECT_EQ(FilesInFolder(), (QStringList{QStringLiteral("foto"), QStringLiteral("Istr.qv9")}))
+        << "no temporary file left";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/local_data_file.h"
+#include "files/order_history_fixture.h"
 #include "files/table_state.h"
 #include "model/startup_rules.h"
 #include "storage/local_file_storage.h"
@@ -53,6 +54,24 @@ TEST_F(StartupLoading, TerminalComesUpAsTheLastRunLeftIt) {
     EXPECT_FALSE(t.settings.CheckBox_OtmKuh) << "file mode has no database for it";
     EXPECT_TRUE(t.settings.CheckBox_AvtoDobav);
     EXPECT_TRUE(t.run.DataChanged) << "the forced options are saved at the first show";
+}
+
+TEST_F(StartupLoading, OrderHistoryOfTheLastRunComesBackAged) {
+    WriteFolderOfALastRun([](Terminal& last) {
+        last.cash.CashHistoryList.push_back(test::DistinctHistoryEntry(1, test::kFixtureNow - 1));
+        last.cash.CashHistoryList.push_back(test::DistinctHistoryEntry(2, test::kFixtureNow - 40));
+        last.cash.TimeSheetList.push_back(test::DistinctTimeSheetRecord(test::kFixtureNow - 1));
+        LocalFileStorage storage;
+        storage.SaveHistory(last);
+    });
+    auto terminal = StartingTerminal();
+    LocalFileStorage storage;
+    LoadTerminalAtStartup(*terminal, storage);
+    const CashState& cash = terminal->cash;
+    ASSERT_EQ(cash.CashHistoryList.size(), 1u) << "the entry of 40 days ago is past the 20 days kept";
+    EXPECT_EQ(cash.CashHistoryList[0]->NChek, 301);
+    EXPECT_EQ(cash.CashHistoryList[0]->PLStol->size(), 2u);
+    EXPECT_EQ(cash.TimeSheetList.size(), 1u);
 }
 
 TEST_F(StartupLoading, LanguageOfTheDataIsAppliedBeforeTheOrdersAreRead) {

@@ -78,6 +78,7 @@ class RecordingStorage final : public Storage {
     int loggedDataSaves = 0;
     int tableStateSaves = 0;
     int historySaves = 0;
+    int historyLoads = 0;
     void LoadData(Terminal&) override {}
     bool SaveData(Terminal&, bool writeLogEntry) override {
         ++dataSaves;
@@ -87,6 +88,7 @@ class RecordingStorage final : public Storage {
     void LoadTableState(Terminal&) override {}
     void SaveTableState(Terminal&, bool) override { ++tableStateSaves; }
     void SaveHistory(Terminal&) override { ++historySaves; }
+    void LoadHistory(Terminal&) override { ++historyLoads; }
     void Flush() override {}
 };
 

@@ -4,12 +4,14 @@
 
 namespace qv {
 
-inline constexpr const char* kDemoCommandUsage = "[--force] DIR";
+inline constexpr const char* kDemoCommandUsage = "[--force] [--history DAYS] DIR";
 
 // qvtool demo: writes the data file of a demo establishment (file mode, 25 tables, a menu of six
 // dish types, units, modifiers, removal reasons, three staff members, two kitchen stations and a
 // few discount-card clients) into the program folder DIR, creating DIR. An existing data file is
-// replaced only with --force. Exit status: 0 written, 1 wrong arguments, an existing data file or
+// replaced only with --force. With --history DAYS (1..179) it also writes the order history file of
+// that many cash days of sales before today (catalogue/demo_history.h), always the same for the
+// same day. Exit status: 0 written, 1 wrong arguments, an existing data file or
 // a folder or file that cannot be written.
 int RunDemoCommand(const QStringList& arguments);
 

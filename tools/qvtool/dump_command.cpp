@@ -14,11 +14,13 @@
 #include <type_traits>
 
 #include "dump_action_log.h"
+#include "dump_order_history.h"
 #include "dump_support.h"
 #include "dump_table_state.h"
 #include "files/action_log.h"
 #include "files/local_data_file.h"
 #include "files/local_data_layout.h"
+#include "files/order_history.h"
 #include "files/table_state.h"
 #include "model/settings_table.h"
 
@@ -171,6 +173,7 @@ constexpr FileReader kReaders[] = {
     {kLocalDataFileName, DumpLocalDataFile, nullptr},
     {kTableStateFileName, DumpTableStateFile, IsTableStateContent},
     {kActionLogFileName, DumpActionLogFile, IsActionLogContent},
+    {kOrderHistoryFileName, DumpOrderHistoryFile, IsOrderHistoryContent},
 };
 
 // The reader for a file named `name`, or for a copy named after it ("Posl.qv9.damaged-...").

@@ -4,7 +4,11 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
+#include <type_traits>
+
+#include "files/local_data_layout.h"
 
 namespace qv {
 
@@ -27,5 +31,33 @@ void PrintJson(const QJsonDocument& document);
 
 // Writes "qvtool dump: <text>" and a line break to standard error.
 void PrintDumpProblem(const QString& text);
+
+// One stored field of a record as JSON. A card code opens a client's discount and advance: it is
+// shown only when secrets are asked for.
+template <class T>
+QJsonValue FieldToJson(const StoredField& field, const T& value, const DumpOptions& options) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, QString>) {
+        if (!options.showSecrets && !value.isEmpty() && QLatin1String(field.name) == QLatin1String("Kod")) {
+            return QString::fromLatin1(kMaskedSecret);
+        }
+        return value;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return value;
+    } else {
+        return static_cast<qint64>(value);
+    }
+}
+
+// The fields a visitor walks, by name: visitFields(record, visit).
+template <class Record, class Visit>
+QJsonObject FieldsToJson(const Record& record, Visit visitFields, const DumpOptions& options) {
+    QJsonObject json;
+    visitFields(record, [&](const StoredField& field, const auto& value) {
+        json.insert(QString::fromLatin1(field.name), FieldToJson(field, value, options));
+    });
+    return json;
+}
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <type_traits>
 
 #include "files/lzss.h"
 #include "files/table_state.h"
@@ -12,32 +11,6 @@
 namespace qv {
 
 namespace {
-
-template <class T>
-QJsonValue FieldToJson(const StoredField& field, const T& value, const DumpOptions& options) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, QString>) {
-        // A card code opens a client's discount and advance: shown only when asked for.
-        if (!options.showSecrets && !value.isEmpty() && QLatin1String(field.name) == QLatin1String("Kod")) {
-            return QString::fromLatin1(kMaskedSecret);
-        }
-        return value;
-    } else if constexpr (std::is_same_v<T, double>) {
-        return value;
-    } else {
-        return static_cast<qint64>(value);
-    }
-}
-
-template <class Record, class Visit>
-QJsonObject FieldsToJson(const Record& record, Visit visitFields, const DumpOptions& options) {
-    QJsonObject json;
-    visitFields(record, [&](const StoredField& field, const auto& value) {
-        json.insert(QString::fromLatin1(field.name), FieldToJson(field, value, options));
-    });
-    return json;
-}
 
 QJsonObject CheckToJson(const AListStol& check, const DumpOptions& options) {
     QJsonObject json = FieldsToJson(

@@ -25,10 +25,10 @@ int RunHelp(const QStringList& arguments);
 constexpr Command kCommands[] = {
     {"help", "[COMMAND]", "list the commands, or show how to call one", RunHelp},
     {"lzss", qv::kLzssCommandUsage, "pack or unpack a file with the data-file codec", qv::RunLzssCommand},
-    {"dump", qv::kDumpCommandUsage, "print a local file of a terminal (Posl.qv9, Stol.qv9, log.qv9) as JSON",
-     qv::RunDumpCommand},
-    {"demo", qv::kDemoCommandUsage, "write a demo establishment's data file into a program folder",
-     qv::RunDemoCommand},
+    {"dump", qv::kDumpCommandUsage,
+     "print a local file of a terminal (Posl.qv9, Stol.qv9, log.qv9, Istr.qv9) as JSON", qv::RunDumpCommand},
+    {"demo", qv::kDemoCommandUsage,
+     "write a demo establishment's data file (and order history) into a program folder", qv::RunDemoCommand},
     {"report", qv::kReportCommandUsage, "render a report template to a PDF file", qv::RunReportCommand},
 };
 
