@@ -8,8 +8,10 @@
 
 #include <memory>
 
+#include "checks/order_payment.h"
 #include "files/lzss.h"
 #include "files/order_history.h"
+#include "hall/table_board.h"
 #include "model/clock.h"
 #include "model/terminal.h"
 #include "saved_file_steps.h"
@@ -175,6 +177,41 @@ void BM_ParseImage(benchmark::State& state) {
     }
 }
 
+// A whole payment of a 30-line order on the hall thread, from "Оплатить" to a free table, while the
+// history holds the busy days: figures, booking, the history copy, the table-state, history and data
+// saves handed over. The writer's work is waited for outside the timing.
+void BM_PayOrderWithBusyHistory(benchmark::State& state) {
+    qv::bench::SavedFile& saved = Saved();
+    qv::Terminal& terminal = *saved.terminal;
+    terminal.settings.CheckBox_COb = false;  // no client check question, no printer
+    terminal.settings.CheckBox_COb2 = false;
+    terminal.settings.CheckBox_IspSposOpl = false;  // paid in cash without the dialog
+    qv::LocalFileStorage storage;
+    terminal.services.Connect(static_cast<qv::Storage*>(&storage));
+    storage.SaveHistory(terminal);  // the first save after the start writes every entry
+    storage.Flush();
+    int n = 0;
+    qv::CheckTabStrip strip;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AListStol& order = *terminal.hall.TableList[0]->PLStol[0];
+        for (int i = 0; i < 30; ++i) {
+            order.PLStol.push_back(Line(n++));
+        }
+        order.NChek = n;
+        state.ResumeTiming();
+        if (qv::PayOrder(terminal, 0, 0, strip) != qv::PaymentOutcome::Paid) {
+            state.SkipWithError("the order was not paid");
+            break;
+        }
+        state.PauseTiming();
+        storage.Flush();
+        state.ResumeTiming();
+    }
+    terminal.services.Connect(static_cast<qv::Storage*>(nullptr));
+}
+
+BENCHMARK(BM_PayOrderWithBusyHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_HistorySaveHallThreadShare)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HistorySaveWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrepareAndBuildImage)->Unit(benchmark::kMillisecond);

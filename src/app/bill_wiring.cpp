@@ -25,12 +25,8 @@ BillWiring::BillWiring(Terminal& terminal, TAForm1& window, HallPage& hall, Main
             [this] { LoadCheckTemplates(terminal_); });
     connect(hall_.actionButton(HallActionButton::Chek), &QPushButton::clicked, this,
             &BillWiring::PrintCurrentBill);
-    auto* shortcut = new QAction(&window);
-    shortcut->setObjectName(QStringLiteral("ActionShift_C"));
-    shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    shortcut->setShortcutContext(Qt::WindowShortcut);
-    connect(shortcut, &QAction::triggered, this, &BillWiring::PrintCurrentBill);
-    window.addAction(shortcut);
+    connect(AddWindowShortcut(window, "ActionShift_C", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+            &QAction::triggered, this, &BillWiring::PrintCurrentBill);
 }
 
 BillWiring::~BillWiring() {

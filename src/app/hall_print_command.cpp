@@ -1,5 +1,6 @@
 #include "app/hall_print_command.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,6 +23,15 @@ void RunHallPrintCommand(Terminal& terminal, const QPushButton& button, MainTime
         timers.TimerAnalizDB->start();
     }
     orders.FocusInput();
+}
+
+QAction* AddWindowShortcut(QWidget& window, const char* objectName, const QKeySequence& keys) {
+    auto* shortcut = new QAction(&window);
+    shortcut->setObjectName(QString::fromLatin1(objectName));
+    shortcut->setShortcut(keys);
+    shortcut->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(shortcut);
+    return shortcut;
 }
 
 }  // namespace qv

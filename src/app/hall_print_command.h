@@ -2,7 +2,10 @@
 
 #include <functional>
 
+class QAction;
+class QKeySequence;
 class QPushButton;
+class QWidget;
 
 namespace qv {
 
@@ -10,11 +13,14 @@ class HallOrderWiring;
 class MainTimers;
 class Terminal;
 
-// Runs a printing command of the hall's buttons ("Печать Заказа", "Печать Чека") from its button or
-// its shortcut: only while the button is shown and enabled and the hall mode is on. No refresh cycle
-// rewrites the order while it prints; afterwards the changed orders go to the database, the refresh
+// Runs a command of the hall's action buttons ("Печать Заказа", "Печать Чека", "Оплачено") from its
+// button or its shortcut: only while the button is shown and enabled and the hall mode is on. No refresh
+// cycle rewrites the order while it prints; afterwards the changed orders go to the database, the refresh
 // timer runs again when the mode wants it and the focus returns to the bar-code field or dish list.
 void RunHallPrintCommand(Terminal& terminal, const QPushButton& button, MainTimers& timers,
                          HallOrderWiring& orders, const std::function<void()>& command);
+
+// The window-wide action `objectName` on `keys`, added to `window`, which owns it.
+QAction* AddWindowShortcut(QWidget& window, const char* objectName, const QKeySequence& keys);
 
 }  // namespace qv

@@ -23,12 +23,8 @@ KitchenSendWiring::KitchenSendWiring(Terminal& terminal, TAForm1& window, HallPa
     terminal_.services.Connect(static_cast<KitchenOutput*>(dispatch_.get()));
     connect(hall_.actionButton(HallActionButton::ZakKuh), &QPushButton::clicked, this,
             &KitchenSendWiring::SendCurrentOrder);
-    auto* shortcut = new QAction(&window_);
-    shortcut->setObjectName(QStringLiteral("ActionShift_Z"));
-    shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    shortcut->setShortcutContext(Qt::WindowShortcut);
-    connect(shortcut, &QAction::triggered, this, &KitchenSendWiring::SendCurrentOrder);
-    window_.addAction(shortcut);
+    connect(AddWindowShortcut(window_, "ActionShift_Z", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
+            &QAction::triggered, this, &KitchenSendWiring::SendCurrentOrder);
     // Without automatic additions the person sends the orders to the database by hand.
     connect(hall_.actionButton(HallActionButton::DobZak), &QPushButton::clicked, this,
             [this] { RefreshCycle(terminal_); });

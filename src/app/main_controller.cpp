@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "app/bill_wiring.h"
+#include "app/payment_wiring.h"
 #include "app/clock_card_polling.h"
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
@@ -298,6 +299,7 @@ void MainController::CreatePages() {
     new ClockCardPolling(terminal_, *timers_.Timer1, *hallOrders_, this);
     kitchenSend_ = new KitchenSendWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
     new BillWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
+    new PaymentWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);

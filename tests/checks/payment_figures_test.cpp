@@ -22,6 +22,7 @@ AListStol OrderOf(std::initializer_list<std::pair<Real, Real>> lines, Byte disco
         auto line = std::make_unique<AListStolB>();
         line->Kol = quantity;
         line->Cena = price;
+        line->NotSkid = false;
         order.PLStol.push_back(std::move(line));
     }
     return order;
