@@ -47,6 +47,7 @@ void TimeLoadIntoNewTerminal(benchmark::State& state, const SavedFile& file, Loa
         state.ResumeTiming();
         if (!load(*terminal)) {
             state.SkipWithError("the file did not load");
+            break;
         }
         state.PauseTiming();
         terminal.reset();
