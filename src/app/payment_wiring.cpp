@@ -1,10 +1,12 @@
 #include "app/payment_wiring.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/hall_print_command.h"
 #include "checks/order_payment.h"
+#include "model/money.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
 #include "ui/main/main_window.h"
@@ -23,7 +25,10 @@ PaymentWiring::PaymentWiring(Terminal& terminal, TAForm1& window, HallPage& hall
 void PaymentWiring::PayCurrentOrder() {
     RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::Oplat), timers_, orders_, [this] {
         PayOrder(terminal_, terminal_.hall.CurrentTableIndex, terminal_.hall.CurrentCheckIndex,
-                 hall_.tabStrip());
+                 hall_.tabStrip(), [this](Real total) {
+                     hall_.findChild<QLabel*>(QStringLiteral("ButtonLabel34"))
+                         ->setText(MoneyText(terminal_.settings, total));
+                 });
     });
 }
 

@@ -167,7 +167,8 @@ AListKas& BookCashEntry(Terminal& terminal, AListStol& order, int tableIndex, co
     return *terminal.cash.CashList.back();
 }
 
-PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, CheckTabStrip& strip) {
+PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, CheckTabStrip& strip,
+                        const std::function<void(Real)>& showTotal) {
     Settings& s = terminal.settings;
     if (PaymentPasswordDenied(terminal)) {
         return PaymentOutcome::NotPaid;
@@ -193,6 +194,9 @@ PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, Chec
     const PaymentDisplayLines totalText =
         PaymentTotalLines(terminal, static_cast<int>(order.PLStol.size()), figures.total);
     ShowOnCustomerDisplay(terminal, totalText.upper, totalText.lower);
+    if (showTotal) {
+        showTotal(figures.total);
+    }
 
     PaymentAmounts amounts;
     amounts.due = RoundMoney(s, figures.total - order.Avans);

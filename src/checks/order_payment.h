@@ -4,6 +4,8 @@
 // and the client check, the kitchen checks printed at payment, the entry booked in the cash drawer
 // and the order history, the e-mail receipt, and the table's check slot freed for the next guests.
 
+#include <functional>
+
 #include "checks/payment_amounts.h"
 #include "checks/payment_figures.h"
 #include "model/records.h"
@@ -21,7 +23,10 @@ enum class PaymentOutcome {
 };
 
 // Pays check `checkIndex` of table `tableIndex` (the current ones), as the hall's "Оплачено" does.
-PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, CheckTabStrip& strip);
+// `showTotal` is told the total being paid once the card has done its part (the order screen shows
+// it beside the order).
+PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, CheckTabStrip& strip,
+                        const std::function<void(Real)>& showTotal = {});
 
 // Books a paid order in the cash drawer (`CashList`): its figures, the amounts taken and the time of
 // payment. The order's lines move into the entry.

@@ -117,10 +117,12 @@ TEST(PaymentPath, BillThenCashPaymentFreesTheTableAndBooksTheCheckThatSurvivesAR
         // The payment, in the real dialog.
         WidgetPrompts windowPrompts(run.terminal.texts, &run.window, &run.terminal.settings);
         run.script.paymentWindow = &windowPrompts;
+        QString totalShown;
         QString changeShown;
         QString cashlessShown;
         {
             const test::ModalAnswer answer([&](QWidget* dialog) {
+                totalShown = run.find<QLabel>("ButtonLabel34")->text();
                 auto* cash = test::Child<QLineEdit>(dialog, "Edit_Nal");
                 cash->selectAll();
                 QTest::keyClicks(cash, Money("1000.00"));
@@ -128,9 +130,11 @@ TEST(PaymentPath, BillThenCashPaymentFreesTheTableAndBooksTheCheckThatSurvivesAR
                 cashlessShown = test::Child<QLineEdit>(dialog, "Edit_Elektr")->text();
                 QTest::mouseClick(test::Child<QPushButton>(dialog, "Button_Opl"), Qt::LeftButton);
             });
+            run.find<QLabel>("ButtonLabel34")->clear();  // only the payment fills it from here on
             run.script.yesNoCancelAnswers.push_back(YesNoCancel::No);  // no second client check
             QTest::mouseClick(run.find<QPushButton>("ButtonLabel_Oplat"), Qt::LeftButton);
         }
+        EXPECT_EQ(totalShown, Money("850.00"));  // the order screen's total while it is paid
         EXPECT_EQ(changeShown, Money("150.00"));
         EXPECT_TRUE(cashlessShown.isEmpty());
 
