@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick x11-utils poppler-utils
+  xvfb xauth imagemagick x11-utils poppler-utils unzip
   clang libclang-rt-14-dev
   firebird3.0-server firebird3.0-utils cups cups-client cups-bsd python3-aiosmtpd openssl
 )

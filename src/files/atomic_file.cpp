@@ -1,8 +1,8 @@
 #include "files/atomic_file.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -80,6 +80,12 @@ class TemporaryFile {
         return true;
     }
 
+    // Opens the file again after another writer filled it through its name.
+    bool Reopen() {
+        fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+        return fd_ >= 0;
+    }
+
     bool Sync() { return ::fsync(fd_) == 0; }
 
     bool Close() {
@@ -114,51 +120,27 @@ bool SyncFolder(const QString& folder) {
     return synced;
 }
 
-}  // namespace
-
-QString AtomicTemporaryPrefix(const QString& path) {
-    return path + QStringLiteral(".tmp-");
-}
-
-int RemoveLeftoverTemporaries(const QString& folder) {
-    int removed = 0;
-    const QDir dir(folder);
-    const QStringList leftovers =
-        dir.entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : leftovers) {
-        if (QFile::remove(dir.filePath(name))) {
-            ++removed;
-        }
-    }
-    return removed;
-}
-
-AtomicWriteResult WriteFileAtomically(const QString& path, QByteArrayView data,
-                                      const AtomicWriteOptions& options) {
-    const QString folder = QFileInfo(path).absolutePath();
-    TemporaryFile temporary;
-
+// Creates the temporary file beside `path` with the permissions the options ask for; an error text
+// when it cannot.
+QString CreateTemporary(TemporaryFile& temporary, const QString& path, const AtomicWriteOptions& options) {
     if (!StepAllowed(options, AtomicWriteStep::CreateTemporary)) {
-        return {InterruptedText(QStringLiteral("cannot create a temporary file for"), path)};
+        return InterruptedText(QStringLiteral("cannot create a temporary file for"), path);
     }
     const mode_t mode = options.ownerOnly ? 0600 : 0666;
     if (!temporary.Create(AtomicTemporaryPrefix(path), mode)) {
-        return {SystemError(QStringLiteral("cannot create a temporary file for"), path, errno)};
+        return SystemError(QStringLiteral("cannot create a temporary file for"), path, errno);
     }
     // The umask can only take permissions away; an existing umask of 0 must not widen 0600.
     if (options.ownerOnly && ::fchmod(temporary.fd(), 0600) != 0) {
-        return {SystemError(QStringLiteral("cannot restrict the permissions of"), temporary.path(), errno)};
+        return SystemError(QStringLiteral("cannot restrict the permissions of"), temporary.path(), errno);
     }
+    return {};
+}
 
-    if (!StepAllowed(options, AtomicWriteStep::Write)) {
-        // Half the content, as a write cut short by the system would leave it.
-        temporary.WriteAll(data.first(data.size() / 2));
-        return {InterruptedText(QStringLiteral("cannot write"), temporary.path())};
-    }
-    if (!temporary.WriteAll(data)) {
-        return {SystemError(QStringLiteral("cannot write"), temporary.path(), errno)};
-    }
-
+// Flushes the filled temporary file (open in `temporary`) and puts it in the place of `path`.
+AtomicWriteResult PutInPlace(TemporaryFile& temporary, const QString& path,
+                             const AtomicWriteOptions& options) {
+    const QString folder = QFileInfo(path).absolutePath();
     if (!StepAllowed(options, AtomicWriteStep::Sync)) {
         return {InterruptedText(QStringLiteral("cannot flush"), temporary.path())};
     }
@@ -184,6 +166,65 @@ AtomicWriteResult WriteFileAtomically(const QString& path, QByteArrayView data,
         qWarning().noquote() << "cannot flush the folder" << folder << "after replacing" << path;
     }
     return {};
+}
+
+}  // namespace
+
+QString AtomicTemporaryPrefix(const QString& path) {
+    return path + QStringLiteral(".tmp-");
+}
+
+int RemoveLeftoverTemporaries(const QString& folder) {
+    int removed = 0;
+    const QDir dir(folder);
+    const QStringList leftovers =
+        dir.entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : leftovers) {
+        if (QFile::remove(dir.filePath(name))) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+AtomicWriteResult WriteFileAtomically(const QString& path, QByteArrayView data,
+                                      const AtomicWriteOptions& options) {
+    TemporaryFile temporary;
+    if (const QString error = CreateTemporary(temporary, path, options); !error.isEmpty()) {
+        return {error};
+    }
+
+    if (!StepAllowed(options, AtomicWriteStep::Write)) {
+        // Half the content, as a write cut short by the system would leave it.
+        temporary.WriteAll(data.first(data.size() / 2));
+        return {InterruptedText(QStringLiteral("cannot write"), temporary.path())};
+    }
+    if (!temporary.WriteAll(data)) {
+        return {SystemError(QStringLiteral("cannot write"), temporary.path(), errno)};
+    }
+
+    return PutInPlace(temporary, path, options);
+}
+
+AtomicWriteResult WriteFileAtomicallyThrough(const QString& path,
+                                             const std::function<QString(const QString&)>& write,
+                                             const AtomicWriteOptions& options) {
+    TemporaryFile temporary;
+    if (const QString error = CreateTemporary(temporary, path, options); !error.isEmpty()) {
+        return {error};
+    }
+    // The writer reaches the file through its name; the descriptor is opened again for the flush.
+    temporary.Close();
+    if (!StepAllowed(options, AtomicWriteStep::Write)) {
+        return {InterruptedText(QStringLiteral("cannot write"), temporary.path())};
+    }
+    if (const QString error = write(temporary.path()); !error.isEmpty()) {
+        return {error};
+    }
+    if (!temporary.Reopen()) {
+        return {SystemError(QStringLiteral("cannot open"), temporary.path(), errno)};
+    }
+    return PutInPlace(temporary, path, options);
 }
 
 }  // namespace qv

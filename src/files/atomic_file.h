@@ -38,6 +38,13 @@ struct AtomicWriteResult {
 AtomicWriteResult WriteFileAtomically(const QString& path, QByteArrayView data,
                                       const AtomicWriteOptions& options = {});
 
+// The same for a file that another writer produces through its name: `write` is given the path of a
+// new empty temporary file beside the target, fills it, and returns an error text (empty when it
+// wrote the whole file). A failure of `write` removes the temporary file and leaves the old one.
+AtomicWriteResult WriteFileAtomicallyThrough(
+    const QString& path, const std::function<QString(const QString& temporaryPath)>& write,
+    const AtomicWriteOptions& options = {});
+
 // The prefix of the temporary files a rewrite of `path` creates beside it.
 QString AtomicTemporaryPrefix(const QString& path);
 

@@ -159,6 +159,37 @@ TEST_F(AtomicFile, RefusedRenameRemovesTheTemporary) {
     EXPECT_TRUE(FilesInFolder().isEmpty());
 }
 
+TEST_F(AtomicFile, FileFilledByAnotherWriterReplacesTheTargetWhole) {
+    const QString path = PathOf(QStringLiteral("book.xlsx"));
+    test::WriteFileBytes(path, OldContent());
+    QString given;
+    const AtomicWriteResult result = WriteFileAtomicallyThrough(path, [&given](const QString& temporaryPath) {
+        given = temporaryPath;
+        QFile file(temporaryPath);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(NewContent());
+        return QString();
+    });
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_TRUE(given.startsWith(AtomicTemporaryPrefix(path))) << given.toStdString();
+    EXPECT_EQ(test::ReadFileBytes(path), NewContent());
+    EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("book.xlsx")});
+}
+
+TEST_F(AtomicFile, FailedOtherWriterLeavesTheOldFileAndNoTemporary) {
+    const QString path = PathOf(QStringLiteral("book.xlsx"));
+    test::WriteFileBytes(path, OldContent());
+    const AtomicWriteResult result = WriteFileAtomicallyThrough(path, [](const QString& temporaryPath) {
+        QFile file(temporaryPath);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write("half a book");
+        return QStringLiteral("the writer gave up");
+    });
+    EXPECT_EQ(result.error, QStringLiteral("the writer gave up"));
+    EXPECT_EQ(test::ReadFileBytes(path), OldContent());
+    EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("book.xlsx")});
+}
+
 }  // namespace
 }  // namespace qv
 
