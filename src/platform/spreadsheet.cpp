@@ -4,7 +4,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include <xlsxwriter.h>
