@@ -1,0 +1,43 @@
+#include "cashdesk/cash_movement.h"
+
+#include <memory>
+
+#include "cashdesk/order_history_adding.h"
+#include "model/clock.h"
+#include "model/terminal.h"
+#include "storage/storage.h"
+
+namespace qv {
+
+namespace {
+
+// The table index of a record that is a movement, not a paid order.
+constexpr Integer kMovementTable = -1;
+
+}  // namespace
+
+AListKas& AddCashMovement(Terminal& terminal, const QString& name, Real amount) {
+    auto record = std::make_unique<AListKas>();
+    record->Naim_OB = name;
+    record->Dat = CurrentTime(terminal);
+    record->NStol = kMovementTable;
+    record->Nalich = amount;
+    record->Summa = amount;
+    record->Sum_Itg = amount;
+    auto line = std::make_unique<AListStolB>();
+    line->Naim = name;
+    line->Naim_nBl = name;
+    line->Cena = amount;
+    line->Kol = 1;
+    line->Porc = 0;
+    record->PLStol->push_back(std::move(line));
+    terminal.cash.CashList.push_back(std::move(record));
+    AListKas& booked = *terminal.cash.CashList.back();
+
+    terminal.run.TableStateDirty = true;
+    terminal.services.storage().SaveTableState(terminal, false);
+    AddToOrderHistory(terminal, booked);
+    return booked;
+}
+
+}  // namespace qv
