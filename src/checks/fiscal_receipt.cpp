@@ -143,13 +143,22 @@ DeviceResult RunSteps(Terminal& terminal, const RegistrarRetryWait& wait,
     return MakeDeviceResult(device_code::kOk);
 }
 
+}  // namespace
+
 void TellRegistrarFailure(Terminal& terminal, const DeviceResult& failure) {
     const QString detail = QStringLiteral("%1 - %2").arg(failure.code).arg(failure.description);
     LogAction(terminal, kLogRegistrarError, kLogObjectNone, 0, detail);
     ShowWarning(terminal, terminal.Message(kMsgRegistrarError) + QStringLiteral(": ") + detail);
 }
 
-}  // namespace
+bool RunRegistrarCommand(Terminal& terminal, const std::function<DeviceResult()>& command,
+                         const RegistrarRetryWait& wait) {
+    const DeviceResult result = RunStep(terminal, wait, command);
+    if (!result.Ok()) {
+        TellRegistrarFailure(terminal, result);
+    }
+    return result.Ok();
+}
 
 bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableIndex, Real serviceCharge,
                         const PaymentAmounts& amounts) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "checks/devices/device_result.h"
 #include "checks/payment_amounts.h"
 #include "model/records.h"
 #include "model/types.h"
@@ -39,5 +40,14 @@ bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableInd
 using RegistrarRetryWait = std::function<void(int milliseconds)>;
 bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableIndex, Real serviceCharge,
                         const PaymentAmounts& amounts, const RegistrarRetryWait& wait);
+
+// A registrar's failure as the person and the action log learn it: message 1059 with the code and
+// the device's text, entry 71.
+void TellRegistrarFailure(Terminal& terminal, const DeviceResult& failure);
+
+// One command of the registrar outside a receipt (cash in or out, a report), with the same retry
+// while its port cannot be reached; a failure is told. Returns whether the command went through.
+bool RunRegistrarCommand(Terminal& terminal, const std::function<DeviceResult()>& command,
+                         const RegistrarRetryWait& wait);
 
 }  // namespace qv

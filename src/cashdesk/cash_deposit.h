@@ -1,0 +1,22 @@
+#pragma once
+
+// Putting cash into the drawer and taking it out before the day is closed.
+
+#include <functional>
+
+namespace qv {
+
+class Terminal;
+
+enum class CashMovementKind { Deposit, Withdrawal };
+
+// Deposits or withdraws cash as the cash desk's buttons do: the question (with warnings on), the
+// cash-day password, the amount (on the keypad with touch control, else typed), its check (a deposit
+// above 0; a withdrawal above 0 and not above the cash in the drawer now, messages 1064 / 1028), the
+// movement booked and logged, then the registrar's cash in or out, or without a registrar the
+// movement's check on the client printers. `wait` is how the registrar's retries wait. Returns
+// whether a movement was booked.
+bool MoveCash(Terminal& terminal, CashMovementKind kind, const std::function<void(int)>& wait);
+bool MoveCash(Terminal& terminal, CashMovementKind kind);
+
+}  // namespace qv
