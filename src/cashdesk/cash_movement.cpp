@@ -16,10 +16,10 @@ constexpr Integer kMovementTable = -1;
 
 }  // namespace
 
-AListKas& AddCashMovement(Terminal& terminal, const QString& name, Real amount) {
+std::unique_ptr<AListKas> CashMovementRecord(const QString& name, Real amount, TDateTime at) {
     auto record = std::make_unique<AListKas>();
     record->Naim_OB = name;
-    record->Dat = CurrentTime(terminal);
+    record->Dat = at;
     record->NStol = kMovementTable;
     record->Nalich = amount;
     record->Summa = amount;
@@ -31,7 +31,11 @@ AListKas& AddCashMovement(Terminal& terminal, const QString& name, Real amount) 
     line->Kol = 1;
     line->Porc = 0;
     record->PLStol->push_back(std::move(line));
-    terminal.cash.CashList.push_back(std::move(record));
+    return record;
+}
+
+AListKas& AddCashMovement(Terminal& terminal, const QString& name, Real amount) {
+    terminal.cash.CashList.push_back(CashMovementRecord(name, amount, CurrentTime(terminal)));
     AListKas& booked = *terminal.cash.CashList.back();
 
     terminal.run.TableStateDirty = true;

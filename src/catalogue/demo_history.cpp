@@ -1,5 +1,7 @@
 #include "catalogue/demo_history.h"
 
+#include "cashdesk/cash_movement.h"
+
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -96,21 +98,6 @@ void SettleOrder(AListKas& order, bool withService) {
     order.KolBl = dishes;
 }
 
-std::unique_ptr<AListKas> CashMovement(const AListOB& cashier, TDateTime at, const QString& text,
-                                       Real amount) {
-    auto entry = std::make_unique<AListKas>();
-    entry->ID_OB = cashier.ID;
-    entry->Naim_OB = text;
-    entry->Otvets = cashier.Otvets;
-    entry->Dat = at;
-    entry->NStol = -1;
-    entry->NChek = 0;
-    entry->Nalich = amount;
-    entry->Summa = amount;
-    entry->Sum_Itg = amount;
-    return entry;
-}
-
 // Adds one record of the day's drawer to the closed day, as the closing counts it.
 void CountIntoDay(AListZDen& day, const AListKas& r) {
     std::array<Real, 4> grossBy{};
@@ -170,7 +157,7 @@ class DayMaker {
         const AListOB& cashier = *sources_.staff.front();
         std::vector<std::unique_ptr<AListKas>> drawer;
         drawer.push_back(
-            CashMovement(cashier, date + 10 * kHour, QStringLiteral("Размен на начало дня"), kMorningChange));
+            CashMovementRecord(QStringLiteral("Размен на начало дня"), kMorningChange, date + 10 * kHour));
         const int orders = 25 + choices_.Below(20);
         std::vector<TDateTime> times;
         for (int k = 0; k < orders; ++k) {
@@ -185,8 +172,7 @@ class DayMaker {
         }
         const Real collected = std::floor(cashTaken / 1000) * 1000;
         if (collected > 0) {
-            drawer.push_back(
-                CashMovement(cashier, date + 23 * kHour, QStringLiteral("Инкассация"), -collected));
+            drawer.push_back(CashMovementRecord(QStringLiteral("Инкассация"), -collected, date + 23 * kHour));
         }
 
         auto day = std::make_unique<AListZDen>();
