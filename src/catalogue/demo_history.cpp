@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/clock.h"
+#include "model/record_operations.h"
 #include "model/records.h"
 #include "model/terminal.h"
 
@@ -61,17 +62,9 @@ DemoSources SourcesOf(const Terminal& terminal) {
 
 std::unique_ptr<AListStolB> SoldLine(const AListBl& dish, Real quantity) {
     auto line = std::make_unique<AListStolB>();
-    line->ID = dish.ID;
-    line->Naim = dish.Naim_nBl;
-    line->Naim_nBl = dish.Naim_nBl;
+    FillLineFromDish(*line, dish);
+    line->Naim = dish.Naim_nBl;  // the history keeps the base-language name
     line->Kol = quantity;
-    line->Porc = dish.Porciy;
-    line->EdIzm = dish.Naim_ED;
-    line->Cena = dish.Cena;
-    line->Otvets = dish.Otvets;
-    line->OtvKuh = dish.OtvKuh;
-    line->NotSkid = dish.NotSkid;
-    line->CenaKalk = dish.CenaKalk;
     return line;
 }
 
