@@ -2,6 +2,7 @@
 
 #include "i18n/message_lines.h"
 #include "kitchen/service_check_lines.h"
+#include "checks/payment_figures.h"
 #include "kitchen/service_check_report.h"
 #include "model/date_time.h"
 #include "model/money.h"
@@ -21,18 +22,6 @@ AListZakPr GuestPrintLine(const Settings& settings, const AListStolB& line) {
     print.FIO = line.Naim;
     print.Porc = QuantityText(settings.RadioBox_PorcOtr1 == kPortionAsSum ? line.Porc * line.Kol : line.Porc);
     return print;
-}
-
-const AListKlSkid* CardClientOf(const Terminal& terminal, const QString& code) {
-    if (code.isEmpty()) {
-        return nullptr;
-    }
-    for (const auto& client : terminal.customers.CardClientList) {
-        if (client->Kod == code) {
-            return client.get();
-        }
-    }
-    return nullptr;
 }
 
 void SetDeliveryVariables(const Terminal& terminal, const AListStol& order, ReportData& data) {
