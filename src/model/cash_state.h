@@ -19,6 +19,8 @@ struct CashState {
     OwnedList<AListOtch> ReportRows;
     TDateTime ReportPeriodFrom = 0;
     TDateTime ReportPeriodTo = 0;
+    int PeriodGrouping = 1;         // how "Заказы по" groups (cashdesk/report_period.h)
+    bool ShowAllTerminals = false;  // database mode: reports over the orders of every terminal
 };
 
 }  // namespace qv

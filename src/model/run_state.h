@@ -42,6 +42,9 @@ struct RunState {
     // The method last chosen in the payment dialog (F11 / F12). The settings file has no place for
     // it, so it lasts for the run of the program.
     PaymentMethod LastPaymentMethod = PaymentMethod::Cash;
+
+    // The report font when `ReportFontIndex` names no installed font.
+    QString ReportFontName = QStringLiteral("MS Sans Serif");
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "model/user_prompts.h"
 
+#include "cashdesk/report_period.h"
+
 #include <QDebug>
 
 #include "checks/payment_amounts.h"
@@ -86,6 +88,15 @@ std::optional<OneOffDish> LogOnlyPrompts::AskOneOffDish(Terminal& terminal, cons
 std::optional<PaymentAmounts> LogOnlyPrompts::AskPayment(Terminal& terminal, Real due) {
     qWarning().noquote() << "payment cancelled:" << due;
     return std::nullopt;
+}
+
+std::optional<ReportPeriodChoice> LogOnlyPrompts::AskReportPeriod(Terminal&, bool) {
+    qWarning().noquote() << "report period cancelled";
+    return std::nullopt;
+}
+
+void LogOnlyPrompts::ShowReport(std::shared_ptr<const RenderedReport>, const QString& title) {
+    qWarning().noquote() << "report not shown:" << title;
 }
 
 QString FrameText(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "model/types.h"
@@ -9,7 +10,9 @@
 namespace qv {
 
 class CardCodeReader;
+class RenderedReport;
 struct PaymentAmounts;
+struct ReportPeriodChoice;
 
 class Terminal;
 
@@ -73,6 +76,11 @@ class UserPrompts {
     virtual std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) = 0;
     // The payment dialog for `due`: how the guest pays it. Nothing when the person cancels.
     virtual std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) = 0;
+    // The period dialog of the reports, preset from the terminal's period; with `withGrouping` it
+    // offers the grouping of "Заказы по", else the "Кассовые дни" box. Nothing when cancelled.
+    virtual std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) = 0;
+    // The preview of a finished report, where the person reads, prints or saves it.
+    virtual void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) = 0;
 };
 
 // For a terminal without a person (tools, batch runs): messages go to the warning log and every
@@ -94,6 +102,8 @@ class LogOnlyPrompts final : public UserPrompts {
     std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override;
     std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override;
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
+    std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override;
+    void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override;
 };
 
 // The text of a message box: 15 blanks on each side.

@@ -80,6 +80,12 @@ class PresetRecorder final : public UserPrompts {
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override {
         return script_.AskPayment(terminal, due);
     }
+    std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override {
+        return script_.AskReportPeriod(terminal, withGrouping);
+    }
+    void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override {
+        script_.ShowReport(std::move(report), title);
+    }
 
   private:
     ScriptedPrompts& script_;

@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "cashdesk/report_period.h"
 #include "checks/payment_amounts.h"
 #include "model/user_prompts.h"
+#include "report/rendered_report.h"
 
 namespace qv::test {
 
@@ -36,7 +38,8 @@ class ScriptedPrompts final : public UserPrompts {
         Modifier,
         RemovalReason,
         OneOffDish,
-        Payment
+        Payment,
+        ReportPeriod
     };
     struct Asked {
         Asked(QuestionKind kind, QString text) : kind(kind), text(std::move(text)) {}
@@ -69,6 +72,17 @@ class ScriptedPrompts final : public UserPrompts {
     UserPrompts* staffCardWindow = nullptr;
     // Where the payment is asked instead, when set: the real window's payment dialog.
     UserPrompts* paymentWindow = nullptr;
+    // The report period dialog: answers, or the real dialog to forward to; `periodWithGrouping`
+    // records, per asking, whether the grouping was offered.
+    std::deque<std::optional<qv::ReportPeriodChoice>> periodAnswers;
+    std::vector<bool> periodWithGrouping;
+    UserPrompts* periodWindow = nullptr;
+    // The reports shown in the preview, with their titles.
+    struct ShownReport {
+        std::shared_ptr<const qv::RenderedReport> report;
+        QString title;
+    };
+    std::vector<ShownReport> shownReports;
 
     // What happened, in order.
     std::vector<Shown> messages;
@@ -148,13 +162,26 @@ class ScriptedPrompts final : public UserPrompts {
         return Take(std::move(asked), paymentAnswers, std::optional<PaymentAmounts>());
     }
 
+    std::optional<qv::ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override {
+        periodWithGrouping.push_back(withGrouping);
+        if (periodWindow != nullptr) {
+            return periodWindow->AskReportPeriod(terminal, withGrouping);
+        }
+        return Take(QuestionKind::ReportPeriod, QString(), periodAnswers,
+                    std::optional<qv::ReportPeriodChoice>());
+    }
+
+    void ShowReport(std::shared_ptr<const qv::RenderedReport> report, const QString& title) override {
+        shownReports.push_back(ShownReport{std::move(report), title});
+    }
+
     // Every queued answer was asked for and no question went unanswered.
     bool AllAnswersUsed() const {
         return unanswered == 0 && yesNoAnswers.empty() && okCancelAnswers.empty() &&
                yesNoCancelAnswers.empty() && passwordAnswers.empty() && staffCardAnswers.empty() &&
                keypadAnswers.empty() && choiceAnswers.empty() && textAnswers.empty() &&
                modifierAnswers.empty() && removalReasonAnswers.empty() && oneOffDishAnswers.empty() &&
-               paymentAnswers.empty();
+               paymentAnswers.empty() && periodAnswers.empty();
     }
 
     // How many questions of `kind` were asked.

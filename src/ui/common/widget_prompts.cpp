@@ -7,16 +7,20 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "cashdesk/report_period.h"
 #include "checks/payment_amounts.h"
 #include "i18n/message_catalogue.h"
 #include "model/services.h"
 #include "model/settings.h"
+#include "report/rendered_report.h"
 #include "ui/dialogs/dish_card_dialog.h"
 #include "ui/dialogs/modifier_dialog.h"
 #include "ui/dialogs/numeric_keypad_dialog.h"
 #include "ui/dialogs/password_keypad_dialog.h"
 #include "ui/dialogs/payment_dialog.h"
+#include "ui/dialogs/period_dialog.h"
 #include "ui/dialogs/removal_dialog.h"
+#include "ui/report/report_preview.h"
 
 namespace qv {
 
@@ -179,6 +183,15 @@ std::optional<OneOffDish> WidgetPrompts::AskOneOffDish(Terminal& terminal, const
 
 std::optional<PaymentAmounts> WidgetPrompts::AskPayment(Terminal& terminal, Real due) {
     return PaymentDialog::Ask(terminal, due, parent_);
+}
+
+std::optional<ReportPeriodChoice> WidgetPrompts::AskReportPeriod(Terminal& terminal, bool withGrouping) {
+    return PeriodDialog::Ask(terminal, withGrouping, parent_);
+}
+
+void WidgetPrompts::ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) {
+    ReportPreview preview(std::move(report), texts_, title, parent_);
+    preview.exec();
 }
 
 }  // namespace qv

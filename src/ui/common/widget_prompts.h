@@ -31,6 +31,8 @@ class WidgetPrompts final : public UserPrompts {
     std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override;
     std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override;
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
+    std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override;
+    void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override;
 
   private:
     QString caption() const;

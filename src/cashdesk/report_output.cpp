@@ -1,0 +1,129 @@
+#include "cashdesk/report_output.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+#include <array>
+#include <utility>
+
+#include "cashdesk/report_period.h"
+#include "i18n/message_lines.h"
+#include "model/date_time.h"
+#include "model/terminal.h"
+#include "report/rendered_report.h"
+#include "report/report_printer.h"
+
+namespace qv {
+
+namespace {
+
+// The column titles every template can use, by the catalogue line that gives them.
+constexpr std::pair<const char*, int> kColumnTitles[] = {
+    {"Nk_kl", 16},      {"Nk_np", 18},        {"Nk_nm", 44},      {"Nk_klm", 45},       {"Nk_cena", 46},
+    {"sumdn", 47},      {"Nk_Stol", 59},      {"Nk_Skidka", 61},  {"Nk_rabotn", 102},   {"Nk_dt", 117},
+    {"Nk_klbl", 118},   {"diagram", 119},     {"Nk_FIO", 150},    {"Nk_chek", 165},     {"Nk_DR", 282},
+    {"Nk_Prim", 297},   {"Nk_KolZak", 374},   {"Nk_Obsl", 413},   {"Nk_Adres", 445},    {"Nk_Tel", 446},
+    {"Nk_Kod", 448},    {"Nk_UtSum", 449},    {"soskidk", 466},   {"Nk_Spisan", 470},   {"Nk_kasden", 502},
+    {"Nk_cenabl", 620}, {"Nk_vrdt", 653},     {"nals", 855},      {"beznals", 856},     {"Nk_Vrem", 917},
+    {"Nk_Avans", 1083}, {"Nk_cenaRas", 1242}, {"Nk_Pribl", 1243}, {"Nk_NachRab", 1439}, {"Nk_KonRab", 1440},
+};
+
+const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
+
+}  // namespace
+
+bool ReportPrelude(Terminal& terminal, bool withGrouping, bool testHistory) {
+    const std::optional<ReportPeriodChoice> choice =
+        terminal.prompts().AskReportPeriod(terminal, withGrouping);
+    if (!choice) {
+        return false;
+    }
+    ApplyReportPeriod(terminal, *choice);
+    if (testHistory && !HistoryHasOrderInPeriod(terminal)) {
+        ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
+        return false;
+    }
+    return true;
+}
+
+QString ReportFontName(const Terminal& terminal) {
+    const int index = terminal.settings.ReportFontIndex;
+    const QStringList families = QFontDatabase::families();
+    if (index >= 0 && index < families.size()) {
+        return families[index];
+    }
+    return terminal.run.ReportFontName;
+}
+
+void SetCommonReportVariables(const Terminal& terminal, CashReport& report) {
+    const Settings& s = terminal.settings;
+    report.Set(QStringLiteral("Name_Firm"), s.Edit_Name_Firm);
+    report.Set(QStringLiteral("Name_Zavd"), s.Edit_Name_Zavd);
+    report.Set(QStringLiteral("INN_Zavd"), s.Edit_INN_Zavd);
+    report.Set(QStringLiteral("Adr_Zavd"), s.Edit_Adr_Zavd);
+    static const std::array<const char*, 6> kSignatories = {"DOLZN1",     "FIO_DOLZN1", "DOLZN2",
+                                                            "FIO_DOLZN2", "DOLZN3",     "FIO_DOLZN3"};
+    for (std::size_t i = 0; i < kSignatories.size(); ++i) {
+        report.Set(QString::fromLatin1(kSignatories[i]), s.Signatories[i]);
+    }
+    const QDate today = ToQDate(CurrentTime(terminal));
+    report.Set(QStringLiteral("TekGod"), QString::number(today.year()));
+    report.Set(QStringLiteral("BudGod"), QString::number(today.year() + 1));
+    report.Set(QStringLiteral("TekDen"), today.toString(QStringLiteral("dd")));
+    report.Set(QStringLiteral("TekMes"),
+               terminal.fixedTexts.monthsGenitive[static_cast<std::size_t>(today.month() - 1)]);
+    report.Set(QStringLiteral("Zakr"), report.title);
+    if (!report.variables.contains(QStringLiteral("DatZ"))) {
+        report.Set(QStringLiteral("DatZ"),
+                   ToQDateTime(terminal.cash.ReportPeriodFrom).toString(kDateTimeFormat) +
+                       QStringLiteral(" - ") +
+                       ToQDateTime(terminal.cash.ReportPeriodTo).toString(kDateTimeFormat));
+    }
+    report.Set(QStringLiteral("den_ed"), s.CheckBox_Dob_DE ? s.CurrencyName : QString());
+    report.Set(QStringLiteral("srrrr"), ReportFontName(terminal));
+    for (const auto& [name, line] : kColumnTitles) {
+        const QString variable = QString::fromLatin1(name);
+        // A report may give a column its own title ("Nk_dt" of the hourly report).
+        if (!report.variables.contains(variable)) {
+            report.Set(variable, terminal.Message(line));
+        }
+    }
+}
+
+ReportTemplate CashReportTemplate(const Terminal& terminal, const QString& templateName) {
+    const QString ownFile = terminal.Paths.ProgramFolderSlash + templateName + QStringLiteral(".qvr");
+    if (QFile::exists(ownFile)) {
+        ReportTemplate own;
+        if (const std::optional<TemplateProblem> problem = LoadTemplateFile(ownFile, own)) {
+            qWarning("%s", qPrintable(problem->Text()));
+        } else {
+            return own;
+        }
+    }
+    return BuiltInTemplate(templateName).value_or(ReportTemplate{});
+}
+
+std::shared_ptr<const RenderedReport> RenderCashReport(const Terminal& terminal, const CashReport& report) {
+    const ReportTemplate layout = CashReportTemplate(terminal, report.templateName);
+    const ReportData data = ToReportData(report);
+    const ReportResources resources{terminal.Paths.PhotoFolder};
+    if (report.expandedHtml) {
+        return std::make_shared<const RenderedReport>(layout.page, *report.expandedHtml, data, resources);
+    }
+    return std::make_shared<const RenderedReport>(layout, data, resources);
+}
+
+void ShowOrPrintReport(Terminal& terminal, const CashReport& report) {
+    const std::shared_ptr<const RenderedReport> rendered = RenderCashReport(terminal, report);
+    if (!terminal.settings.ReportsToScreen) {
+        const PrintJob job{terminal.settings.ReportPrinter.trimmed(), report.title, QString(), 1};
+        const PrintOutcome outcome = terminal.services.printer().Print(*rendered, job);
+        if (outcome.accepted) {
+            return;
+        }
+        qWarning("Report \"%s\" not printed: %s", qPrintable(report.title), qPrintable(outcome.reason));
+    }
+    terminal.prompts().ShowReport(rendered, report.title);
+}
+
+}  // namespace qv
