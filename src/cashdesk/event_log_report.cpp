@@ -1,12 +1,66 @@
 #include "cashdesk/event_log_report.h"
 
+#include <QDebug>
+#include <QFile>
+
+#include "cashdesk/report_period.h"
+#include "files/action_log.h"
+#include "files/action_log_codes.h"
+#include "files/action_log_text.h"
+#include "i18n/message_lines.h"
+#include "model/date_time.h"
 #include "model/terminal.h"
+#include "model/user_prompts.h"
 
 namespace qv {
 
-// Filled in by the report's own change; until then the report has no rows.
-std::optional<CashReport> BuildEventLogReport(Terminal&) {
-    return std::nullopt;
+namespace {
+
+// The records of the terminal's log file that can be read: a log cut short or damaged at its end
+// still shows every entry before that point.
+std::vector<ActionLogRecord> ReadableLogRecords(const Terminal& terminal) {
+    const QString path = ActionLogFilePath(terminal);
+    QFile file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "the action log" << path << "cannot be read:" << file.errorString();
+        return {};
+    }
+    ActionLogParse parse = ParseActionLog(file.readAll());
+    if (parse.tail != ActionLogTail::None) {
+        qWarning().noquote() << "the action log" << path << "is shown up to" << parse.problem;
+    }
+    return std::move(parse.records);
+}
+
+}  // namespace
+
+std::optional<CashReport> BuildEventLogReport(Terminal& terminal) {
+    // The database keeps its log in its own table, which this terminal cannot reach.
+    if (!IsFileMode(terminal.settings)) {
+        ShowWarning(terminal, terminal.Message(kMsgNoDatabaseConnection));
+        return std::nullopt;
+    }
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_Log");
+    report.title = terminal.Message(kMsgEventLogReport);
+    ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet"), {"Np", "Vrem", "Deystv", "Prim"});
+    for (const ActionLogRecord& record : ReadableLogRecords(terminal)) {
+        if (!InReportPeriod(terminal, record.time)) {
+            continue;
+        }
+        const int line = ActionLogMessageLine(record.code);
+        rows.Add({QString::number(rows.Count() + 1),
+                  ToQDateTime(record.time).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
+                  line > 0 ? terminal.Message(line) : QString(), DecodeLogText(record.text)});
+    }
+    if (rows.Count() == 0) {
+        ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
+        return std::nullopt;
+    }
+    return report;
 }
 
 }  // namespace qv

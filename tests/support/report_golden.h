@@ -1,0 +1,106 @@
+#pragma once
+
+// Comparing a rendered report with its golden files: the text as pdftotext reads the PDF back, and
+// the picture of a page within a small tolerance.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "report/rendered_report.h"
+
+namespace qv::test {
+
+// The non-empty lines of pdftotext's output without their trailing blanks.
+inline QStringList TextLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        QString trimmed = line;
+        while (trimmed.endsWith(u' ')) {
+            trimmed.chop(1);
+        }
+        if (!trimmed.isEmpty() && trimmed != QStringLiteral("\f")) {
+            lines << trimmed;
+        }
+    }
+    return lines;
+}
+
+// The page at one image pixel per layout pixel, on white paper.
+inline QImage Picture(const RenderedReport& report, int page = 0) {
+    const QSizeF size = report.PageSizeMm();
+    QImage image(qCeil(MmToLayoutPx(size.width())), qCeil(MmToLayoutPx(size.height())), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    report.PaintPage(painter, page);
+    return image;
+}
+
+// The share of pixels of which some colour channel differs by more than a quarter of its range, so
+// that a change of anti-aliasing alone does not count.
+inline double ShareOfDifferentPixels(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    qint64 different = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x) {
+            const int channel =
+                std::max({std::abs(qRed(l[x]) - qRed(r[x])), std::abs(qGreen(l[x]) - qGreen(r[x])),
+                          std::abs(qBlue(l[x]) - qBlue(r[x]))});
+            if (channel > 64) {
+                ++different;
+            }
+        }
+    }
+    return static_cast<double>(different) / (static_cast<double>(left.width()) * left.height());
+}
+
+// One pixel in a thousand: a lost bold line or a wider column changes a few in a thousand.
+inline constexpr double kMostDifferentShare = 0.001;
+
+// Compares the text and picture of a report with `<name>.txt` and `<name>.png` in `goldenFolder`;
+// with QV_UPDATE_GOLDEN set, writes them there instead.
+inline void CompareWithGoldenFiles(const QString& goldenFolder, const QString& name, const QString& pdfText,
+                                   const QImage& picture) {
+    const QDir folder(goldenFolder);
+    QFile goldenText(folder.filePath(name + QStringLiteral(".txt")));
+    const QString goldenPicture = folder.filePath(name + QStringLiteral(".png"));
+    if (qEnvironmentVariableIsSet("QV_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(QDir().mkpath(goldenFolder));
+        ASSERT_TRUE(goldenText.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        goldenText.write(TextLines(pdfText).join(u'\n').toUtf8() + '\n');
+        ASSERT_TRUE(picture.convertToFormat(QImage::Format_Grayscale8).save(goldenPicture, "PNG"));
+        return;
+    }
+
+    ASSERT_TRUE(goldenText.open(QIODevice::ReadOnly)) << goldenText.fileName().toStdString();
+    EXPECT_EQ(TextLines(pdfText), TextLines(QString::fromUtf8(goldenText.readAll())))
+        << pdfText.toStdString();
+
+    const QImage expected(goldenPicture);
+    ASSERT_FALSE(expected.isNull()) << goldenPicture.toStdString();
+    const QString actualPicture = QDir::temp().filePath(name + QStringLiteral(".actual.png"));
+    ASSERT_EQ(picture.size(), expected.size())
+        << "the page is drawn " << picture.width() << " x " << picture.height() << " px, the golden one "
+        << expected.width() << " x " << expected.height() << " px; this drawing: "
+        << (picture.save(actualPicture) ? actualPicture.toStdString() : std::string("not saved"));
+    const double share = ShareOfDifferentPixels(picture, expected);
+    EXPECT_LT(share, kMostDifferentShare)
+        << share * 100 << " % of the pixels differ from " << goldenPicture.toStdString() << "; this drawing: "
+        << (picture.save(actualPicture) ? actualPicture.toStdString() : std::string("not saved"));
+}
+
+}  // namespace qv::test
