@@ -154,6 +154,17 @@ std::vector<QStringList> Rows(const CashReport& report, const QStringList& field
     return rows;
 }
 
+// The values of one field, each run of equal values once.
+QStringList Column(const CashReport& report, const QString& field) {
+    QStringList values;
+    for (const QStringList& row : Rows(report, {field})) {
+        if (values.isEmpty() || values.back() != row[0]) {
+            values << row[0];
+        }
+    }
+    return values;
+}
+
 // "Краткое".
 
 TEST_F(CashDayReports, ShortReportTakesThePeriodToTheCashDaysItNames) {
@@ -196,11 +207,7 @@ TEST_F(CashDayReports, ShortReportTakesThePeriodToTheCashDaysItNames) {
         SetPeriod(c.from, c.to);
         const std::optional<CashReport> report = BuildShortCashReport(*terminal);
         ASSERT_TRUE(report);
-        QStringList days;
-        for (const QStringList& row : Rows(*report, {"KasDen"})) {
-            days << row[0];
-        }
-        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(Column(*report, QStringLiteral("KasDen")), c.days);
         EXPECT_NEAR(terminal->cash.ReportPeriodFrom, c.mappedFrom, 1e-9);
         EXPECT_NEAR(terminal->cash.ReportPeriodTo, c.mappedTo, 1e-9);
     }
@@ -345,20 +352,18 @@ TEST_F(CashDayReports, MediumReportTakesTheDaysWhoseCashDateIsInThePeriod) {
         QStringList days;
     };
     const Case cases[] = {
-        {"one date", kDayA, kDayA, {"1"}},
-        {"a period starting after a cash date's midnight leaves that day out", kDayB + 0.5, kDayC + 1, {"1"}},
+        {"one date", kDayA, kDayA, {"13.03.2023"}},
+        {"a period starting after a cash date's midnight leaves that day out",
+         kDayB + 0.5,
+         kDayC + 1,
+         {"15.03.2023"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetPeriod(c.from, c.to);
         const std::optional<CashReport> report = BuildMediumCashReport(*terminal);
         ASSERT_TRUE(report);
-        QStringList dates;
-        for (const QStringList& row : Rows(*report, {"Den"})) {
-            dates << row[0];
-        }
-        dates.removeDuplicates();
-        EXPECT_EQ(dates, c.days);
+        EXPECT_EQ(Column(*report, QStringLiteral("KasDen")), c.days);
     }
 }
 
