@@ -267,8 +267,8 @@ std::optional<CashReport> BuildShortCashReport(Terminal& terminal) {
         report.Set(QStringLiteral("nn"), Money(s, cash));
         report.Set(QStringLiteral("bn"), Money(s, RoundMoney(s, sum - cash)));
     }
-    report.shown.insert(QStringLiteral("Memo_nalnn"), s.CheckBox_IspSposOpl);
-    report.shown.insert(QStringLiteral("Memo_beznalbn"), s.CheckBox_IspSposOpl);
+    report.Show(QStringLiteral("Memo_nalnn"), s.CheckBox_IspSposOpl);
+    report.Show(QStringLiteral("Memo_beznalbn"), s.CheckBox_IspSposOpl);
     return report;
 }
 
