@@ -5,6 +5,7 @@
 #include "report/report_pdf.h"
 #include "report/report_template.h"
 #include "support/cups_queue.h"
+#include "support/report_golden.h"
 
 #include <gtest/gtest.h>
 
@@ -118,57 +119,6 @@ ReportData FixedOrder(const GoldenCase& golden) {
     return data;
 }
 
-// The non-empty lines of pdftotext's output without their trailing blanks.
-QStringList TextLines(const QString& text) {
-    QStringList lines;
-    for (const QString& line : text.split(u'\n')) {
-        QString trimmed = line;
-        while (trimmed.endsWith(u' ')) {
-            trimmed.chop(1);
-        }
-        if (!trimmed.isEmpty() && trimmed != QStringLiteral("\f")) {
-            lines << trimmed;
-        }
-    }
-    return lines;
-}
-
-// The page at one image pixel per layout pixel, on white paper.
-QImage Picture(const RenderedReport& report) {
-    const QSizeF size = report.PageSizeMm();
-    QImage image(qCeil(MmToLayoutPx(size.width())), qCeil(MmToLayoutPx(size.height())), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    report.PaintPage(painter, 0);
-    return image;
-}
-
-// The share of pixels of which some colour channel differs by more than a quarter of its range, so
-// that a change of anti-aliasing alone does not count.
-double ShareOfDifferentPixels(const QImage& a, const QImage& b) {
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    qint64 different = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
-        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
-        for (int x = 0; x < left.width(); ++x) {
-            const int channel =
-                std::max({std::abs(qRed(l[x]) - qRed(r[x])), std::abs(qGreen(l[x]) - qGreen(r[x])),
-                          std::abs(qBlue(l[x]) - qBlue(r[x]))});
-            if (channel > 64) {
-                ++different;
-            }
-        }
-    }
-    return static_cast<double>(different) / (static_cast<double>(left.width()) * left.height());
-}
-
-// One pixel in a thousand: a lost bold line or a wider column changes a few in a thousand.
-constexpr double kMostDifferentShare = 0.001;
-
 class BuiltInTemplateGolden : public ::testing::TestWithParam<GoldenCase> {
   protected:
     QTemporaryDir folder;
@@ -184,33 +134,8 @@ TEST_P(BuiltInTemplateGolden, TextAndPictureOfAFixedOrderMatchTheGoldenFiles) {
     ASSERT_EQ(rendered.PageCount(), 1);
     const QString pdf = folder.filePath(QStringLiteral("check.pdf"));
     ASSERT_EQ(WriteReportPdf(rendered, pdf, name), QString());
-    const QString text = test::PdfText(pdf);
-    const QImage picture = Picture(rendered);
-
-    const QDir goldenFolder(QStringLiteral(QV_TEST_DATA_DIR "/report_golden"));
-    QFile goldenText(goldenFolder.filePath(name + QStringLiteral(".txt")));
-    const QString goldenPicture = goldenFolder.filePath(name + QStringLiteral(".png"));
-    if (qEnvironmentVariableIsSet("QV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(goldenText.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        goldenText.write(TextLines(text).join(u'\n').toUtf8() + '\n');
-        ASSERT_TRUE(picture.convertToFormat(QImage::Format_Grayscale8).save(goldenPicture, "PNG"));
-        return;
-    }
-
-    ASSERT_TRUE(goldenText.open(QIODevice::ReadOnly)) << goldenText.fileName().toStdString();
-    EXPECT_EQ(TextLines(text), TextLines(QString::fromUtf8(goldenText.readAll()))) << text.toStdString();
-
-    const QImage expected(goldenPicture);
-    ASSERT_FALSE(expected.isNull()) << goldenPicture.toStdString();
-    const QString actualPicture = QDir::temp().filePath(name + QStringLiteral(".actual.png"));
-    ASSERT_EQ(picture.size(), expected.size())
-        << "the page is drawn " << picture.width() << " x " << picture.height() << " px, the golden one "
-        << expected.width() << " x " << expected.height() << " px; this drawing: "
-        << (picture.save(actualPicture) ? actualPicture.toStdString() : std::string("not saved"));
-    const double share = ShareOfDifferentPixels(picture, expected);
-    EXPECT_LT(share, kMostDifferentShare)
-        << share * 100 << " % of the pixels differ from " << goldenPicture.toStdString() << "; this drawing: "
-        << (picture.save(actualPicture) ? actualPicture.toStdString() : std::string("not saved"));
+    test::ExpectGoldenReport(rendered, test::PdfText(pdf), QStringLiteral(QV_TEST_DATA_DIR "/report_golden"),
+                             name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, BuiltInTemplateGolden, ::testing::ValuesIn(kCases),
@@ -226,8 +151,8 @@ TEST(BuiltInTemplatePicture, LayoutFaultsThatKeepTheTextAreDifferences) {
     const auto report = BuiltInTemplate(QString::fromLatin1(zal.report));
     ASSERT_TRUE(report);
     const ReportData data = FixedOrder(zal);
-    const QImage drawing = Picture(RenderedReport(*report, data, {}));
-    EXPECT_EQ(ShareOfDifferentPixels(drawing, drawing), 0.0);
+    const QImage drawing = test::ReportPicture(RenderedReport(*report, data, {}));
+    EXPECT_EQ(test::ShareOfDifferentPixels(drawing, drawing), 0.0);
     const std::pair<const char*, const char*> faults[] = {
         {"<b>К оплате&nbsp; [obschay_cena]</b>", "К оплате&nbsp; [obschay_cena]"},
         {"<i>[frxUserDataSet_Chek.\"nam_bludo\"]", "<i></i>[frxUserDataSet_Chek.\"nam_bludo\"]"},
@@ -239,9 +164,9 @@ TEST(BuiltInTemplatePicture, LayoutFaultsThatKeepTheTextAreDifferences) {
         ReportTemplate faulty = *report;
         ASSERT_TRUE(faulty.html.contains(QString::fromUtf8(from))) << from;
         faulty.html.replace(QString::fromUtf8(from), QString::fromUtf8(to));
-        const QImage faultyDrawing = Picture(RenderedReport(faulty, data, {}));
+        const QImage faultyDrawing = test::ReportPicture(RenderedReport(faulty, data, {}));
         ASSERT_EQ(faultyDrawing.size(), drawing.size()) << from;
-        EXPECT_GT(ShareOfDifferentPixels(drawing, faultyDrawing), kMostDifferentShare) << from;
+        EXPECT_GT(test::ShareOfDifferentPixels(drawing, faultyDrawing), test::kMostDifferentShare) << from;
     }
 }
 
