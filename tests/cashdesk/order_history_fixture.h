@@ -110,35 +110,21 @@ inline void FillOrderHistory(Terminal& terminal) {
     constexpr Byte K = kResponsibleKitchen, B = kResponsibleBarman, W = kResponsibleWaiter,
                    C = kResponsibleCashier;
     const TDateTime tue = kTuesday, wed = kTuesday + 1, thu = kTuesday + 2;
+    // clang-format off
     const HistoryCheck checks[] = {
-        {At(tue, 10, 15), 2, 1, "Анна", 2, 0, 0, 390, 0, "", 0, {{"Борщ", 150, 2, K}, {"Чай", 30, 3, B}}},
-        {At(tue, 19, 40),
-         4,
-         2,
-         "Борис",
-         4,
-         10,
-         51,
-         0,
-         0,
-         "100200",
-         0,
+        // when           table check staff guests discount service cash advance card delivery lines
+        {At(tue, 10, 15), 2, 1, "Анна",  2, 0,  0,    390,   0,  "",       0,
+         {{"Борщ", 150, 2, K}, {"Чай", 30, 3, B}}},
+        {At(tue, 19, 40), 4, 2, "Борис", 4, 10, 51,   0,     0,  "100200", 0,
          {{"Стейк", 500, 1, K}, {"Вино", 250, 2, B}, {"Хлеб", 20, 1, K, false}}},
-        {At(wed, 13, 5), 0, 3, "Анна ", 1, 0, 0, 170, 0, "", 1, {{"Кофе", 80, 2, B}, {"Пакет", 10, 1, C}}},
-        {At(thu, 11, 30),
-         2,
-         4,
-         "Борис",
-         2,
-         5,
-         0,
-         300,
-         50,
-         "100200",
-         2,
+        {At(wed, 13, 5),  0, 3, "Анна ", 1, 0,  0,    170,   0,  "",       1,
+         {{"Кофе", 80, 2, B}, {"Пакет", 10, 1, C}}},
+        {At(thu, 11, 30), 2, 4, "Борис", 2, 5,  0,    300,   50, "100200", 2,
          {{"Салат", 200, 1, K}, {"Пиво", 120, 2, B}}},
-        {At(thu, 11, 45), 6, 5, "Анна", 3, 0, 17.5, 367.5, 0, "", 3, {{"Пицца", 350, 1, W}}},
+        {At(thu, 11, 45), 6, 5, "Анна",  3, 0,  17.5, 367.5, 0,  "",       3,
+         {{"Пицца", 350, 1, W}}},
     };
+    // clang-format on
     OwnedList<AListKas>& history = terminal.cash.CashHistoryList;
     history.push_back(HistoryRecord(terminal.settings, checks[0]));
     history.push_back(HistoryRecord(terminal.settings, checks[1]));
