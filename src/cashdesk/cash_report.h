@@ -41,6 +41,7 @@ struct CashReport {
 
     void Set(const QString& name, const QString& value) { variables.insert(name, value); }
     QString Variable(const QString& name) const { return variables.value(name); }
+    void Show(const QString& elementId, bool visible) { shown.insert(elementId, visible); }
     // Adds an empty data set and returns it; the reference lasts until the next data set is added.
     ReportTable& AddTable(const QString& name, const QStringList& fields);
     const ReportTable* Table(const QString& name) const;

@@ -1,24 +1,329 @@
 #include "cashdesk/dish_reports.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
+#include "cashdesk/report_period.h"
+#include "i18n/message_lines.h"
+#include "model/date_time.h"
+#include "model/money.h"
+#include "model/record_operations.h"
 #include "model/terminal.h"
 
 namespace qv {
 
-// Filled in by the report's own change; until then the report has no rows.
-std::optional<CashReport> BuildDishReport(Terminal&) {
-    return std::nullopt;
+namespace {
+
+const QChar kPoint = QLatin1Char('.');
+const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
+
+// One dish sold in the period: the sums of its lines and what its first line says of it.
+struct SoldDish {
+    Integer id = 0;
+    QString name;
+    Real price = 0;
+    Byte responsible = 0;
+    Integer station = 0;
+    Real purchasePrice = 0;
+    Real quantity = 0;
+    Real net = 0;
+    Real profit = 0;
+};
+
+struct SoldDishes {
+    std::vector<SoldDish> dishes;
+    Real netTotal = 0;
+    Real profitTotal = 0;
+};
+
+QString Money(const Terminal& terminal, Real value) {
+    return MoneyText(terminal.settings, value, kPoint);
 }
-std::optional<CashReport> BuildResponsibleReport(Terminal&) {
-    return std::nullopt;
+
+QString Quantity(Real value) {
+    return QuantityText(value, kPoint);
 }
-std::optional<CashReport> BuildRemovedDishReport(Terminal&) {
-    return std::nullopt;
+
+QString DateTimeText(TDateTime value) {
+    return ToQDateTime(value).toString(kDateTimeFormat);
 }
-std::optional<CashReport> BuildStopListReport(Terminal&) {
-    return std::nullopt;
+
+bool NothingToShow(Terminal& terminal, bool empty) {
+    if (empty) {
+        ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
+    }
+    return empty;
 }
-std::optional<CashReport> BuildReturnsReport(Terminal&) {
-    return std::nullopt;
+
+// Every line of every paid check of the period, summed per dish in the order the dishes first
+// appear. Lines without a dish (a one-off line of id 0) count in no row and in no total.
+SoldDishes SumSoldDishes(const Terminal& terminal) {
+    const Settings& s = terminal.settings;
+    SoldDishes sold;
+    QHash<Integer, std::size_t> rowOfDish;
+    for (const auto& record : terminal.cash.CashHistoryList) {
+        if (!IsHistoryOrder(*record) || !InReportPeriod(terminal, record->Dat)) {
+            continue;
+        }
+        for (const auto& line : *record->PLStol) {
+            if (line->ID <= 0) {
+                continue;
+            }
+            const Real net = RoundMoney(s, LineAmountAfterDiscount(s, *line, record->Skidka, kPoint), kPoint);
+            const Real profit =
+                line->CenaKalk >= 0.01 ? RoundMoney(s, net - line->CenaKalk * line->Kol, kPoint) : 0.0;
+            auto found = rowOfDish.constFind(line->ID);
+            if (found == rowOfDish.constEnd()) {
+                found = rowOfDish.insert(line->ID, sold.dishes.size());
+                sold.dishes.push_back(
+                    SoldDish{line->ID, line->Naim, line->Cena, line->Otvets, line->OtvKuh, line->CenaKalk});
+            }
+            SoldDish& dish = sold.dishes[*found];
+            dish.quantity = RoundQuantity(dish.quantity + line->Kol, kPoint);
+            dish.net = RoundMoney(s, dish.net + net, kPoint);
+            dish.profit = RoundMoney(s, dish.profit + profit, kPoint);
+            sold.netTotal = RoundMoney(s, sold.netTotal + net, kPoint);
+            sold.profitTotal = RoundMoney(s, sold.profitTotal + profit, kPoint);
+        }
+    }
+    // With purchase prices known the dishes earning least come first; otherwise the best sellers.
+    if (sold.netTotal >= 0.01 && sold.profitTotal > 0.01) {
+        std::stable_sort(sold.dishes.begin(), sold.dishes.end(),
+                         [](const SoldDish& a, const SoldDish& b) { return a.profit < b.profit; });
+    } else {
+        std::stable_sort(sold.dishes.begin(), sold.dishes.end(),
+                         [](const SoldDish& a, const SoldDish& b) { return a.quantity > b.quantity; });
+    }
+    return sold;
+}
+
+QString ResponsibleName(const Terminal& terminal, Byte responsible) {
+    switch (responsible) {
+        case kResponsibleBarman:
+            return terminal.Message(kMsgBarman);
+        case kResponsibleWaiter:
+            return terminal.Message(kMsgWaiter);
+        case kResponsibleCashier:
+            return terminal.Message(kMsgCashier);
+        default:
+            return terminal.Message(kMsgKitchen);
+    }
+}
+
+QString StationName(const Terminal& terminal, Integer station) {
+    for (const auto& kitchen : terminal.catalogue.StationList) {
+        if (kitchen->ID == station) {
+            return kitchen->Povar;
+        }
+    }
+    return {};
+}
+
+// The heading a dish stands under: who is responsible, and for kitchen dishes the kitchen.
+QString ResponsibleHeading(const Terminal& terminal, const SoldDish& dish) {
+    QString heading = ResponsibleName(terminal, dish.responsible);
+    if (dish.responsible == kResponsibleKitchen && dish.station > 0) {
+        const QString station = StationName(terminal, dish.station);
+        if (!station.isEmpty()) {
+            heading += QStringLiteral(" - ") + station;
+        }
+    }
+    return heading;
+}
+
+const QStringList kDishFields = {
+    QStringLiteral("Np"),    QStringLiteral("Naim"),   QStringLiteral("Cena"),
+    QStringLiteral("Kol"),   QStringLiteral("Summa"),  QStringLiteral("CenaKalk"),
+    QStringLiteral("Pribl"), QStringLiteral("Otvets"), QStringLiteral("Kuhn")};
+
+QStringList DishRow(const Terminal& terminal, int number, const SoldDish& dish) {
+    return {QString::number(number),
+            dish.name,
+            Money(terminal, dish.price),
+            Quantity(dish.quantity),
+            Money(terminal, dish.net),
+            dish.purchasePrice >= 0.01 ? Money(terminal, dish.purchasePrice) : QString(),
+            dish.purchasePrice >= 0.01 ? Money(terminal, dish.profit) : QString(),
+            ResponsibleName(terminal, dish.responsible),
+            StationName(terminal, dish.station)};
+}
+
+}  // namespace
+
+std::optional<CashReport> BuildDishReport(Terminal& terminal) {
+    const SoldDishes sold = SumSoldDishes(terminal);
+    if (NothingToShow(terminal, sold.dishes.empty())) {
+        return std::nullopt;
+    }
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_ZakPoBl");
+    report.title = terminal.Message(kMsgOrdersByDishReport);
+    ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet"), kDishFields);
+    int number = 0;
+    for (const SoldDish& dish : sold.dishes) {
+        rows.Add(DishRow(terminal, ++number, dish));
+    }
+    report.Set(QStringLiteral("aa"), Money(terminal, sold.netTotal));
+    report.Set(QStringLiteral("rr"), QString::number(sold.profitTotal, 'f', 2));
+    report.Show(QStringLiteral("Profit"), sold.profitTotal > 0.01);
+    return report;
+}
+
+std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
+    SoldDishes sold = SumSoldDishes(terminal);
+    if (NothingToShow(terminal, sold.dishes.empty())) {
+        return std::nullopt;
+    }
+    std::stable_sort(sold.dishes.begin(), sold.dishes.end(), [](const SoldDish& a, const SoldDish& b) {
+        return std::tie(a.responsible, a.station) < std::tie(b.responsible, b.station);
+    });
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_BlpoOtv");
+    report.title = terminal.Message(kMsgOrdersByResponsibleReport);
+    ReportTable& headings =
+        report.AddTable(QStringLiteral("frxUserDataSet2"),
+                        {QStringLiteral("Naim"), QStringLiteral("Kol"), QStringLiteral("Summa")});
+    QStringList dishFields = kDishFields;
+    dishFields << QStringLiteral("Heading") << QStringLiteral("HeadingKol") << QStringLiteral("HeadingSumma");
+
+    // The sums of each heading, then the dishes under them carrying their heading's sums for the
+    // footer of the group.
+    struct Heading {
+        QString name;
+        Real quantity = 0;
+        Real net = 0;
+    };
+    std::vector<Heading> sums;
+    std::vector<std::size_t> headingOfDish;
+    for (const SoldDish& dish : sold.dishes) {
+        const QString name = ResponsibleHeading(terminal, dish);
+        if (sums.empty() || sums.back().name != name) {
+            sums.push_back(Heading{name});
+        }
+        Heading& heading = sums.back();
+        heading.quantity = RoundQuantity(heading.quantity + dish.quantity, kPoint);
+        heading.net = RoundMoney(terminal.settings, heading.net + dish.net, kPoint);
+        headingOfDish.push_back(sums.size() - 1);
+    }
+    for (const Heading& heading : sums) {
+        headings.Add({heading.name, Quantity(heading.quantity), Money(terminal, heading.net)});
+    }
+    ReportTable& dishes = report.AddTable(QStringLiteral("frxUserDataSet3"), dishFields);
+    int number = 0;
+    for (std::size_t i = 0; i < sold.dishes.size(); ++i) {
+        const Heading& heading = sums[headingOfDish[i]];
+        number = i > 0 && headingOfDish[i] == headingOfDish[i - 1] ? number + 1 : 1;
+        dishes.Add(DishRow(terminal, number, sold.dishes[i])
+                   << heading.name << Quantity(heading.quantity) << Money(terminal, heading.net));
+    }
+    report.Set(QStringLiteral("aa"), Money(terminal, sold.netTotal));
+    return report;
+}
+
+std::optional<CashReport> BuildRemovedDishReport(Terminal& terminal) {
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_UdalBl");
+    report.title = terminal.Message(kMsgRemovedDishesReport);
+    ReportTable& rows = report.AddTable(
+        QStringLiteral("frxUserDataSet_UdalBl"),
+        {QStringLiteral("Np"), QStringLiteral("Dat"), QStringLiteral("NChet"), QStringLiteral("NaimBl"),
+         QStringLiteral("Kol"), QStringLiteral("Kto"), QStringLiteral("Prim"), QStringLiteral("Spis")});
+    for (const auto& removed : terminal.cash.RemovedDishList) {
+        if (!InReportPeriod(terminal, removed->DatUdl)) {
+            continue;
+        }
+        rows.Add({QString::number(rows.Count() + 1), DateTimeText(removed->DatUdl),
+                  QString::number(removed->NChet), removed->NaimBl, Quantity(removed->Kol), removed->Kto,
+                  removed->Prim, terminal.Message(removed->Spis != 0 ? kMsgYes : kMsgNo)});
+    }
+    if (NothingToShow(terminal, rows.rows.empty())) {
+        return std::nullopt;
+    }
+    return report;
+}
+
+std::optional<CashReport> BuildStopListReport(Terminal& terminal) {
+    const Settings& s = terminal.settings;
+    const bool byQuantity = s.RadioBox_StopListBl == 1;
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_OtchSL");
+    report.title = terminal.Message(kMsgStopListReport);
+    ReportTable& rows =
+        report.AddTable(QStringLiteral("frxUserDataSet"),
+                        {QStringLiteral("Np"), QStringLiteral("Naim"), QStringLiteral("Cena"),
+                         QStringLiteral("Kol"), QStringLiteral("Summa"), QStringLiteral("Tip"),
+                         QStringLiteral("TipKol"), QStringLiteral("TipSumma")});
+    Real valueTotal = 0;
+    for (const auto& type : terminal.catalogue.DishTypeList) {
+        if (type->Bludi.empty()) {
+            continue;
+        }
+        Real typeStock = 0;
+        Real typeValue = 0;
+        const std::size_t firstRow = rows.rows.size();
+        int number = 0;
+        for (const auto& dish : type->Bludi) {
+            const Real stock = byQuantity && !dish->Beskon ? dish->KolSL : 0.0;
+            const Real value = RoundMoney(s, dish->Cena * stock, kPoint);
+            typeStock = RoundQuantity(typeStock + stock, kPoint);
+            typeValue = RoundMoney(s, typeValue + value, kPoint);
+            rows.Add({QString::number(++number), dish->Naim_Bl, Money(terminal, dish->Cena),
+                      stock > 0 ? Quantity(stock) : QString(), stock > 0 ? Money(terminal, value) : QString(),
+                      type->Naim_Tip});
+        }
+        // Every dish row carries its type's sums for the type's summary row under them.
+        for (std::size_t row = firstRow; row < rows.rows.size(); ++row) {
+            rows.rows[row][6] = Quantity(typeStock);
+            rows.rows[row][7] = Money(terminal, typeValue);
+        }
+        valueTotal = RoundMoney(s, valueTotal + typeValue, kPoint);
+    }
+    if (NothingToShow(terminal, rows.rows.empty())) {
+        return std::nullopt;
+    }
+    report.Set(QStringLiteral("aa"), Money(terminal, valueTotal));
+    report.Set(QStringLiteral("DatZ"), DateTimeText(CurrentTime(terminal)));
+    return report;
+}
+
+std::optional<CashReport> BuildReturnsReport(Terminal& terminal) {
+    struct Returned {
+        QString name;
+        const AListVozvBl* record;
+    };
+    std::vector<Returned> returned;
+    for (const auto& record : terminal.cash.ReturnList) {
+        if (InReportPeriod(terminal, record->DAT)) {
+            const AListBl* dish = FindDish(terminal, record->IDBL);
+            returned.push_back({dish != nullptr ? dish->Naim_Bl : QString(), record.get()});
+        }
+    }
+    if (NothingToShow(terminal, returned.empty())) {
+        return std::nullopt;
+    }
+    std::stable_sort(returned.begin(), returned.end(), [](const Returned& a, const Returned& b) {
+        return a.name.localeAwareCompare(b.name) < 0;
+    });
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_VozvTov");
+    report.title = terminal.Message(kMsgReturnsReport);
+    ReportTable& rows = report.AddTable(
+        QStringLiteral("frxUserDataSet"),
+        {QStringLiteral("Np"), QStringLiteral("Naim"), QStringLiteral("NDOC"), QStringLiteral("KASS"),
+         QStringLiteral("Dat"), QStringLiteral("Kol"), QStringLiteral("Cena"), QStringLiteral("Summa")});
+    Real total = 0;
+    for (const Returned& item : returned) {
+        const AListVozvBl& record = *item.record;
+        const Real sum = RoundMoney(terminal.settings, record.CENA * record.KOL, kPoint);
+        total = RoundMoney(terminal.settings, total + sum, kPoint);
+        rows.Add({QString::number(rows.Count() + 1), item.name, record.NDOC, QString::number(record.KASS),
+                  DateTimeText(record.DAT), Quantity(record.KOL), Money(terminal, record.CENA),
+                  Money(terminal, sum)});
+    }
+    report.Set(QStringLiteral("aa"), Money(terminal, total));
+    return report;
 }
 
 }  // namespace qv

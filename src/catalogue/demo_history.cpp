@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/clock.h"
+#include "model/money.h"
 #include "model/record_operations.h"
 #include "model/records.h"
 #include "model/terminal.h"
@@ -68,10 +69,11 @@ std::unique_ptr<AListStolB> SoldLine(const AListBl& dish, Real quantity) {
     return line;
 }
 
-// The discounted total of a line: lines that take no discount keep their gross.
+// The discounted total of a line as the order's sums and the reports count it.
 Real NetOfLine(const AListStolB& line, Byte discount) {
-    const Real gross = Cents(line.Kol * line.Cena);
-    return line.NotSkid ? gross : Cents(gross * (100 - discount) / 100);
+    static const Settings kMoney;  // the demo's money is rounded to the cent, as the default settings do
+    return RoundMoney(kMoney, LineAmountAfterDiscount(kMoney, line, discount, QLatin1Char('.')),
+                      QLatin1Char('.'));
 }
 
 // The order's figures from its lines: gross, discount, service charge, total, dishes.
