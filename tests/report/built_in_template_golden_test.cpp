@@ -9,15 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -157,8 +151,8 @@ TEST(BuiltInTemplatePicture, LayoutFaultsThatKeepTheTextAreDifferences) {
     const auto report = BuiltInTemplate(QString::fromLatin1(zal.report));
     ASSERT_TRUE(report);
     const ReportData data = FixedOrder(zal);
-    const QImage drawing = Picture(RenderedReport(*report, data, {}));
-    EXPECT_EQ(ShareOfDifferentPixels(drawing, drawing), 0.0);
+    const QImage drawing = test::Picture(RenderedReport(*report, data, {}));
+    EXPECT_EQ(test::ShareOfDifferentPixels(drawing, drawing), 0.0);
     const std::pair<const char*, const char*> faults[] = {
         {"<b>К оплате&nbsp; [obschay_cena]</b>", "К оплате&nbsp; [obschay_cena]"},
         {"<i>[frxUserDataSet_Chek.\"nam_bludo\"]", "<i></i>[frxUserDataSet_Chek.\"nam_bludo\"]"},
@@ -170,9 +164,9 @@ TEST(BuiltInTemplatePicture, LayoutFaultsThatKeepTheTextAreDifferences) {
         ReportTemplate faulty = *report;
         ASSERT_TRUE(faulty.html.contains(QString::fromUtf8(from))) << from;
         faulty.html.replace(QString::fromUtf8(from), QString::fromUtf8(to));
-        const QImage faultyDrawing = Picture(RenderedReport(faulty, data, {}));
+        const QImage faultyDrawing = test::Picture(RenderedReport(faulty, data, {}));
         ASSERT_EQ(faultyDrawing.size(), drawing.size()) << from;
-        EXPECT_GT(ShareOfDifferentPixels(drawing, faultyDrawing), kMostDifferentShare) << from;
+        EXPECT_GT(test::ShareOfDifferentPixels(drawing, faultyDrawing), test::kMostDifferentShare) << from;
     }
 }
 
