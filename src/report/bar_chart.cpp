@@ -1,5 +1,7 @@
 #include "report/bar_chart.h"
 
+#include <QFontMetricsF>
+
 #include <QPainter>
 #include <QUrlQuery>
 
@@ -68,16 +70,32 @@ QImage DrawBarChart(const ReportDataSet& set, const BarChartRequest& request) {
     const double top = std::max(*std::max_element(values.begin(), values.end()), 1e-9);
     const double slot = plot.width() / count;
     const double barWidth = std::max(1.0, slot * 0.7);
+    // Many narrow bars (an hour each over a day and a half) leave no room for every text: the labels
+    // under the bars are thinned out to every k-th, and amounts over the bars are left to the table
+    // when they are wider than a bar's slot.
+    const QFontMetricsF metrics(font);
+    double widestLabel = 0;
+    double widestValue = 0;
+    for (int i = 0; i < count; ++i) {
+        widestLabel = std::max(widestLabel, metrics.horizontalAdvance(set.Field(i, request.labelField)));
+        widestValue = std::max(widestValue, metrics.horizontalAdvance(set.Field(i, request.valueField)));
+    }
+    const int labelStep = std::max(1, static_cast<int>(std::ceil((widestLabel + 4) / slot)));
+    const bool valuesFit = widestValue <= slot;
     for (int i = 0; i < count; ++i) {
         const double height = plot.height() * values[i] / top;
         const QRectF bar(plot.left() + slot * i + (slot - barWidth) / 2, plot.bottom() - height, barWidth,
                          height);
         painter.fillRect(bar, QColor(70, 110, 170));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + 2, slot, labelHeight),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         set.Field(i, request.labelField));
-        if (values[i] > 0.0) {
+        if (i % labelStep == 0) {
+            const double centre = plot.left() + slot * (i + 0.5);
+            const double width = slot * labelStep;
+            painter.drawText(QRectF(centre - width / 2, plot.bottom() + 2, width, labelHeight),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                             set.Field(i, request.labelField));
+        }
+        if (values[i] > 0.0 && valuesFit) {
             painter.drawText(QRectF(plot.left() + slot * i, bar.top() - valueHeight - 1, slot, valueHeight),
                              Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
                              set.Field(i, request.valueField));
