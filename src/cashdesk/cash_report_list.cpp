@@ -68,18 +68,6 @@ std::vector<CashReportEntry> MakeEntries() {
     return entries;
 }
 
-bool TestsHistory(const Terminal& terminal, HistoryTest test) {
-    switch (test) {
-        case HistoryTest::Always:
-            return true;
-        case HistoryTest::DatabaseModeOnly:
-            return !IsFileMode(terminal.settings);
-        case HistoryTest::Never:
-            return false;
-    }
-    return false;
-}
-
 }  // namespace
 
 const std::vector<CashReportEntry>& CashReportEntries() {
@@ -100,6 +88,18 @@ const CashReportEntry* FindCashReport(const Terminal& terminal, const QString& c
     return nullptr;
 }
 
+bool ReportTestsHistory(const Terminal& terminal, const CashReportEntry& entry) {
+    switch (entry.historyTest) {
+        case HistoryTest::Always:
+            return true;
+        case HistoryTest::DatabaseModeOnly:
+            return !IsFileMode(terminal.settings);
+        case HistoryTest::Never:
+            return false;
+    }
+    return false;
+}
+
 bool CashReportAvailable(const CashReportEntry& entry, const Settings& settings) {
     return entry.available == nullptr || entry.available(settings);
 }
@@ -117,7 +117,7 @@ std::optional<CashReport> BuildCashReport(Terminal& terminal, const CashReportEn
 
 void RunCashReport(Terminal& terminal, const CashReportEntry& entry) {
     if (entry.asksPeriod &&
-        !ReportPrelude(terminal, entry.withGrouping, TestsHistory(terminal, entry.historyTest))) {
+        !ReportPrelude(terminal, entry.withGrouping, ReportTestsHistory(terminal, entry))) {
         return;
     }
     if (entry.buildSheet != nullptr) {

@@ -50,6 +50,10 @@ const CashReportEntry* FindCashReport(const Terminal& terminal, const QString& c
 // Whether the page offers the report under the terminal's settings.
 bool CashReportAvailable(const CashReportEntry& entry, const Settings& settings);
 
+// Whether the report first asks the history for a sale in its period (message 1241 when there is
+// none): by its entry, some only in database mode.
+bool ReportTestsHistory(const Terminal& terminal, const CashReportEntry& entry);
+
 // The whole command of a link bar item: the period, the rows, the common variables, and out to
 // the screen or the printer (a spreadsheet to the report folder).
 void RunCashReport(Terminal& terminal, const CashReportEntry& entry);

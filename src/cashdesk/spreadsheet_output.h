@@ -12,6 +12,19 @@ namespace qv {
 
 class Terminal;
 
+// The sheet with the page margins every spreadsheet of the cash desk is saved and printed with:
+// top and bottom 71 points, right 12, left as in a new workbook.
+SpreadsheetSheet WithReportPageMargins(SpreadsheetSheet sheet);
+
+// A name that stays one file name inside its folder: the characters a file name cannot hold
+// (/ \ : * ? " < > | and control characters) become "_", blanks at either end and leading dots
+// are dropped, and an empty result becomes "_".
+QString UsableFileName(const QString& name);
+
+// The folder the cash desk saves its spreadsheets in: a folder named after message 136 and the
+// program in the user's documents folder.
+QString ReportFolderPath(const Terminal& terminal);
+
 // Saves `sheet` as `baseName`.xlsx in the report folder and shows or prints it. False when it
 // could not be saved (the person has been told why).
 bool FinishSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& baseName);

@@ -99,6 +99,10 @@ void LogOnlyPrompts::ShowReport(std::shared_ptr<const RenderedReport>, const QSt
     qWarning().noquote() << "report not shown:" << title;
 }
 
+void LogOnlyPrompts::OpenDocument(const QString& path) {
+    qWarning().noquote() << "document not opened:" << path;
+}
+
 QString FrameText(const QString& text) {
     const QString blanks(kFrameBlanks, QLatin1Char(' '));
     return blanks + text + blanks;

@@ -81,6 +81,9 @@ class UserPrompts {
     virtual std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) = 0;
     // The preview of a finished report, where the person reads, prints or saves it.
     virtual void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) = 0;
+    // Opens a saved file (a spreadsheet of the report folder) in the desktop's application for its
+    // kind; when none opens it, the person is told.
+    virtual void OpenDocument(const QString& path) = 0;
 };
 
 // For a terminal without a person (tools, batch runs): messages go to the warning log and every
@@ -104,6 +107,7 @@ class LogOnlyPrompts final : public UserPrompts {
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
     std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override;
     void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override;
+    void OpenDocument(const QString& path) override;
 };
 
 // The text of a message box: 15 blanks on each side.

@@ -134,10 +134,8 @@ lxw_error WriteValue(lxw_worksheet* worksheet, CellAddress address, const QStrin
     if (text.isEmpty()) {
         return worksheet_write_blank(worksheet, row, column, format);
     }
-    if (!style.textFormat) {
-        if (const auto number = PlainNumber(text)) {
-            return worksheet_write_number(worksheet, row, column, *number, format);
-        }
+    if (StoredAsNumber({text, style})) {
+        return worksheet_write_number(worksheet, row, column, *PlainNumber(text), format);
     }
     return worksheet_write_string(worksheet, row, column, text.toUtf8().constData(), format);
 }
@@ -285,6 +283,10 @@ void SpreadsheetSheet::SetCell(CellAddress address, const QString& text, const C
 
 void SpreadsheetSheet::Merge(const CellRange& range) {
     merges_.push_back(range);
+}
+
+bool StoredAsNumber(const SpreadsheetCell& cell) {
+    return !cell.style.textFormat && PlainNumber(cell.text).has_value();
 }
 
 void SpreadsheetSheet::SetBorders(const CellRange& range) {

@@ -109,6 +109,10 @@ class SpreadsheetSheet {
     std::map<int, double> rowHeights_;
 };
 
+// Whether the cell is written as a number rather than as a text: its text is a number's own
+// shortest writing ("12", "-3.5"; not "007" or "12.50") and the cell is not in the text format.
+bool StoredAsNumber(const SpreadsheetCell& cell);
+
 // Why the sheet cannot be written, or nothing: a cell, merge, width or height outside the sheet,
 // a merge of one cell, or merges that overlap. Texts too long for a cell are cut, not refused.
 std::optional<QString> SpreadsheetRefusal(const SpreadsheetSheet& sheet);

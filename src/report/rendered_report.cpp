@@ -116,15 +116,17 @@ RenderedReport::RenderedReport(const ReportPage& page, const QString& expandedHt
     document->setDefaultFont(font);
     document->setHtml(expandedHtml);
 
-    const double widthPx = MmToLayoutPx(page_.widthMm - 2 * page_.marginMm);
+    const QMarginsF margins = page_.MarginsMm();
+    const double widthPx = MmToLayoutPx(page_.widthMm - margins.left() - margins.right());
     if (page_.endless()) {
         document->setTextWidth(widthPx);
         contentHeightPx_ = std::max(1.0, document->documentLayout()->documentSize().height());
         pageCount_ = 1;
-        pageSizeMm_ = QSizeF(page_.widthMm, contentHeightPx_ / kLayoutDpi * 25.4 + 2 * page_.marginMm);
+        pageSizeMm_ =
+            QSizeF(page_.widthMm, contentHeightPx_ / kLayoutDpi * 25.4 + margins.top() + margins.bottom());
     } else {
         const double numberLinePx = page_.numberLine.isEmpty() ? 0.0 : 18.0;
-        contentHeightPx_ = MmToLayoutPx(*page_.heightMm - 2 * page_.marginMm) - numberLinePx;
+        contentHeightPx_ = MmToLayoutPx(*page_.heightMm - margins.top() - margins.bottom()) - numberLinePx;
         document->setPageSize(QSizeF(widthPx, contentHeightPx_));
         pageCount_ = std::max(1, document->pageCount());
         pageSizeMm_ = QSizeF(page_.widthMm, *page_.heightMm);
@@ -139,10 +141,12 @@ void RenderedReport::PaintPage(QPainter& painter, int page) const {
     if (page < 0 || page >= pageCount_) {
         return;
     }
-    const double margin = MmToLayoutPx(page_.marginMm);
-    const double width = MmToLayoutPx(page_.widthMm) - 2 * margin;
+    const QMarginsF marginsMm = page_.MarginsMm();
+    const double left = MmToLayoutPx(marginsMm.left());
+    const double top = MmToLayoutPx(marginsMm.top());
+    const double width = MmToLayoutPx(page_.widthMm - marginsMm.left() - marginsMm.right());
     painter.save();
-    painter.translate(margin, margin - page * contentHeightPx_);
+    painter.translate(left, top - page * contentHeightPx_);
     const QRectF clip(0, page * contentHeightPx_, width, contentHeightPx_);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
@@ -159,7 +163,7 @@ void RenderedReport::PaintPage(QPainter& painter, int page) const {
         font.setPixelSize(11);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(margin, margin + contentHeightPx_, width, 18.0),
+        painter.drawText(QRectF(left, top + contentHeightPx_, width, 18.0),
                          Qt::AlignHCenter | Qt::AlignBottom, line);
         painter.restore();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 
 #include <optional>
@@ -14,8 +15,14 @@ struct ReportPage {
     std::optional<double> heightMm;  // empty: endless paper
     double marginMm = 5.0;
     QString numberLine;  // text drawn under each page, "[Page#]" and "[TotalPages#]" replaced
+    // A margin of its own on each side in place of `marginMm` (a spreadsheet printed through the
+    // engine keeps the margins of its sheet).
+    std::optional<QMarginsF> sideMarginsMm;
 
     bool endless() const { return !heightMm.has_value(); }
+    QMarginsF MarginsMm() const {
+        return sideMarginsMm.value_or(QMarginsF(marginMm, marginMm, marginMm, marginMm));
+    }
     friend bool operator==(const ReportPage&, const ReportPage&) = default;
 };
 

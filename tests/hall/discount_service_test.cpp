@@ -86,6 +86,7 @@ class PresetRecorder final : public UserPrompts {
     void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override {
         script_.ShowReport(std::move(report), title);
     }
+    void OpenDocument(const QString& path) override { script_.OpenDocument(path); }
 
   private:
     ScriptedPrompts& script_;

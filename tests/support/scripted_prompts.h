@@ -83,6 +83,8 @@ class ScriptedPrompts final : public UserPrompts {
         QString title;
     };
     std::vector<ShownReport> shownReports;
+    // The files opened in the desktop's application, in order.
+    QStringList openedDocuments;
 
     // What happened, in order.
     std::vector<Shown> messages;
@@ -174,6 +176,8 @@ class ScriptedPrompts final : public UserPrompts {
     void ShowReport(std::shared_ptr<const qv::RenderedReport> report, const QString& title) override {
         shownReports.push_back(ShownReport{std::move(report), title});
     }
+
+    void OpenDocument(const QString& path) override { openedDocuments.push_back(path); }
 
     // Every queued answer was asked for and no question went unanswered.
     bool AllAnswersUsed() const {

@@ -29,7 +29,8 @@ constexpr Command kCommands[] = {
      "print a local file of a terminal (Posl.qv9, Stol.qv9, log.qv9, Istr.qv9) as JSON", qv::RunDumpCommand},
     {"demo", qv::kDemoCommandUsage,
      "write a demo establishment's data file (and order history) into a program folder", qv::RunDemoCommand},
-    {"report", qv::kReportCommandUsage, "render a report template to a PDF file", qv::RunReportCommand},
+    {"report", qv::kReportCommandUsage,
+     "run a report of a terminal folder, or render a report template to a PDF file", qv::RunReportCommand},
 };
 
 const Command* FindCommand(const QString& name) {

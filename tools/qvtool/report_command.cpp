@@ -1,5 +1,7 @@
 #include "report_command.h"
 
+#include "cash_report_command.h"
+
 #include "report/rendered_report.h"
 #include "report/report_pdf.h"
 #include "report/report_template.h"
@@ -116,7 +118,7 @@ bool ReadDataSet(const QString& name, const QString& path, ReportData& data, QSt
 
 int Render(const QStringList& arguments) {
     if (arguments.isEmpty()) {
-        return Fail(1, QStringLiteral("usage: qvtool report %1").arg(QLatin1String(kReportCommandUsage)));
+        return Fail(1, QStringLiteral("usage: qvtool report render TEMPLATE ... --pdf OUT.pdf"));
     }
     const QString source = arguments.first();
     ReportData data;
@@ -184,7 +186,7 @@ int RunReportCommand(const QStringList& arguments) {
     if (arguments.value(0) == u"render") {
         return Render(arguments.mid(1));
     }
-    return Fail(1, QStringLiteral("usage: qvtool report %1").arg(QLatin1String(kReportCommandUsage)));
+    return RunCashReportCommand(arguments);
 }
 
 }  // namespace qv

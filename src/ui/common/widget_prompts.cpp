@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QUrl>
 #include <utility>
 
 #include "cashdesk/report_period.h"
 #include "checks/payment_amounts.h"
 #include "i18n/message_catalogue.h"
+#include "i18n/message_lines.h"
 #include "model/services.h"
 #include "model/settings.h"
 #include "report/rendered_report.h"
@@ -192,6 +195,15 @@ std::optional<ReportPeriodChoice> WidgetPrompts::AskReportPeriod(Terminal& termi
 void WidgetPrompts::ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) {
     ReportPreview preview(std::move(report), texts_, title, parent_);
     preview.exec();
+}
+
+void WidgetPrompts::OpenDocument(const QString& path) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        return;
+    }
+    // No application took the file: at least the person learns where the report lies.
+    ShowMessage(texts_.Message(kMsgReportSavedToFile) + QStringLiteral(":\n") + path,
+                MessageKind::Information);
 }
 
 }  // namespace qv

@@ -33,6 +33,7 @@ class WidgetPrompts final : public UserPrompts {
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
     std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override;
     void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override;
+    void OpenDocument(const QString& path) override;
 
   private:
     QString caption() const;
