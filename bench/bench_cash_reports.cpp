@@ -189,7 +189,7 @@ BENCHMARK_CAPTURE(BuildAndShowFirstPage, OrdersByDays, "Заказы по")->Uni
 // One row per check: the whole period is laid out before the first page shows.
 BENCHMARK_CAPTURE(BuildAndShowFirstPage, AllOrders, "Все заказы")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(1);
 
 // The cash drawer of one busy day: the day's records after the last closing.
 std::unique_ptr<qv::Terminal> BusyDrawer() {

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -97,19 +96,12 @@ QString FontCss(const CellStyle& style) {
 
 // The width a text takes on paper in its font, with the padding of its cell.
 double TextWidthPx(const SpreadsheetCell& cell) {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMetre = qRound(kLayoutDpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
     QFont font(cell.style.fontName.isEmpty() ? kFallbackFont : cell.style.fontName);
     font.setPointSizeF(std::max(1.0, cell.style.size));
     font.setBold(cell.style.bold);
     double widest = 0;
     for (const QString& line : cell.text.split(u'\n')) {
-        widest = std::max(widest, QFontMetricsF(font, &device).horizontalAdvance(line));
+        widest = std::max(widest, QFontMetricsF(font, &ReportLayoutDevice()).horizontalAdvance(line));
     }
     return widest + 2 * kCellPaddingPx;
 }

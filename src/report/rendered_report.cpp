@@ -83,9 +83,9 @@ class ReportDocument : public QTextDocument {
     ReportResources resources_;
 };
 
-// Layout is measured on a device of fixed resolution, so that a report breaks its lines and pages the
-// same on every screen and every printer.
-QPaintDevice& LayoutDevice() {
+}  // namespace
+
+QPaintDevice& ReportLayoutDevice() {
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
         const int dotsPerMetre = qRound(kLayoutDpi / 0.0254);
@@ -95,8 +95,6 @@ QPaintDevice& LayoutDevice() {
     }();
     return device;
 }
-
-}  // namespace
 
 RenderedReport::RenderedReport(const ReportTemplate& report, const ReportData& data,
                                const ReportResources& resources)
@@ -108,7 +106,7 @@ RenderedReport::RenderedReport(const ReportPage& page, const QString& expandedHt
     // The data set functions are only called while the document is built and laid out, which ends
     // here; charts are drawn now, so the document keeps no reference to `data` afterwards.
     auto document = std::make_unique<ReportDocument>(data, resources);
-    document->documentLayout()->setPaintDevice(&LayoutDevice());
+    document->documentLayout()->setPaintDevice(&ReportLayoutDevice());
     document->setDocumentMargin(0);
     document->setUseDesignMetrics(true);
     QFont font = document->defaultFont();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QPaintDevice;
 class QPainter;
 class QTextDocument;
 
@@ -51,6 +52,11 @@ class RenderedReport {
 };
 
 inline constexpr double kLayoutDpi = 96.0;
+
+// The device every report is laid out on, of kLayoutDpi: a report breaks its lines and pages the
+// same on every screen and printer, and a text measured for a report is measured on it.
+QPaintDevice& ReportLayoutDevice();
+
 inline double MmToLayoutPx(double mm) {
     return mm / 25.4 * kLayoutDpi;
 }

@@ -2,6 +2,7 @@
 // terminal folder, written as a workbook, a PDF file or JSON, and its refusals of bad requests.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,6 +88,45 @@ TEST_F(QvtoolCashReport, SimpleMenuAsPdfAndJson) {
     EXPECT_EQ(rows[1].toObject().value(QStringLiteral("row")).toString(), QStringLiteral("3"));
     EXPECT_EQ(rows[1].toObject().value(QStringLiteral("C")).toString(), QStringLiteral("М Е Н Ю"));
     EXPECT_EQ(rows[2].toObject().value(QStringLiteral("D")).toString(), QStringLiteral("Цена"));
+}
+
+// The demo's history ends yesterday; a period of the last ten days holds all of it.
+QStringList LastTenDays() {
+    const QDate today = QDate::currentDate();
+    return {QStringLiteral("--from"), today.addDays(-10).toString(Qt::ISODate), QStringLiteral("--to"),
+            today.toString(Qt::ISODate)};
+}
+
+TEST_F(QvtoolCashReport, TemplateReportAsJsonAndAsSheetOfItsMainDataSet) {
+    const test::ToolRun json =
+        Report(QStringLiteral("Все заказы"), LastTenDays() << QStringLiteral("--json"));
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(report.value(QStringLiteral("report")).toString(), QStringLiteral("Все заказы"));
+    const QJsonObject variables = report.value(QStringLiteral("variables")).toObject();
+    EXPECT_EQ(variables.value(QStringLiteral("Name_Firm")).toString(), QStringLiteral("ООО «Демо»"));
+    EXPECT_FALSE(variables.value(QStringLiteral("summ")).toString().isEmpty());
+    const QJsonArray rows =
+        report.value(QStringLiteral("datasets")).toObject().value(QStringLiteral("frxUserDataSet")).toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0].toObject().value(QStringLiteral("Nomer")).toString(), QStringLiteral("1"));
+
+    const QString xlsx = Out(QStringLiteral("orders.xlsx"));
+    const test::ToolRun written =
+        Report(QStringLiteral("Все заказы"), LastTenDays() << QStringLiteral("--xlsx") << xlsx);
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    const test::XlsxSheet sheet = test::ReadXlsx(xlsx);
+    ASSERT_TRUE(sheet.problem.isEmpty()) << sheet.problem.toStdString();
+    EXPECT_EQ(sheet.cells.at(QStringLiteral("A1")).text, QStringLiteral("Nomer"));
+    EXPECT_TRUE(sheet.cells.at(QStringLiteral("A1")).bold);
+    EXPECT_EQ(sheet.cells.at(QStringLiteral("F1")).text, QStringLiteral("Sum_Itg"));
+    const QJsonObject last = rows.last().toObject();
+    const QString lastRow = QString::number(rows.size() + 1);
+    EXPECT_EQ(sheet.cells.at(QStringLiteral("A") + lastRow).text,
+              last.value(QStringLiteral("Nomer")).toString());
+    EXPECT_EQ(sheet.cells.at(QStringLiteral("F") + lastRow).text,
+              last.value(QStringLiteral("Sum_Itg")).toString());
+    EXPECT_EQ(sheet.cells.at(QStringLiteral("F") + lastRow).numberFormat, 49);
 }
 
 TEST_F(QvtoolCashReport, BadRequestsAreToldAndWriteNothing) {
