@@ -35,8 +35,7 @@ void BeepWhenSoundOn(Terminal& terminal) {
     }
 }
 
-}  // namespace
-
+// The count's lines, two line breaks apart.
 QString CashCountText(const Terminal& terminal) {
     const CashDrawerTotals totals = CashTotals(terminal);
     const QString lineBreaks = QStringLiteral("\n\n");
@@ -49,6 +48,8 @@ QString CashCountText(const Terminal& terminal) {
     }
     return text;
 }
+
+}  // namespace
 
 bool CountCash(Terminal& terminal) {
     return CountCash(terminal,

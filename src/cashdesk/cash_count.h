@@ -2,22 +2,17 @@
 
 // Counting the cash drawer of the current cash day and clearing it, from the cash closing page.
 
-#include <QString>
-
 #include <functional>
 
 namespace qv {
 
 class Terminal;
 
-// The text of the count: the takings, with payment methods the cash, and the advances when there
-// are any, each on its own line between wide margins and two line breaks apart.
-QString CashCountText(const Terminal& terminal);
-
 // Counts the cash: the registrar's interim report first where one is used (its failure is told
-// and ends the count), then a beep and the count's text under the caption "Касса", and the report
-// period starts again from the end of the last closed day. `wait` is how the registrar's retries
-// wait. Returns whether the count was shown.
+// and ends the count), then a beep and the count under the caption "Касса": the takings, with
+// payment methods the cash, and the advances when there are any, each line between wide margins.
+// The report period then starts again from the end of the last closed day. `wait` is how the
+// registrar's retries wait. Returns whether the count was shown.
 bool CountCash(Terminal& terminal, const std::function<void(int)>& wait);
 bool CountCash(Terminal& terminal);
 
