@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,37 +168,32 @@ TEST(CashPage, EveryLinkBarItemAsksItsPeriodAndShowsWhatItBuilds) {
               QStringLiteral("В выбранный период, продаж не было"));
 }
 
-// With "на принтер" and a printer of the system chosen on the page a report goes to that printer
-// without a dialog; back on "на экран" it is previewed.
+// With "на принтер" and a printer of the system chosen on the page a report of the link bars goes
+// to that printer without a dialog; back on "на экран" it is previewed.
 TEST(CashPage, ThePrinterButtonAndItsPrinterSendReportsToPaper) {
     QTemporaryDir home;
     test::CupsQueue reports;
     PrepareCashFolder(home.path());
     CashRun run(home.path());
-    {
-        QFile sample(run.inFolder(QStringLiteral("CashPageSample.qvr")));
-        ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
-        sample.write("<meta name=\"qv-page\" content=\"width: 210mm; height: 297mm\"><p>[Zakr]</p>");
-    }
     run.start();
     run.enterCashMode();
+    AddSaleToHistory(run.terminal);
     auto* printers = run.find<QComboBox>("ComboBox_PrinterOtch");
     ASSERT_GE(printers->findText(reports.name()), 0) << "the system's printers are offered";
     printers->setCurrentIndex(printers->findText(reports.name()));
     run.press("Print_Y");
-    CashReport report;
-    report.templateName = QStringLiteral("CashPageSample");
-    report.title = QStringLiteral("Пробный отчёт");
-    report.Set(QStringLiteral("Zakr"), report.title);
-    ShowOrPrintReport(run.terminal, report);
+    run.script.periodAnswers.push_back(TodayPeriod(run.terminal));
+    run.press("LinkBar_FasReportItems1");
     const QStringList printed = reports.WaitForJobs(1);
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(printed[0].contains(report.title));
+    EXPECT_TRUE(printed[0].contains(QStringLiteral("Все заказы"))) << printed[0].toStdString();
     EXPECT_TRUE(run.script.shownReports.empty());
 
     run.press("Print_N");
-    ShowOrPrintReport(run.terminal, report);
-    EXPECT_EQ(run.script.shownReports.size(), 1u);
+    run.script.periodAnswers.push_back(TodayPeriod(run.terminal));
+    run.press("LinkBar_FasReportItems1");
+    ASSERT_EQ(run.script.shownReports.size(), 1u);
+    EXPECT_EQ(run.script.shownReports[0].title, QStringLiteral("Все заказы"));
 }
 
 TEST(CashPage, WhatTheSettingsDoNotOfferIsHiddenUntilTheyAreApplied) {
