@@ -11,13 +11,14 @@
 #include <QScreen>
 
 #include "app/bill_wiring.h"
-#include "app/payment_wiring.h"
+#include "app/cash_page_wiring.h"
 #include "app/clock_card_polling.h"
 #include "app/device_host.h"
 #include "app/hall_access_control.h"
 #include "app/hall_order_wiring.h"
 #include "app/kitchen_send_wiring.h"
 #include "app/mode_switcher.h"
+#include "app/payment_wiring.h"
 #include "app/settings_mode.h"
 #include "app/table_scheme_switch.h"
 #include "app/window_placement.h"
@@ -288,7 +289,8 @@ void MainController::OnTimer5() {
 }
 
 // The pages of the window and the parts that work them: the hall page with its order paths and
-// access, the table scheme, the settings mode, the work modes and the alert window.
+// access, the table scheme, the settings mode, the work modes, the alert window and the cash
+// closing page.
 void MainController::CreatePages() {
     QWidget* hall = window_.page(MainPage::Hall);
     hallPage_ = new HallPage(terminal_, hall);
@@ -305,6 +307,7 @@ void MainController::CreatePages() {
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);
     settingsMode_ = new SettingsMode(terminal_, window_, *this);
     modes_->setPages({hallPage_, hallOrders_, hallAccess_, settingsMode_, alerts_});
+    new CashPageWiring(terminal_, window_, *modes_, this);
 }
 
 }  // namespace qv

@@ -147,6 +147,7 @@ ModeEntryPlan EnterCashMode(Terminal& terminal, bool ask) {
     const bool fromOrders = terminal.run.CurrentMode == kModeHall || terminal.run.CurrentMode == kModeKitchen;
     ModeEntryPlan plan = BeginEntry(terminal, kModeCashClosing, fromOrders);
     plan.statusPanel1Text = terminal.Message(kMsgCashClosing);
+    plan.cashMovementsEnabled = terminal.settings.CheckBox_RazrIzyt_Deneg;
     plan.refreshIntervalMs = terminal.settings.MaxDelay * kSlowModeRefreshFactorMs;
     return plan;
 }

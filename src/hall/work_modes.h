@@ -55,6 +55,10 @@ struct ModeEntryPlan {
 
     // Settings: every control filled from the current settings, the link bar focused.
     bool fillSettingsControls = false;
+
+    // Cash closing: whether deposits and withdrawals may be made before the day is closed; empty
+    // leaves the buttons as they are.
+    std::optional<bool> cashMovementsEnabled;
 };
 
 // The refresh timer runs only in database mode: in the hall when orders are added automatically,

@@ -53,6 +53,10 @@ class UserPrompts {
   public:
     virtual ~UserPrompts() = default;
     virtual void ShowMessage(const QString& text, MessageKind kind) = 0;
+    // A message box under a caption of its own (the cash count's "Касса") in place of the common one.
+    virtual void ShowCaptionedMessage(const QString& caption, const QString& text, MessageKind kind) {
+        ShowMessage(text, kind);
+    }
     virtual bool AskYesNo(const QString& text) = 0;
     virtual bool AskOkCancel(const QString& text) = 0;
     // Cancel when the person closes the box without an answer.

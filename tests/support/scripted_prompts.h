@@ -25,6 +25,7 @@ class ScriptedPrompts final : public UserPrompts {
     struct Shown {
         QString text;
         MessageKind kind;
+        QString caption;  // empty: the common caption
     };
     enum class QuestionKind {
         YesNo,
@@ -92,7 +93,12 @@ class ScriptedPrompts final : public UserPrompts {
     std::vector<MessageKind> beeps;
     int unanswered = 0;
 
-    void ShowMessage(const QString& text, MessageKind kind) override { messages.push_back({text, kind}); }
+    void ShowMessage(const QString& text, MessageKind kind) override {
+        messages.push_back({text, kind, QString()});
+    }
+    void ShowCaptionedMessage(const QString& caption, const QString& text, MessageKind kind) override {
+        messages.push_back({text, kind, caption});
+    }
 
     bool AskYesNo(const QString& text) override {
         return Take(QuestionKind::YesNo, text, yesNoAnswers, false);

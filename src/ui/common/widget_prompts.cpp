@@ -54,8 +54,12 @@ QString WidgetPrompts::caption() const {
 }
 
 void WidgetPrompts::ShowMessage(const QString& text, MessageKind kind) {
-    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, caption(),
-                    text, QMessageBox::Ok, parent_);
+    ShowCaptionedMessage(caption(), text, kind);
+}
+
+void WidgetPrompts::ShowCaptionedMessage(const QString& boxCaption, const QString& text, MessageKind kind) {
+    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    boxCaption, text, QMessageBox::Ok, parent_);
     box.setObjectName(QStringLiteral("MessageBox_Warning"));
     box.exec();
 }

@@ -10,13 +10,14 @@ class MessageCatalogue;
 struct Settings;
 
 // The person's side of the commands: message boxes and input dialogs over the main window.
-// Every box carries the caption of message 15. With `settings`, passwords are typed on the
-// on-screen keypad while touch control is on; numbers always are.
+// Every box carries the caption of message 15 unless it brings its own. With `settings`, passwords
+// are typed on the on-screen keypad while touch control is on; numbers always are.
 class WidgetPrompts final : public UserPrompts {
   public:
     WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings = nullptr);
 
     void ShowMessage(const QString& text, MessageKind kind) override;
+    void ShowCaptionedMessage(const QString& caption, const QString& text, MessageKind kind) override;
     bool AskYesNo(const QString& text) override;
     bool AskOkCancel(const QString& text) override;
     YesNoCancel AskYesNoCancel(const QString& text) override;
