@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <memory>
 
 #include "cashdesk/cash_report_list.h"
@@ -186,6 +187,16 @@ BENCHMARK_CAPTURE(BuildOnly, OrdersByDays, "Заказы по")->Unit(benchmark:
 BENCHMARK_CAPTURE(BuildOnly, AllOrders, "Все заказы")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildAndShowFirstPage, DishOrders, "Заказы по блюдам")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildAndShowFirstPage, OrdersByDays, "Заказы по")->Unit(benchmark::kMillisecond);
+// The same report over the last day of the long history, the period a cashier usually asks for.
+void BuildAndShowFirstPageOfOneDay(benchmark::State& state, const char* caption) {
+    qv::CashState& cash = Desk().cash;
+    const qv::TDateTime from = cash.ReportPeriodFrom;
+    cash.ReportPeriodFrom = std::floor(kNow) - 1;
+    BuildAndShowFirstPage(state, caption);
+    cash.ReportPeriodFrom = from;
+}
+BENCHMARK_CAPTURE(BuildAndShowFirstPageOfOneDay, AllOrders, "Все заказы")->Unit(benchmark::kMillisecond);
+
 // One row per check: the whole period is laid out before the first page shows.
 BENCHMARK_CAPTURE(BuildAndShowFirstPage, AllOrders, "Все заказы")
     ->Unit(benchmark::kMillisecond)

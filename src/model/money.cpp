@@ -233,6 +233,30 @@ QString WithFirst(QString text, QChar from, QChar to) {
     return text;
 }
 
+// The value of the rounded text of x for a PriceRounding step, without writing the text: a whole
+// number of units below 2^53 divided by a power of ten is the double nearest to that decimal, as
+// reading the text back gives it. Larger amounts go through the text.
+std::optional<double> PriceValue(double x, int step, QChar separator) {
+    constexpr std::int64_t kExactUnits = std::int64_t{1} << 53;
+    int decimals = 0;
+    if (step == kRoundToHundredth) {
+        decimals = 2;
+    } else if (step == kRoundToTenth) {
+        decimals = 1;
+    } else {
+        return ReadBack(PriceText(x, step, separator), separator);
+    }
+    const std::optional<std::int64_t> units = RoundToDecimals(x, decimals);
+    if (!units) {
+        return std::nullopt;
+    }
+    if (*units <= -kExactUnits || *units >= kExactUnits) {
+        return ReadBack(PriceText(x, step, separator), separator);
+    }
+    return static_cast<double>(*units) /
+           static_cast<double>(kPowersOfTen[static_cast<std::size_t>(decimals)]);
+}
+
 }  // namespace
 
 QChar SystemDecimalSeparator() {
@@ -241,7 +265,7 @@ QChar SystemDecimalSeparator() {
 }
 
 std::optional<Real> TryRoundMoney(const Settings& settings, Real x, QChar separator) {
-    return ReadBack(PriceText(x, settings.PriceRounding, separator), separator);
+    return PriceValue(x, settings.PriceRounding, separator);
 }
 
 Real RoundMoney(const Settings& settings, Real x, QChar separator) {

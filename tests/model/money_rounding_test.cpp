@@ -2,6 +2,8 @@
 // separators.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <limits>
 #include <vector>
 
@@ -153,6 +155,35 @@ TEST(MoneyRoundingTest, TextsInTheSystemSeparatorReadBack) {
     // Whatever the system writes reads back.
     EXPECT_DOUBLE_EQ(RoundMoney(WithStep(1), 2.675), 2.67);
     EXPECT_DOUBLE_EQ(ReadNumber(MoneyText(WithStep(1), 19.99)), 19.99);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Rounding works on the amount's units, without writing its text; the value must still be exactly
+// what the money text reads back as, for every step and sign, half-cent ties, the thousandths
+// people type, and amounts too large for exact units.
+TEST(MoneyRoundingValue, IsExactlyTheValueOfTheMoneyText) {
+    std::mt19937_64 engine(20261214);
+    std::uniform_real_distribution<double> wide(-1e6, 1e6);
+    std::uniform_int_distribution<std::int64_t> thousandths(-100'000'000, 100'000'000);
+    std::uniform_real_distribution<double> huge(-1e16, 1e16);
+    for (const std::uint8_t step : {1, 2, 3, 4}) {
+        Settings settings;
+        settings.PriceRounding = step;
+        for (int i = 0; i < 100'000; ++i) {
+            const double values[] = {wide(engine), static_cast<double>(thousandths(engine)) / 1000.0,
+                                     static_cast<double>(thousandths(engine)) / 200.0, huge(engine)};
+            for (const double x : values) {
+                const Real fromText = MoneyText(settings, x, QLatin1Char('.')).toDouble();
+                ASSERT_EQ(RoundMoney(settings, x, QLatin1Char('.')), fromText)
+                    << "step " << int(step) << ": " << x;
+            }
+        }
+    }
 }
 
 }  // namespace
