@@ -99,17 +99,10 @@ SoldDishes SumSoldDishes(const Terminal& terminal) {
     return sold;
 }
 
+// Who answers for a dish, in the running language; an unknown code counts as the kitchen's.
 QString ResponsibleName(const Terminal& terminal, Byte responsible) {
-    switch (responsible) {
-        case kResponsibleBarman:
-            return terminal.Message(kMsgBarman);
-        case kResponsibleWaiter:
-            return terminal.Message(kMsgWaiter);
-        case kResponsibleCashier:
-            return terminal.Message(kMsgCashier);
-        default:
-            return terminal.Message(kMsgKitchen);
-    }
+    const auto& names = terminal.fixedTexts.roleNames;
+    return names[responsible < names.size() ? responsible : kResponsibleKitchen];
 }
 
 QString StationName(const Terminal& terminal, Integer station) {
