@@ -1,10 +1,10 @@
 #include "catalogue/demo_history.h"
 
+#include "cashdesk/cash_day_record.h"
 #include "cashdesk/cash_movement.h"
 
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -93,56 +93,6 @@ void SettleOrder(AListKas& order, bool withService) {
     order.KolBl = dishes;
 }
 
-// Adds one record of the day's drawer to the closed day, as the closing counts it.
-void CountIntoDay(AListZDen& day, const AListKas& r) {
-    std::array<Real, 4> grossBy{};
-    std::array<Real, 4> excludedBy{};
-    Real gross = 0;
-    Real net = 0;
-    for (const auto& line : *r.PLStol) {
-        const Real lineGross = Cents(line->Cena * line->Kol);
-        grossBy[std::min<int>(line->Otvets, 3)] += lineGross;
-        gross += lineGross;
-        net += NetOfLine(*line, r.Skidka);
-        if (line->NotSkid && r.Skidka > 0) {
-            excludedBy[std::min<int>(line->Otvets, 3)] += Cents(line->Kol * line->Cena / 100 * r.Skidka);
-        }
-    }
-    day.Nalich = Cents(day.Nalich + r.Nalich);
-    day.Avans = Cents(day.Avans + r.Avans);
-    day.SummaZkr = Cents(day.SummaZkr + Cents(net + r.Obsluz));
-    if (r.NChek < 1) {
-        if (r.Nalich > 0) {
-            day.VnesenDn = Cents(day.VnesenDn + r.Nalich);
-            ++day.ChekVnes;
-        } else {
-            day.IzyatDn = Cents(day.IzyatDn - r.Nalich);
-            ++day.ChekIzyt;
-        }
-        return;
-    }
-    ++day.Chekov;
-    day.Gostey += r.Klient;
-    Real discount = 0;
-    std::array<Real*, 4> takings = {&day.CeniK, &day.CeniB, &day.CeniO, &day.CeniKs};
-    for (int k = 0; k < 4; ++k) {
-        const Real part = r.Skidka > 0 ? Cents(grossBy[k] / 100 * r.Skidka) - excludedBy[k] : 0;
-        discount += part;
-        *takings[k] = Cents(*takings[k] + Cents(grossBy[k] - part));
-    }
-    day.Summa = Cents(day.Summa + Cents(gross - discount + r.Obsluz));
-    if (r.Skidka > 0) {
-        day.SummSkid = Cents(day.SummSkid + discount);
-        ++day.ChekSkid;
-        day.GostSkid += r.Klient;
-    }
-    if (r.Obsluz > 0) {
-        day.SummObsl = Cents(day.SummObsl + r.Obsluz);
-        ++day.ChekObsl;
-        day.GostObsl += r.Klient;
-    }
-}
-
 class DayMaker {
   public:
     DayMaker(Terminal& terminal, const DemoSources& sources, Choices& choices)
@@ -177,10 +127,10 @@ class DayMaker {
         day->VremZkr = date + 23 * kHour + 30 * kMinute;
         day->Zakril = cashier.Naim_OB;
         for (auto& entry : drawer) {
-            CountIntoDay(*day, *entry);
+            CountIntoCashDay(terminal_.settings, *day, *entry);
             terminal_.cash.CashHistoryList.push_back(std::move(entry));
         }
-        day->SummaZkr = Cents(day->SummaZkr - day->Avans);
+        FinishCashDayRecord(terminal_.settings, *day);
         terminal_.cash.CashDayList.push_back(std::move(day));
         RecordShifts(date);
     }
