@@ -72,6 +72,14 @@ bool MoveCash(Terminal& terminal, CashMovementKind kind, const std::function<voi
         ShowWarning(terminal, terminal.Message(deposit ? kMsgDepositAmountWrong : kMsgWithdrawalAmountWrong));
         return false;
     }
+    BookCashMovement(terminal, kind, amount, wait);
+    return true;
+}
+
+void BookCashMovement(Terminal& terminal, CashMovementKind kind, Real amount,
+                      const std::function<void(int)>& wait) {
+    const Settings& s = terminal.settings;
+    const bool deposit = kind == CashMovementKind::Deposit;
     const QString name = terminal.Message(deposit ? kMsgCashDeposit : kMsgCashWithdrawal);
     const AListKas& record = AddCashMovement(terminal, name, deposit ? amount : -amount);
     LogAction(terminal, deposit ? kLogCashDeposited : kLogCashWithdrawn, kLogObjectNone, 0, name,
@@ -83,7 +91,6 @@ bool MoveCash(Terminal& terminal, CashMovementKind kind, const std::function<voi
     } else {
         PrintMovementCheck(terminal, record);
     }
-    return true;
 }
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "model/types.h"
+
 namespace qv {
 
 class Terminal;
@@ -18,5 +20,10 @@ enum class CashMovementKind { Deposit, Withdrawal };
 // whether a movement was booked.
 bool MoveCash(Terminal& terminal, CashMovementKind kind, const std::function<void(int)>& wait);
 bool MoveCash(Terminal& terminal, CashMovementKind kind);
+
+// Books a movement of `amount` (positive, already rounded) without any question: the record in the
+// drawer and the history, the log entry, and the registrar's cash in or out or the movement's check.
+void BookCashMovement(Terminal& terminal, CashMovementKind kind, Real amount,
+                      const std::function<void(int)>& wait);
 
 }  // namespace qv

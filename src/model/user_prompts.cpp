@@ -1,5 +1,6 @@
 #include "model/user_prompts.h"
 
+#include "cashdesk/cash_day_closing.h"
 #include "cashdesk/report_period.h"
 
 #include <QDebug>
@@ -101,6 +102,11 @@ void LogOnlyPrompts::ShowReport(std::shared_ptr<const RenderedReport>, const QSt
 
 void LogOnlyPrompts::OpenDocument(const QString& path) {
     qWarning().noquote() << "document not opened:" << path;
+}
+
+std::optional<CashDayClosingChoice> LogOnlyPrompts::AskCashDayClosing(Terminal&) {
+    qWarning().noquote() << "cash day closing cancelled";
+    return std::nullopt;
 }
 
 QString FrameText(const QString& text) {

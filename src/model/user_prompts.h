@@ -11,6 +11,7 @@ namespace qv {
 
 class CardCodeReader;
 class RenderedReport;
+struct CashDayClosingChoice;
 struct PaymentAmounts;
 struct ReportPeriodChoice;
 
@@ -85,6 +86,9 @@ class UserPrompts {
     virtual std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) = 0;
     // The preview of a finished report, where the person reads, prints or saves it.
     virtual void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) = 0;
+    // The closing dialog of the cash day: who closes, the cash date, the shift. It stays open until
+    // its choice can be taken (CashDayChoiceProblem). Nothing when cancelled.
+    virtual std::optional<CashDayClosingChoice> AskCashDayClosing(Terminal& terminal) = 0;
     // Opens a saved file (a spreadsheet of the report folder) in the desktop's application for its
     // kind; when none opens it, the person is told.
     virtual void OpenDocument(const QString& path) = 0;
@@ -111,6 +115,7 @@ class LogOnlyPrompts final : public UserPrompts {
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
     std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override;
     void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override;
+    std::optional<CashDayClosingChoice> AskCashDayClosing(Terminal& terminal) override;
     void OpenDocument(const QString& path) override;
 };
 

@@ -83,6 +83,9 @@ class PresetRecorder final : public UserPrompts {
     std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override {
         return script_.AskReportPeriod(terminal, withGrouping);
     }
+    std::optional<CashDayClosingChoice> AskCashDayClosing(Terminal& terminal) override {
+        return script_.AskCashDayClosing(terminal);
+    }
     void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override {
         script_.ShowReport(std::move(report), title);
     }

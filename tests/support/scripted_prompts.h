@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "cashdesk/cash_day_closing.h"
 #include "cashdesk/report_period.h"
 #include "checks/payment_amounts.h"
 #include "model/user_prompts.h"
@@ -40,7 +41,8 @@ class ScriptedPrompts final : public UserPrompts {
         RemovalReason,
         OneOffDish,
         Payment,
-        ReportPeriod
+        ReportPeriod,
+        CashDayClosing
     };
     struct Asked {
         Asked(QuestionKind kind, QString text) : kind(kind), text(std::move(text)) {}
@@ -84,6 +86,9 @@ class ScriptedPrompts final : public UserPrompts {
         QString title;
     };
     std::vector<ShownReport> shownReports;
+    // The cash day closing dialog: answers, or the real dialog to forward to.
+    std::deque<std::optional<qv::CashDayClosingChoice>> closingAnswers;
+    UserPrompts* closingWindow = nullptr;
     // The files opened in the desktop's application, in order.
     QStringList openedDocuments;
 
@@ -179,6 +184,14 @@ class ScriptedPrompts final : public UserPrompts {
                     std::optional<qv::ReportPeriodChoice>());
     }
 
+    std::optional<qv::CashDayClosingChoice> AskCashDayClosing(Terminal& terminal) override {
+        if (closingWindow != nullptr) {
+            return closingWindow->AskCashDayClosing(terminal);
+        }
+        return Take(QuestionKind::CashDayClosing, QString(), closingAnswers,
+                    std::optional<qv::CashDayClosingChoice>());
+    }
+
     void ShowReport(std::shared_ptr<const qv::RenderedReport> report, const QString& title) override {
         shownReports.push_back(ShownReport{std::move(report), title});
     }
@@ -191,7 +204,7 @@ class ScriptedPrompts final : public UserPrompts {
                yesNoCancelAnswers.empty() && passwordAnswers.empty() && staffCardAnswers.empty() &&
                keypadAnswers.empty() && choiceAnswers.empty() && textAnswers.empty() &&
                modifierAnswers.empty() && removalReasonAnswers.empty() && oneOffDishAnswers.empty() &&
-               paymentAnswers.empty() && periodAnswers.empty();
+               paymentAnswers.empty() && periodAnswers.empty() && closingAnswers.empty();
     }
 
     // How many questions of `kind` were asked.

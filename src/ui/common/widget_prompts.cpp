@@ -16,6 +16,7 @@
 #include "model/services.h"
 #include "model/settings.h"
 #include "report/rendered_report.h"
+#include "ui/dialogs/cash_day_closing_dialog.h"
 #include "ui/dialogs/dish_card_dialog.h"
 #include "ui/dialogs/modifier_dialog.h"
 #include "ui/dialogs/numeric_keypad_dialog.h"
@@ -194,6 +195,10 @@ std::optional<PaymentAmounts> WidgetPrompts::AskPayment(Terminal& terminal, Real
 
 std::optional<ReportPeriodChoice> WidgetPrompts::AskReportPeriod(Terminal& terminal, bool withGrouping) {
     return PeriodDialog::Ask(terminal, withGrouping, parent_);
+}
+
+std::optional<CashDayClosingChoice> WidgetPrompts::AskCashDayClosing(Terminal& terminal) {
+    return CashDayClosingDialog::Ask(terminal, parent_);
 }
 
 void WidgetPrompts::ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) {

@@ -34,6 +34,7 @@ class WidgetPrompts final : public UserPrompts {
     std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override;
     std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override;
     void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override;
+    std::optional<CashDayClosingChoice> AskCashDayClosing(Terminal& terminal) override;
     void OpenDocument(const QString& path) override;
 
   private:

@@ -1,0 +1,93 @@
+#include "ui/dialogs/cash_day_closing_dialog.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "i18n/message_lines.h"
+#include "model/date_time.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMinButtonHeight = 48;  // big enough for a finger
+constexpr int kCaptionLimit = 40;
+constexpr int kShifts = 4;
+constexpr int kNameLimit = 149;
+
+QString Caption(const Terminal& terminal, int line) {
+    return terminal.texts.CheckedCaption(line, kCaptionLimit, terminal.Message(line));
+}
+
+}  // namespace
+
+CashDayClosingDialog::CashDayClosingDialog(Terminal& terminal, QWidget* parent)
+    : QDialog(parent), terminal_(terminal) {
+    setObjectName(QStringLiteral("TAForm13"));
+    setWindowTitle(Caption(terminal, kMsgCashDayClosing) + QLatin1Char(' '));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QFormLayout;
+    closer_ = new QLineEdit(this);
+    closer_->setObjectName(QStringLiteral("Edit1"));
+    closer_->setMaxLength(kNameLimit);
+    closer_->setMinimumHeight(kMinButtonHeight);
+    cashDate_ = new QDateEdit(ToQDate(CurrentTime(terminal)), this);
+    cashDate_->setObjectName(QStringLiteral("DateEditZD"));
+    cashDate_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    cashDate_->setCalendarPopup(true);
+    cashDate_->setMinimumHeight(kMinButtonHeight);
+    shift_ = new QComboBox(this);
+    shift_->setObjectName(QStringLiteral("Combo_Smena"));
+    for (int shift = 1; shift <= kShifts; ++shift) {
+        shift_->addItem(QString::number(shift));
+    }
+    shift_->setMinimumHeight(kMinButtonHeight);
+    fields->addRow(Caption(terminal, kMsgWhoClosesCash), closer_);
+    fields->addRow(Caption(terminal, kMsgCashDate), cashDate_);
+    fields->addRow(Caption(terminal, kMsgShift), shift_);
+    layout->addLayout(fields);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(Caption(terminal, kMsgEnter), this);
+    ok->setObjectName(QStringLiteral("Button_OK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(Caption(terminal, kMsgCancel), this);
+    cancel->setObjectName(QStringLiteral("Button_Cansel"));
+    for (QPushButton* button : {ok, cancel}) {
+        button->setMinimumHeight(kMinButtonHeight);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &CashDayClosingDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &CashDayClosingDialog::reject);
+}
+
+void CashDayClosingDialog::accept() {
+    const CashDayClosingChoice choice{closer_->text().trimmed(),
+                                      static_cast<Integer>(FromQDate(cashDate_->date())),
+                                      shift_->currentIndex() + 1};
+    if (const int problem = CashDayChoiceProblem(terminal_, choice)) {
+        ShowWarning(terminal_, terminal_.Message(problem));
+        (problem == kMsgEnterCloserName ? static_cast<QWidget*>(closer_) : cashDate_)->setFocus();
+        return;
+    }
+    choice_ = choice;
+    QDialog::accept();
+}
+
+std::optional<CashDayClosingChoice> CashDayClosingDialog::Ask(Terminal& terminal, QWidget* parent) {
+    CashDayClosingDialog dialog(terminal, parent);
+    dialog.exec();
+    return dialog.choice();
+}
+
+}  // namespace qv
