@@ -6,32 +6,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
+#include "ui/dialogs/dialog_parts.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMinButtonHeight = 48;  // big enough for a finger
-constexpr int kCaptionLimit = 40;
 constexpr int kShifts = 4;
 constexpr int kNameLimit = 149;
-
-QString Caption(const Terminal& terminal, int line) {
-    return terminal.texts.CheckedCaption(line, kCaptionLimit, terminal.Message(line));
-}
 
 }  // namespace
 
 CashDayClosingDialog::CashDayClosingDialog(Terminal& terminal, QWidget* parent)
     : QDialog(parent), terminal_(terminal) {
     setObjectName(QStringLiteral("TAForm13"));
-    setWindowTitle(Caption(terminal, kMsgCashDayClosing) + QLatin1Char(' '));
+    setWindowTitle(DialogCaption(terminal, kMsgCashDayClosing) + QLatin1Char(' '));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -51,24 +46,12 @@ CashDayClosingDialog::CashDayClosingDialog(Terminal& terminal, QWidget* parent)
         shift_->addItem(QString::number(shift));
     }
     shift_->setMinimumHeight(kMinButtonHeight);
-    fields->addRow(Caption(terminal, kMsgWhoClosesCash), closer_);
-    fields->addRow(Caption(terminal, kMsgCashDate), cashDate_);
-    fields->addRow(Caption(terminal, kMsgShift), shift_);
+    fields->addRow(DialogCaption(terminal, kMsgWhoClosesCash), closer_);
+    fields->addRow(DialogCaption(terminal, kMsgCashDate), cashDate_);
+    fields->addRow(DialogCaption(terminal, kMsgShift), shift_);
     layout->addLayout(fields);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(Caption(terminal, kMsgEnter), this);
-    ok->setObjectName(QStringLiteral("Button_OK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Caption(terminal, kMsgCancel), this);
-    cancel->setObjectName(QStringLiteral("Button_Cansel"));
-    for (QPushButton* button : {ok, cancel}) {
-        button->setMinimumHeight(kMinButtonHeight);
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &CashDayClosingDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &CashDayClosingDialog::reject);
+    AddConfirmButtons(*this, *layout, terminal, kMsgEnter);
 }
 
 void CashDayClosingDialog::accept() {

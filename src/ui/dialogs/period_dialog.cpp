@@ -7,27 +7,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
+#include "ui/dialogs/dialog_parts.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMinButtonHeight = 48;  // big enough for a finger
-constexpr int kCaptionLimit = 40;
 constexpr int kGroupingLines[6] = {kMsgByDays,     kMsgByWeeks, kMsgByMonths,
                                    kMsgByCashDays, kMsgByHours, kMsgByWeekdays};
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-
-QString Caption(const Terminal& terminal, int line) {
-    return terminal.texts.CheckedCaption(line, kCaptionLimit, terminal.Message(line));
-}
 
 QDateEdit* DateField(const QString& name, TDateTime value, QWidget* parent) {
     auto* field = new QDateEdit(ToQDate(value), parent);
@@ -51,17 +46,17 @@ QLineEdit* TimeField(const QString& name, TDateTime value, QWidget* parent) {
 PeriodDialog::PeriodDialog(Terminal& terminal, bool withGrouping, QWidget* parent)
     : QDialog(parent), terminal_(terminal), withGrouping_(withGrouping) {
     setObjectName(QStringLiteral("TAForm9"));
-    setWindowTitle(Caption(terminal, kMsgPeriod));
+    setWindowTitle(DialogCaption(terminal, kMsgPeriod));
     setModal(true);
     const CashState& cash = terminal.cash;
 
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
-    auto* fromLabel = new QLabel(Caption(terminal, kMsgPeriodFrom), this);
+    auto* fromLabel = new QLabel(DialogCaption(terminal, kMsgPeriodFrom), this);
     fromLabel->setObjectName(QStringLiteral("Label_S"));
     fromDate_ = DateField(QStringLiteral("DateEdit_S"), cash.ReportPeriodFrom, this);
     fromTime_ = TimeField(QStringLiteral("TimeEdit_S"), cash.ReportPeriodFrom, this);
-    auto* toLabel = new QLabel(Caption(terminal, kMsgPeriodTo), this);
+    auto* toLabel = new QLabel(DialogCaption(terminal, kMsgPeriodTo), this);
     toLabel->setObjectName(QStringLiteral("Label_PO"));
     toDate_ = DateField(QStringLiteral("DateEdit_PO"), cash.ReportPeriodTo, this);
     toTime_ = TimeField(QStringLiteral("TimeEdit_PO"), cash.ReportPeriodTo, this);
@@ -74,11 +69,11 @@ PeriodDialog::PeriodDialog(Terminal& terminal, bool withGrouping, QWidget* paren
     layout->addLayout(fields);
 
     if (withGrouping) {
-        auto* box = new QGroupBox(Caption(terminal, kMsgOrdersBy), this);
+        auto* box = new QGroupBox(DialogCaption(terminal, kMsgOrdersBy), this);
         box->setObjectName(QStringLiteral("GroupBox_TD"));
         auto* radios = new QGridLayout(box);
         for (int i = 0; i < 6; ++i) {
-            groupings_[i] = new QRadioButton(Caption(terminal, kGroupingLines[i]), box);
+            groupings_[i] = new QRadioButton(DialogCaption(terminal, kGroupingLines[i]), box);
             groupings_[i]->setObjectName(QStringLiteral("RadioBox_TD%1").arg(i + 1));
             radios->addWidget(groupings_[i], i % 3, i / 3);
         }
@@ -86,31 +81,19 @@ PeriodDialog::PeriodDialog(Terminal& terminal, bool withGrouping, QWidget* paren
         groupings_[current - 1]->setChecked(true);
         layout->addWidget(box);
     } else {
-        cashDays_ = new QCheckBox(Caption(terminal, kMsgCashDays), this);
+        cashDays_ = new QCheckBox(DialogCaption(terminal, kMsgCashDays), this);
         cashDays_->setObjectName(QStringLiteral("CheckBox_TD4"));
         cashDays_->setChecked(cash.PeriodGrouping == kGroupCashDaysOnly);
         layout->addWidget(cashDays_);
     }
     if (!IsFileMode(terminal.settings)) {
-        showAll_ = new QCheckBox(Caption(terminal, kMsgShowAllTerminals), this);
+        showAll_ = new QCheckBox(DialogCaption(terminal, kMsgShowAllTerminals), this);
         showAll_->setObjectName(QStringLiteral("CheckBox_PokVseComp"));
         showAll_->setChecked(cash.ShowAllTerminals);
         layout->addWidget(showAll_);
     }
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(Caption(terminal, kMsgApply), this);
-    ok->setObjectName(QStringLiteral("Button_OK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Caption(terminal, kMsgCancel), this);
-    cancel->setObjectName(QStringLiteral("Button_Cansel"));
-    for (QPushButton* button : {ok, cancel}) {
-        button->setMinimumHeight(kMinButtonHeight);
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &PeriodDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &PeriodDialog::reject);
+    AddConfirmButtons(*this, *layout, terminal, kMsgApply);
 }
 
 int PeriodDialog::chosenGrouping() const {
