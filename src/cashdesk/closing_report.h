@@ -1,0 +1,24 @@
+#pragma once
+
+// The closing report of a cash day: the period it covers in words and the figures of the closed
+// day as the report's variables.
+
+#include <QString>
+
+#include "cashdesk/cash_report.h"
+
+namespace qv {
+
+class Terminal;
+struct AListZDen;
+
+// "10:00  15 марта 2023 года - 23:10  15 марта 2023 года": the start (when it is a real date) and
+// the closing, each as its time and its long date.
+QString ClosingPeriodText(const Terminal& terminal, const AListZDen& day);
+
+// The closed day's figures under the names the closing report's template reads: the cash day and
+// shift, the period, the counts as whole numbers, the sums as money texts, who closed, and what was
+// taken in cash, cashless and from advances.
+void SetClosingReportVariables(const Terminal& terminal, const AListZDen& day, CashReport& report);
+
+}  // namespace qv
