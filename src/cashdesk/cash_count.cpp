@@ -1,7 +1,5 @@
 #include "cashdesk/cash_count.h"
 
-#include <QThread>
-
 #include "cashdesk/cash_totals.h"
 #include "cashdesk/report_period.h"
 #include "checks/fiscal_receipt.h"
@@ -52,8 +50,7 @@ QString CashCountText(const Terminal& terminal) {
 }  // namespace
 
 bool CountCash(Terminal& terminal) {
-    return CountCash(terminal,
-                     [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); });
+    return CountCash(terminal, SleepingRetryWait());
 }
 
 bool CountCash(Terminal& terminal, const std::function<void(int)>& wait) {

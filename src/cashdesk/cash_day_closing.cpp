@@ -1,7 +1,5 @@
 #include "cashdesk/cash_day_closing.h"
 
-#include <QThread>
-
 #include <memory>
 
 #include "cashdesk/cash_day_record.h"
@@ -83,8 +81,7 @@ int CashDayChoiceProblem(const Terminal& terminal, const CashDayClosingChoice& c
 }
 
 const AListZDen* CloseCashDay(Terminal& terminal) {
-    return CloseCashDay(terminal,
-                        [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); });
+    return CloseCashDay(terminal, SleepingRetryWait());
 }
 
 const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>& wait) {

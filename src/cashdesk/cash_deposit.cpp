@@ -1,7 +1,5 @@
 #include "cashdesk/cash_deposit.h"
 
-#include <QThread>
-
 #include "cashdesk/cash_movement.h"
 #include "cashdesk/cash_totals.h"
 #include "checks/fiscal_receipt.h"
@@ -47,8 +45,7 @@ void PrintMovementCheck(Terminal& terminal, const AListKas& record) {
 }  // namespace
 
 bool MoveCash(Terminal& terminal, CashMovementKind kind) {
-    return MoveCash(terminal, kind,
-                    [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); });
+    return MoveCash(terminal, kind, SleepingRetryWait());
 }
 
 bool MoveCash(Terminal& terminal, CashMovementKind kind, const std::function<void(int)>& wait) {

@@ -162,9 +162,11 @@ bool RunRegistrarCommand(Terminal& terminal, const std::function<DeviceResult()>
 
 bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableIndex, Real serviceCharge,
                         const PaymentAmounts& amounts) {
-    return PrintFiscalReceipt(terminal, order, tableIndex, serviceCharge, amounts, [](int milliseconds) {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-    });
+    return PrintFiscalReceipt(terminal, order, tableIndex, serviceCharge, amounts, SleepingRetryWait());
+}
+
+RegistrarRetryWait SleepingRetryWait() {
+    return [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
 }
 
 bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableIndex, Real serviceCharge,

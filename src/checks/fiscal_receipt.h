@@ -38,6 +38,9 @@ bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableInd
 
 // How the wait before another attempt passes: the receipt above sleeps; tests pass their own.
 using RegistrarRetryWait = std::function<void(int milliseconds)>;
+
+// How the program waits between the registrar's retries: the thread sleeps.
+RegistrarRetryWait SleepingRetryWait();
 bool PrintFiscalReceipt(Terminal& terminal, const AListStol& order, int tableIndex, Real serviceCharge,
                         const PaymentAmounts& amounts, const RegistrarRetryWait& wait);
 
