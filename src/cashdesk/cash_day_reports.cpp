@@ -22,13 +22,9 @@ namespace {
 constexpr Real kCent = 0.01;
 const QString kMainDataSet = QStringLiteral("frxUserDataSet");
 
-QString Money(const Settings& settings, Real x) {
-    return MoneyText(settings, x, QLatin1Char('.'));
-}
-
 // An amount shown only when it is at least a cent.
 QString MoneyFromCent(const Settings& settings, Real x) {
-    return x >= kCent ? Money(settings, x) : QString();
+    return x >= kCent ? ReportMoney(settings, x) : QString();
 }
 
 QString DayText(Integer dayNumber) {
@@ -47,12 +43,6 @@ bool DayInPeriod(const Terminal& terminal, const AListZDen& day) {
 // plus what was withdrawn.
 Real CashTaken(const Settings& settings, const AListZDen& day) {
     return RoundMoney(settings, day.Nalich - day.VnesenDn + day.IzyatDn);
-}
-
-// Tells that the period holds nothing to report.
-std::nullopt_t NothingInPeriod(Terminal& terminal) {
-    ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
-    return std::nullopt;
 }
 
 // The report period taken to the closed days it names: a from-date that is a day's cash date
@@ -110,10 +100,10 @@ struct PaidTotals {
 };
 
 void SetOrderTotals(const Settings& settings, const PaidTotals& totals, CashReport& report) {
-    report.Set(QStringLiteral("summ"), Money(settings, totals.sum));
-    report.Set(QStringLiteral("av"), Money(settings, totals.advance));
-    report.Set(QStringLiteral("nn"), Money(settings, totals.cash));
-    report.Set(QStringLiteral("bn"), Money(settings, RoundMoney(settings, totals.sum - totals.cash)));
+    report.Set(QStringLiteral("summ"), ReportMoney(settings, totals.sum));
+    report.Set(QStringLiteral("av"), ReportMoney(settings, totals.advance));
+    report.Set(QStringLiteral("nn"), ReportMoney(settings, totals.cash));
+    report.Set(QStringLiteral("bn"), ReportMoney(settings, RoundMoney(settings, totals.sum - totals.cash)));
 }
 
 // The history records of one closed day as the detail rows of "Среднее", each carrying its day.
@@ -131,16 +121,16 @@ int AddDayRecords(const Terminal& terminal, const AListZDen& day, const QStringL
         row << QString::number(number) << DateTimeText(record->Dat);
         if (IsHistoryOrder(*record)) {
             row << TableNumberText(*record) << QString::number(record->NChek) << DishCountText(s, *record)
-                << Money(s, record->Sum_Itg)
-                << (record->Nalich > kCent ? Money(s, record->Nalich) : QString())
+                << ReportMoney(s, record->Sum_Itg)
+                << (record->Nalich > kCent ? ReportMoney(s, record->Nalich) : QString())
                 << record->Naim_OB.trimmed();
             totals.sum = RoundMoney(s, totals.sum + record->Sum_Itg);
             totals.cash = RoundMoney(s, totals.cash + record->Nalich);
             totals.advance = RoundMoney(s, totals.advance + record->Avans);
         } else {
             const int what = record->Nalich > 0 ? kMsgCashDeposit : kMsgCashWithdrawal;
-            row << QString() << QString() << QString() << Money(s, record->Sum_Itg)
-                << Money(s, record->Nalich) << terminal.Message(what);
+            row << QString() << QString() << QString() << ReportMoney(s, record->Sum_Itg)
+                << ReportMoney(s, record->Nalich) << terminal.Message(what);
         }
         rows.Add(row);
     }
@@ -252,20 +242,20 @@ std::optional<CashReport> BuildShortCashReport(Terminal& terminal) {
         rows.Add({QString::number(rows.Count() + 1),
                   DayText(day->KasDen) + QStringLiteral(" №") + QString::number(day->Smena),
                   QString::number(day->Chekov), MoneyFromCent(s, day->SummSkid),
-                  MoneyFromCent(s, day->SummObsl), Money(s, day->Summa), MoneyFromCent(s, taken),
+                  MoneyFromCent(s, day->SummObsl), ReportMoney(s, day->Summa), MoneyFromCent(s, taken),
                   MoneyFromCent(s, day->Avans), day->Zakril});
         sum = RoundMoney(s, sum + day->Summa);
         advance = RoundMoney(s, advance + day->Avans);
         cash = RoundMoney(s, cash + taken);
     }
     if (rows.Count() == 0) {
-        return NothingInPeriod(terminal);
+        return TellNothingInPeriod(terminal);
     }
-    report.Set(QStringLiteral("summ"), Money(s, sum));
-    report.Set(QStringLiteral("av"), Money(s, advance));
+    report.Set(QStringLiteral("summ"), ReportMoney(s, sum));
+    report.Set(QStringLiteral("av"), ReportMoney(s, advance));
     if (s.CheckBox_IspSposOpl) {
-        report.Set(QStringLiteral("nn"), Money(s, cash));
-        report.Set(QStringLiteral("bn"), Money(s, RoundMoney(s, sum - cash)));
+        report.Set(QStringLiteral("nn"), ReportMoney(s, cash));
+        report.Set(QStringLiteral("bn"), ReportMoney(s, RoundMoney(s, sum - cash)));
     }
     report.Show(QStringLiteral("Memo_nalnn"), s.CheckBox_IspSposOpl);
     report.Show(QStringLiteral("Memo_beznalbn"), s.CheckBox_IspSposOpl);
@@ -293,8 +283,8 @@ std::optional<CashReport> BuildMediumCashReport(Terminal& terminal) {
                                        day->Zakril,
                                        DayText(day->KasDen),
                                        QString::number(day->Smena),
-                                       Money(s, day->SummaZkr),
-                                       Money(s, day->Nalich),
+                                       ReportMoney(s, day->SummaZkr),
+                                       ReportMoney(s, day->Nalich),
                                        DateTimeText(day->VremNach),
                                        DateTimeText(day->VremZkr),
                                        QString()};
@@ -309,7 +299,7 @@ std::optional<CashReport> BuildMediumCashReport(Terminal& terminal) {
         }
     }
     if (days == 0) {
-        return NothingInPeriod(terminal);
+        return TellNothingInPeriod(terminal);
     }
     SetOrderTotals(s, totals, report);
     return report;
@@ -328,7 +318,7 @@ std::optional<CashReport> BuildFullCashReport(Terminal& terminal) {
         }
     }
     if (checks.empty()) {
-        return NothingInPeriod(terminal);
+        return TellNothingInPeriod(terminal);
     }
     CashReport report;
     report.templateName = QStringLiteral("frxReport_PolnVivod");
@@ -355,8 +345,8 @@ std::optional<CashReport> BuildFullCashReport(Terminal& terminal) {
         checksHtml += HistoryCheckHtml(terminal, checkTemplate.report, *entry, order);
         const OrderSums sums = SumOrderLines(s, order);
         rows.Add({QString::number(rows.Count() + 1), DateTimeText(entry->Dat), TableNumberText(*entry),
-                  QString::number(entry->NChek), Money(s, sums.before), Money(s, sums.after),
-                  Money(s, sums.discountAmount)});
+                  QString::number(entry->NChek), ReportMoney(s, sums.before), ReportMoney(s, sums.after),
+                  ReportMoney(s, sums.discountAmount)});
         discount = RoundMoney(s, discount + sums.discountAmount);
         service = RoundMoney(s, service + entry->Obsluz);
         advance = RoundMoney(s, advance + entry->Avans);
@@ -365,16 +355,16 @@ std::optional<CashReport> BuildFullCashReport(Terminal& terminal) {
     }
     terminal.cash.SalesLineList = std::move(keptPrintLines);
 
-    report.Set(QStringLiteral("sk"), Money(s, discount));
-    report.Set(QStringLiteral("ob"), Money(s, service));
-    report.Set(QStringLiteral("av"), Money(s, advance));
-    report.Set(QStringLiteral("aa"), Money(s, takings));
+    report.Set(QStringLiteral("sk"), ReportMoney(s, discount));
+    report.Set(QStringLiteral("ob"), ReportMoney(s, service));
+    report.Set(QStringLiteral("av"), ReportMoney(s, advance));
+    report.Set(QStringLiteral("aa"), ReportMoney(s, takings));
     const ReportTemplate frame = CashReportTemplate(terminal, report.templateName);
     if (HasElement(frame.html, QStringLiteral("Memo_nalnn"))) {
-        report.Set(QStringLiteral("nn"), Money(s, received));
+        report.Set(QStringLiteral("nn"), ReportMoney(s, received));
     }
     if (HasElement(frame.html, QStringLiteral("Memo_beznalbn"))) {
-        report.Set(QStringLiteral("bn"), Money(s, RoundMoney(s, takings - received)));
+        report.Set(QStringLiteral("bn"), ReportMoney(s, RoundMoney(s, takings - received)));
     }
     // The report is laid out here, so its head needs the common variables now.
     SetCommonReportVariables(terminal, report);

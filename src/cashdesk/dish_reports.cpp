@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cashdesk/report_output.h"
 #include "cashdesk/report_period.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
@@ -17,7 +18,6 @@ namespace qv {
 namespace {
 
 const QChar kPoint = QLatin1Char('.');
-const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 
 // One dish sold in the period: the sums of its lines and what its first line says of it.
 struct SoldDish {
@@ -37,25 +37,6 @@ struct SoldDishes {
     Real netTotal = 0;
     Real profitTotal = 0;
 };
-
-QString Money(const Terminal& terminal, Real value) {
-    return MoneyText(terminal.settings, value, kPoint);
-}
-
-QString Quantity(Real value) {
-    return QuantityText(value, kPoint);
-}
-
-QString DateTimeText(TDateTime value) {
-    return ToQDateTime(value).toString(kDateTimeFormat);
-}
-
-bool NothingToShow(Terminal& terminal, bool empty) {
-    if (empty) {
-        ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
-    }
-    return empty;
-}
 
 // Every line of every paid check of the period, summed per dish in the order the dishes first
 // appear. Lines without a dish (a one-off line of id 0) count in no row and in no total.
@@ -134,11 +115,11 @@ const QStringList kDishFields = {
 QStringList DishRow(const Terminal& terminal, int number, const SoldDish& dish) {
     return {QString::number(number),
             dish.name,
-            Money(terminal, dish.price),
-            Quantity(dish.quantity),
-            Money(terminal, dish.net),
-            dish.purchasePrice >= 0.01 ? Money(terminal, dish.purchasePrice) : QString(),
-            dish.purchasePrice >= 0.01 ? Money(terminal, dish.profit) : QString(),
+            ReportMoney(terminal.settings, dish.price),
+            ReportQuantity(dish.quantity),
+            ReportMoney(terminal.settings, dish.net),
+            dish.purchasePrice >= 0.01 ? ReportMoney(terminal.settings, dish.purchasePrice) : QString(),
+            dish.purchasePrice >= 0.01 ? ReportMoney(terminal.settings, dish.profit) : QString(),
             ResponsibleName(terminal, dish.responsible),
             StationName(terminal, dish.station)};
 }
@@ -147,8 +128,8 @@ QStringList DishRow(const Terminal& terminal, int number, const SoldDish& dish) 
 
 std::optional<CashReport> BuildDishReport(Terminal& terminal) {
     const SoldDishes sold = SumSoldDishes(terminal);
-    if (NothingToShow(terminal, sold.dishes.empty())) {
-        return std::nullopt;
+    if (sold.dishes.empty()) {
+        return TellNothingInPeriod(terminal);
     }
     CashReport report;
     report.templateName = QStringLiteral("frxReport_ZakPoBl");
@@ -158,7 +139,7 @@ std::optional<CashReport> BuildDishReport(Terminal& terminal) {
     for (const SoldDish& dish : sold.dishes) {
         rows.Add(DishRow(terminal, ++number, dish));
     }
-    report.Set(QStringLiteral("aa"), Money(terminal, sold.netTotal));
+    report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, sold.netTotal));
     report.Set(QStringLiteral("rr"), QString::number(sold.profitTotal, 'f', 2));
     report.Show(QStringLiteral("Profit"), sold.profitTotal > 0.01);
     return report;
@@ -166,8 +147,8 @@ std::optional<CashReport> BuildDishReport(Terminal& terminal) {
 
 std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
     SoldDishes sold = SumSoldDishes(terminal);
-    if (NothingToShow(terminal, sold.dishes.empty())) {
-        return std::nullopt;
+    if (sold.dishes.empty()) {
+        return TellNothingInPeriod(terminal);
     }
     std::stable_sort(sold.dishes.begin(), sold.dishes.end(), [](const SoldDish& a, const SoldDish& b) {
         return std::tie(a.responsible, a.station) < std::tie(b.responsible, b.station);
@@ -201,7 +182,8 @@ std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
         headingOfDish.push_back(sums.size() - 1);
     }
     for (const Heading& heading : sums) {
-        headings.Add({heading.name, Quantity(heading.quantity), Money(terminal, heading.net)});
+        headings.Add(
+            {heading.name, ReportQuantity(heading.quantity), ReportMoney(terminal.settings, heading.net)});
     }
     ReportTable& dishes = report.AddTable(QStringLiteral("frxUserDataSet3"), dishFields);
     int number = 0;
@@ -209,9 +191,10 @@ std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
         const Heading& heading = sums[headingOfDish[i]];
         number = i > 0 && headingOfDish[i] == headingOfDish[i - 1] ? number + 1 : 1;
         dishes.Add(DishRow(terminal, number, sold.dishes[i])
-                   << heading.name << Quantity(heading.quantity) << Money(terminal, heading.net));
+                   << heading.name << ReportQuantity(heading.quantity)
+                   << ReportMoney(terminal.settings, heading.net));
     }
-    report.Set(QStringLiteral("aa"), Money(terminal, sold.netTotal));
+    report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, sold.netTotal));
     return report;
 }
 
@@ -227,12 +210,12 @@ std::optional<CashReport> BuildRemovedDishReport(Terminal& terminal) {
         if (!InReportPeriod(terminal, removed->DatUdl)) {
             continue;
         }
-        rows.Add({QString::number(rows.Count() + 1), DateTimeText(removed->DatUdl),
-                  QString::number(removed->NChet), removed->NaimBl, Quantity(removed->Kol), removed->Kto,
-                  removed->Prim, terminal.Message(removed->Spis != 0 ? kMsgYes : kMsgNo)});
+        rows.Add({QString::number(rows.Count() + 1), ReportDateTime(removed->DatUdl),
+                  QString::number(removed->NChet), removed->NaimBl, ReportQuantity(removed->Kol),
+                  removed->Kto, removed->Prim, terminal.Message(removed->Spis != 0 ? kMsgYes : kMsgNo)});
     }
-    if (NothingToShow(terminal, rows.rows.empty())) {
-        return std::nullopt;
+    if (rows.rows.empty()) {
+        return TellNothingInPeriod(terminal);
     }
     return report;
 }
@@ -262,22 +245,22 @@ std::optional<CashReport> BuildStopListReport(Terminal& terminal) {
             const Real value = RoundMoney(s, dish->Cena * stock, kPoint);
             typeStock = RoundQuantity(typeStock + stock, kPoint);
             typeValue = RoundMoney(s, typeValue + value, kPoint);
-            rows.Add({QString::number(++number), dish->Naim_Bl, Money(terminal, dish->Cena),
-                      stock > 0 ? Quantity(stock) : QString(), stock > 0 ? Money(terminal, value) : QString(),
-                      type->Naim_Tip});
+            rows.Add({QString::number(++number), dish->Naim_Bl, ReportMoney(terminal.settings, dish->Cena),
+                      stock > 0 ? ReportQuantity(stock) : QString(),
+                      stock > 0 ? ReportMoney(terminal.settings, value) : QString(), type->Naim_Tip});
         }
         // Every dish row carries its type's sums for the type's summary row under them.
         for (std::size_t row = firstRow; row < rows.rows.size(); ++row) {
-            rows.rows[row][6] = Quantity(typeStock);
-            rows.rows[row][7] = Money(terminal, typeValue);
+            rows.rows[row][6] = ReportQuantity(typeStock);
+            rows.rows[row][7] = ReportMoney(terminal.settings, typeValue);
         }
         valueTotal = RoundMoney(s, valueTotal + typeValue, kPoint);
     }
-    if (NothingToShow(terminal, rows.rows.empty())) {
-        return std::nullopt;
+    if (rows.rows.empty()) {
+        return TellNothingInPeriod(terminal);
     }
-    report.Set(QStringLiteral("aa"), Money(terminal, valueTotal));
-    report.Set(QStringLiteral("DatZ"), DateTimeText(CurrentTime(terminal)));
+    report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, valueTotal));
+    report.Set(QStringLiteral("DatZ"), ReportDateTime(CurrentTime(terminal)));
     return report;
 }
 
@@ -293,8 +276,8 @@ std::optional<CashReport> BuildReturnsReport(Terminal& terminal) {
             returned.push_back({dish != nullptr ? dish->Naim_Bl : QString(), record.get()});
         }
     }
-    if (NothingToShow(terminal, returned.empty())) {
-        return std::nullopt;
+    if (returned.empty()) {
+        return TellNothingInPeriod(terminal);
     }
     std::stable_sort(returned.begin(), returned.end(), [](const Returned& a, const Returned& b) {
         return a.name.localeAwareCompare(b.name) < 0;
@@ -312,10 +295,10 @@ std::optional<CashReport> BuildReturnsReport(Terminal& terminal) {
         const Real sum = RoundMoney(terminal.settings, record.CENA * record.KOL, kPoint);
         total = RoundMoney(terminal.settings, total + sum, kPoint);
         rows.Add({QString::number(rows.Count() + 1), item.name, record.NDOC, QString::number(record.KASS),
-                  DateTimeText(record.DAT), Quantity(record.KOL), Money(terminal, record.CENA),
-                  Money(terminal, sum)});
+                  ReportDateTime(record.DAT), ReportQuantity(record.KOL),
+                  ReportMoney(terminal.settings, record.CENA), ReportMoney(terminal.settings, sum)});
     }
-    report.Set(QStringLiteral("aa"), Money(terminal, total));
+    report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, total));
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include "cashdesk/report_output.h"
 #include "cashdesk/report_period.h"
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
@@ -52,13 +53,11 @@ std::optional<CashReport> BuildEventLogReport(Terminal& terminal) {
             continue;
         }
         const int line = ActionLogMessageLine(record.code);
-        rows.Add({QString::number(rows.Count() + 1),
-                  ToQDateTime(record.time).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
+        rows.Add({QString::number(rows.Count() + 1), ReportDateTime(record.time),
                   line > 0 ? terminal.Message(line) : QString(), DecodeLogText(record.text)});
     }
     if (rows.Count() == 0) {
-        ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
-        return std::nullopt;
+        return TellNothingInPeriod(terminal);
     }
     return report;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cashdesk/order_report_groups.h"
+#include "cashdesk/report_output.h"
 #include "cashdesk/report_period.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
@@ -23,25 +24,8 @@ const QString kStaffSet = QStringLiteral("frxUserDataSet_Rabotn");
 const QString kDiagramElement = QStringLiteral("Diagram");
 const QString kPaymentMethodsElement = QStringLiteral("PaymentMethods");
 
-QString Money(const Terminal& terminal, Real amount) {
-    return MoneyText(terminal.settings, amount, QLatin1Char('.'));
-}
-
-QString Quantity(Real quantity) {
-    return QuantityText(quantity, QLatin1Char('.'));
-}
-
-QString DateTimeText(TDateTime when) {
-    return ToQDateTime(when).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-}
-
 QString Text(const Terminal& terminal, int line) {
     return terminal.Message(line).trimmed();
-}
-
-std::optional<CashReport> NothingToShow(Terminal& terminal) {
-    ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
-    return std::nullopt;
 }
 
 CashReport NewReport(const Terminal& terminal, const char* templateName, const QString& title) {
@@ -76,13 +60,14 @@ struct PaymentTotals {
     }
 
     void SetVariables(const Terminal& terminal, CashReport& report) const {
-        report.Set(QStringLiteral("summ"), Money(terminal, sum));
-        report.Set(QStringLiteral("av"), Money(terminal, advance));
+        report.Set(QStringLiteral("summ"), ReportMoney(terminal.settings, sum));
+        report.Set(QStringLiteral("av"), ReportMoney(terminal.settings, advance));
         const bool methods = terminal.settings.CheckBox_IspSposOpl;
         report.shown.insert(kPaymentMethodsElement, methods);
         if (methods) {
-            report.Set(QStringLiteral("nn"), Money(terminal, cash));
-            report.Set(QStringLiteral("bn"), Money(terminal, RoundMoney(terminal.settings, sum - cash)));
+            report.Set(QStringLiteral("nn"), ReportMoney(terminal.settings, cash));
+            report.Set(QStringLiteral("bn"),
+                       ReportMoney(terminal.settings, RoundMoney(terminal.settings, sum - cash)));
         }
     }
 };
@@ -96,7 +81,7 @@ QString DishCountText(const Terminal& terminal, const AListKas& record) {
     const Real count = terminal.settings.CheckBox_NeSumBlDoZk && record.PLStol
                            ? static_cast<Real>(record.PLStol->size())
                            : record.KolBl;
-    const QString text = Quantity(count);
+    const QString text = ReportQuantity(count);
     return text == QStringLiteral("0") ? QString() : text;
 }
 
@@ -111,14 +96,15 @@ void FillOrderGroups(const Terminal& terminal, CashReport& report, const std::ve
     int number = 0;
     for (const OrderGroup& group : groups) {
         const Real quantity = countOrders ? group.sums.orders : group.sums.dishes;
-        rows.Add({QString::number(++number), group.label, Money(terminal, group.sums.sum), Quantity(quantity),
-                  Money(terminal, group.sums.service), Money(terminal, group.sums.discount)});
+        rows.Add({QString::number(++number), group.label, ReportMoney(terminal.settings, group.sums.sum),
+                  ReportQuantity(quantity), ReportMoney(terminal.settings, group.sums.service),
+                  ReportMoney(terminal.settings, group.sums.discount)});
         total.Add(terminal.settings, group.sums);
     }
-    report.Set(QStringLiteral("aa"), Money(terminal, total.sum));
-    report.Set(QStringLiteral("kol"), Quantity(countOrders ? total.orders : total.dishes));
-    report.Set(QStringLiteral("ob"), Money(terminal, total.service));
-    report.Set(QStringLiteral("sk"), Money(terminal, total.discount));
+    report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, total.sum));
+    report.Set(QStringLiteral("kol"), ReportQuantity(countOrders ? total.orders : total.dishes));
+    report.Set(QStringLiteral("ob"), ReportMoney(terminal.settings, total.service));
+    report.Set(QStringLiteral("sk"), ReportMoney(terminal.settings, total.discount));
     report.Set(QStringLiteral("Nk_kb"), Text(terminal, countOrders ? kMsgOrderCount : kMsgDishCount));
 }
 
@@ -126,7 +112,7 @@ void FillOrderGroups(const Terminal& terminal, CashReport& report, const std::ve
 void AddDiagram(const Terminal& terminal, CashReport& report, const std::vector<OrderGroup>& groups) {
     ReportTable& diagram = report.AddTable(kDiagramSet, {QStringLiteral("PokV"), QStringLiteral("Cena")});
     for (const OrderGroup& group : groups) {
-        diagram.Add({group.chartLabel, Money(terminal, group.sums.sum)});
+        diagram.Add({group.chartLabel, ReportMoney(terminal.settings, group.sums.sum)});
     }
 }
 
@@ -234,7 +220,7 @@ const AListDostKl* DeliveryClientOf(const Terminal& terminal, Integer deliveryId
 std::optional<CashReport> BuildAllOrdersReport(Terminal& terminal) {
     const std::vector<const AListKas*> records = RecordsInPeriod(terminal);
     if (records.empty()) {
-        return NothingToShow(terminal);
+        return TellNothingInPeriod(terminal);
     }
     const Settings& s = terminal.settings;
     CashReport report = NewReport(terminal, "frxReport_VseZakz", Text(terminal, kMsgAllOrdersReport));
@@ -246,11 +232,11 @@ std::optional<CashReport> BuildAllOrdersReport(Terminal& terminal) {
     int number = 0;
     for (const AListKas* record : records) {
         const QString name = record->Naim_OB.trimmed();
-        rows.Add({QString::number(++number), DateTimeText(record->Dat),
+        rows.Add({QString::number(++number), ReportDateTime(record->Dat),
                   record->NStol >= 0 ? QString::number(record->NStol + 1) : QString(),
                   record->NChek > 0 ? QString::number(record->NChek) : QString(),
-                  DishCountText(terminal, *record), Money(terminal, record->Sum_Itg),
-                  record->Nalich != 0 ? Money(terminal, record->Nalich) : QString(),
+                  DishCountText(terminal, *record), ReportMoney(terminal.settings, record->Sum_Itg),
+                  record->Nalich != 0 ? ReportMoney(terminal.settings, record->Nalich) : QString(),
                   s.Panel_IspDanBO ? name : QString()});
         totals.Add(s, *record);
     }
@@ -265,7 +251,7 @@ std::optional<CashReport> BuildOrdersByReport(Terminal& terminal) {
     }
     const std::vector<OrderGroup> groups = GroupOrdersByPeriod(terminal, grouping);
     if (!AnyOrders(groups)) {
-        return NothingToShow(terminal);
+        return TellNothingInPeriod(terminal);
     }
     CashReport report = NewReport(
         terminal, "frxReport_Obs",
@@ -291,14 +277,14 @@ std::optional<CashReport> BuildHourlyReport(Terminal& terminal) {
     // The report covers its own hours, not the period of the dialog.
     const TDateTime end = DatePart(now) + (ToQTime(now).hour() + 1) / 24.0;
     report.Set(QStringLiteral("DatZ"),
-               DateTimeText(end - kHourlyReportHours / 24.0) + QStringLiteral(" - ") + DateTimeText(end));
+               ReportDateTime(end - kHourlyReportHours / 24.0) + QStringLiteral(" - ") + ReportDateTime(end));
     return report;
 }
 
 std::optional<CashReport> BuildOrdersByStaffReport(Terminal& terminal) {
     const std::vector<StaffSums> staff = SumByStaff(terminal);
     if (staff.empty()) {
-        return NothingToShow(terminal);
+        return TellNothingInPeriod(terminal);
     }
     const Settings& s = terminal.settings;
     CashReport report = NewReport(terminal, "frxReport_Rabotn", Text(terminal, kMsgOrdersByStaffReport));
@@ -316,13 +302,14 @@ std::optional<CashReport> BuildOrdersByStaffReport(Terminal& terminal) {
         QStringList row{QString::number(++number), member.name, QString::number(member.orders),
                         QString::number(member.guests)};
         for (const Real amount : member.net) {
-            row << Money(terminal, amount);
+            row << ReportMoney(terminal.settings, amount);
         }
         for (const Real amount : member.gross) {
-            row << Money(terminal, amount);
+            row << ReportMoney(terminal.settings, amount);
         }
-        row << Money(terminal, member.Discount(s)) << Money(terminal, member.service)
-            << Money(terminal, member.Takings(s));
+        row << ReportMoney(terminal.settings, member.Discount(s))
+            << ReportMoney(terminal.settings, member.service)
+            << ReportMoney(terminal.settings, member.Takings(s));
         rows.Add(row);
         total.orders += member.orders;
         total.guests += member.guests;
@@ -335,21 +322,21 @@ std::optional<CashReport> BuildOrdersByStaffReport(Terminal& terminal) {
         takings = RoundMoney(s, takings + member.Takings(s));
     }
     const std::array<const char*, 4> responsibilities = {"Kuh", "Bar", "Of", "Kas"};
-    const std::array<int, 4> titles = {kMsgKitchen, kMsgBarman, kMsgWaiter, kMsgCashier};
     for (std::size_t r = 0; r < responsibilities.size(); ++r) {
         const QString name = QString::fromLatin1(responsibilities[r]);
-        report.Set(QStringLiteral("s") + name, Money(terminal, total.net[r]));
-        report.Set(QStringLiteral("s") + name + QStringLiteral("BS"), Money(terminal, total.gross[r]));
-        report.Set(QStringLiteral("Nk_otv") + name, Text(terminal, titles[r]));
+        report.Set(QStringLiteral("s") + name, ReportMoney(terminal.settings, total.net[r]));
+        report.Set(QStringLiteral("s") + name + QStringLiteral("BS"),
+                   ReportMoney(terminal.settings, total.gross[r]));
+        report.Set(QStringLiteral("Nk_otv") + name, Text(terminal, kRoleLines[r]));
     }
     report.Set(QStringLiteral("Nk_otv"), Text(terminal, kMsgResponsible));
     report.Set(QStringLiteral("Nk_Gost"), Text(terminal, kMsgGuests));
     report.Set(QStringLiteral("Nk_BezSkid"), Text(terminal, kMsgWithoutDiscount));
     report.Set(QStringLiteral("skol"), QString::number(total.orders));
     report.Set(QStringLiteral("sKlient"), QString::number(total.guests));
-    report.Set(QStringLiteral("aa"), Money(terminal, takings));
-    report.Set(QStringLiteral("ob"), Money(terminal, total.service));
-    report.Set(QStringLiteral("sk"), Money(terminal, discount));
+    report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, takings));
+    report.Set(QStringLiteral("ob"), ReportMoney(terminal.settings, total.service));
+    report.Set(QStringLiteral("sk"), ReportMoney(terminal.settings, discount));
     return report;
 }
 
@@ -358,13 +345,13 @@ std::optional<CashReport> BuildCardReport(Terminal& terminal) {
     for (const AListKas* record : RecordsInPeriod(terminal)) {
         if (!record->Kod.trimmed().isEmpty()) {
             OrderGroup row{
-                DateTimeText(record->Dat) + QStringLiteral(" - ") + record->Kod.trimmed(), QString(), {}};
+                ReportDateTime(record->Dat) + QStringLiteral(" - ") + record->Kod.trimmed(), QString(), {}};
             row.sums.Add(terminal.settings, *record);
             rows.push_back(std::move(row));
         }
     }
     if (rows.empty()) {
-        return NothingToShow(terminal);
+        return TellNothingInPeriod(terminal);
     }
     CashReport report = NewReport(terminal, "frxReport_Obs", Text(terminal, kMsgCardReport));
     FillOrderGroups(terminal, report, rows, false);
@@ -404,7 +391,7 @@ std::optional<CashReport> BuildDeliveryReport(Terminal& terminal) {
         totals.Add(s, *record);
     }
     if (clients.empty()) {
-        return NothingToShow(terminal);
+        return TellNothingInPeriod(terminal);
     }
     std::stable_sort(
         clients.begin(), clients.end(),
@@ -418,7 +405,7 @@ std::optional<CashReport> BuildDeliveryReport(Terminal& terminal) {
     for (const DeliveryClientSums& client : clients) {
         const QDate latest = ToQDate(client.latest);
         rows.Add({QString::number(++number), client.phone, QString::number(client.deliveries),
-                  Money(terminal, client.sum),
+                  ReportMoney(terminal.settings, client.sum),
                   Text(terminal, kMsgMondayShort + latest.dayOfWeek() - 1) + QLatin1Char(' ') +
                       latest.toString(QStringLiteral("dd.MM.yyyy")),
                   client.name, client.address});

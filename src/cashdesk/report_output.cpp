@@ -9,6 +9,7 @@
 #include "cashdesk/report_period.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
+#include "model/money.h"
 #include "model/terminal.h"
 #include "report/rendered_report.h"
 #include "report/report_printer.h"
@@ -32,6 +33,23 @@ const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 
 }  // namespace
 
+std::nullopt_t TellNothingInPeriod(Terminal& terminal) {
+    ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
+    return std::nullopt;
+}
+
+QString ReportMoney(const Settings& settings, Real amount) {
+    return MoneyText(settings, amount, QLatin1Char('.'));
+}
+
+QString ReportQuantity(Real quantity) {
+    return QuantityText(quantity, QLatin1Char('.'));
+}
+
+QString ReportDateTime(TDateTime when) {
+    return ToQDateTime(when).toString(kDateTimeFormat);
+}
+
 bool ReportPrelude(Terminal& terminal, bool withGrouping, bool testHistory) {
     const std::optional<ReportPeriodChoice> choice =
         terminal.prompts().AskReportPeriod(terminal, withGrouping);
@@ -40,7 +58,7 @@ bool ReportPrelude(Terminal& terminal, bool withGrouping, bool testHistory) {
     }
     ApplyReportPeriod(terminal, *choice);
     if (testHistory && !HistoryHasOrderInPeriod(terminal)) {
-        ShowWarning(terminal, terminal.Message(kMsgNoSalesInPeriod), MessageKind::Information);
+        TellNothingInPeriod(terminal);
         return false;
     }
     return true;
@@ -74,10 +92,9 @@ void SetCommonReportVariables(const Terminal& terminal, CashReport& report) {
                terminal.fixedTexts.monthsGenitive[static_cast<std::size_t>(today.month() - 1)]);
     report.Set(QStringLiteral("Zakr"), report.title);
     if (!report.variables.contains(QStringLiteral("DatZ"))) {
-        report.Set(QStringLiteral("DatZ"),
-                   ToQDateTime(terminal.cash.ReportPeriodFrom).toString(kDateTimeFormat) +
-                       QStringLiteral(" - ") +
-                       ToQDateTime(terminal.cash.ReportPeriodTo).toString(kDateTimeFormat));
+        report.Set(QStringLiteral("DatZ"), ReportDateTime(terminal.cash.ReportPeriodFrom) +
+                                               QStringLiteral(" - ") +
+                                               ReportDateTime(terminal.cash.ReportPeriodTo));
     }
     report.Set(QStringLiteral("den_ed"), s.CheckBox_Dob_DE ? s.CurrencyName : QString());
     report.Set(QStringLiteral("srrrr"), ReportFontName(terminal));

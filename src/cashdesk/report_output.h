@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+#include "model/types.h"
 
 #include "cashdesk/cash_report.h"
 #include "report/report_template.h"
@@ -14,11 +17,22 @@ namespace qv {
 
 class RenderedReport;
 class Terminal;
+struct Settings;
 
 // Asks the period (with the grouping choice when `withGrouping`) and takes it into the terminal.
 // False when the person cancels, or, with `testHistory`, when the history holds no paid check in
 // the period (message 1241).
 bool ReportPrelude(Terminal& terminal, bool withGrouping, bool testHistory = true);
+
+// Tells the person that the period holds nothing to report (message 1241); a builder returns what
+// this gives.
+std::nullopt_t TellNothingInPeriod(Terminal& terminal);
+
+// The texts reports print: amounts as money texts with a decimal point, quantities likewise, and
+// moments as "dd.mm.yyyy hh:nn:ss".
+QString ReportMoney(const Settings& settings, Real amount);
+QString ReportQuantity(Real quantity);
+QString ReportDateTime(TDateTime when);
 
 // The installed font at `ReportFontIndex`, else the stored report font name.
 QString ReportFontName(const Terminal& terminal);
