@@ -5,6 +5,8 @@
 #include "cashdesk/cash_day_record.h"
 #include "cashdesk/cash_deposit.h"
 #include "cashdesk/cash_totals.h"
+#include "cashdesk/closing_mail.h"
+#include "cashdesk/closing_output.h"
 #include "checks/fiscal_receipt.h"
 #include "checks/fiscal_registrar.h"
 #include "files/action_log_codes.h"
@@ -140,10 +142,16 @@ const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>
               ToQDate(closed.KasDen).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".  ") +
                   QString::number(closed.Smena));
 
+    // The day is closed and kept; what follows only reports it, and a failure there is told
+    // without undoing the closing.
+    const std::optional<QString> spreadsheet = ProduceClosingReport(terminal, closed, false);
     if (s.Check_IspFisReg && !terminal.run.DevicesOff.fiscalRegistrar) {
         FiscalRegistrar& registrar = terminal.services.fiscalRegistrar();
         RunRegistrarCommand(
             terminal, [&] { return registrar.ClosingReport(); }, wait);
+    }
+    if (spreadsheet) {
+        MailClosingReport(terminal, closed, *spreadsheet);
     }
     return &closed;
 }

@@ -2,7 +2,7 @@
 
 // Closing the cash day: who closes, for which cash date and shift; the drawer added up into one
 // closed-day record, kept with the history; the drawer emptied for the next day; the registrar's
-// closing report.
+// closing report; the closing report shown or printed and mailed.
 
 #include <QString>
 

@@ -32,6 +32,7 @@ struct ReportTable {
 struct CashReport {
     QString templateName;  // "frxReport_VseZakz", ...
     QString title;         // the report's name, as "Zakr" shows it
+    QString templateFile;  // a template file chosen in the settings; a file that fails to load is passed over
     QHash<QString, QString> variables;
     std::vector<ReportTable> tables;
     QHash<QString, bool> shown;  // named elements a rule shows or hides

@@ -1,6 +1,10 @@
 #include "cashdesk/closing_report.h"
 
+#include <algorithm>
+
+#include "cashdesk/closing_rows.h"
 #include "cashdesk/long_date.h"
+#include "cashdesk/report_output.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/money.h"
@@ -16,6 +20,63 @@ constexpr TDateTime kRealDate = 40000;
 QString TimeAndLongDate(const Terminal& terminal, TDateTime when) {
     return ToQTime(when).toString(QStringLiteral("hh:mm")) + QStringLiteral("  ") +
            LongDateText(terminal, when);
+}
+
+void AddDishes(const Terminal& terminal, const ClosingRows& rows, CashReport& report) {
+    std::vector<const SoldDish*> dishes;
+    for (const SoldDish& dish : rows.dishes) {
+        dishes.push_back(&dish);
+    }
+    std::stable_sort(dishes.begin(), dishes.end(),
+                     [](const SoldDish* a, const SoldDish* b) { return a->quantity > b->quantity; });
+    ReportTable& table = report.AddTable(
+        QStringLiteral("frxUserDataSet_Bludo"),
+        {QStringLiteral("Np"), QStringLiteral("Naim"), QStringLiteral("Cena"), QStringLiteral("Kol"),
+         QStringLiteral("Summa"), QStringLiteral("Otvets"), QStringLiteral("Kuhn")});
+    for (const SoldDish* dish : dishes) {
+        table.Add({QString::number(table.Count() + 1), dish->name,
+                   ReportMoney(terminal.settings, dish->price), ReportQuantity(dish->quantity),
+                   ReportMoney(terminal.settings, dish->net), ResponsibleName(terminal, dish->responsible),
+                   StationName(terminal, dish->station)});
+    }
+}
+
+void AddResponsibilities(const Terminal& terminal, const ClosingRows& rows, CashReport& report) {
+    ReportTable& table =
+        report.AddTable(QStringLiteral("frxUserDataSet_Otvetstv"),
+                        {QStringLiteral("Naim"), QStringLiteral("Kol"), QStringLiteral("Summa")});
+    for (const ResponsibilityRow& run : rows.responsibilities) {
+        table.Add({run.label, ReportQuantity(run.quantity), ReportMoney(terminal.settings, run.net)});
+    }
+}
+
+void AddStaff(const Terminal& terminal, const ClosingRows& rows, CashReport& report) {
+    const Settings& s = terminal.settings;
+    ReportTable& table = report.AddTable(
+        QStringLiteral("frxUserDataSet_Rabotn"),
+        {QStringLiteral("Np"), QStringLiteral("Naim_OB"), QStringLiteral("KolZak"), QStringLiteral("Klient"),
+         QStringLiteral("Skidka"), QStringLiteral("Obsluz"), QStringLiteral("Itog")});
+    for (const StaffSums& member : rows.staff) {
+        table.Add({QString::number(table.Count() + 1), member.name, QString::number(member.orders),
+                   QString::number(member.guests), ReportMoney(s, member.Discount(s)),
+                   ReportMoney(s, member.service), ReportMoney(s, member.Takings(s))});
+    }
+    report.Show(QStringLiteral("Rabotn"), table.Count() > 0);
+}
+
+void AddRemoved(const Terminal& terminal, const ClosingRows& rows, CashReport& report) {
+    ReportTable& table =
+        report.AddTable(QStringLiteral("frxUserDataSet_UdalBl"),
+                        {QStringLiteral("Np"), QStringLiteral("Dat"), QStringLiteral("Stol"),
+                         QStringLiteral("NChet"), QStringLiteral("NaimBl"), QStringLiteral("Kol"),
+                         QStringLiteral("Kto"), QStringLiteral("Prim"), QStringLiteral("Spis")});
+    for (const AListUdalBl& removed : rows.removed) {
+        table.Add({QString::number(table.Count() + 1), ReportDateTime(removed.DatUdl),
+                   QString::number(removed.Stol), QString::number(removed.NChet), removed.NaimBl,
+                   ReportQuantity(removed.Kol), removed.Kto, removed.Prim,
+                   terminal.Message(removed.Spis != 0 ? kMsgYes : kMsgNo)});
+    }
+    report.Show(QStringLiteral("UdalBl"), table.Count() > 0);
 }
 
 }  // namespace
@@ -55,6 +116,39 @@ void SetClosingReportVariables(const Terminal& terminal, const AListZDen& day, C
         report.Set(QString::fromLatin1(name), money(sum));
     }
     report.Set(QStringLiteral("ZakKs"), day.Zakril);
+}
+
+CashReport BuildClosingTemplateReport(const Terminal& terminal, const AListZDen& day,
+                                      const ClosingRows& rows) {
+    CashReport report;
+    report.templateName = QStringLiteral("frxReport_ZakitKassi");
+    report.title = terminal.Message(kMsgBalanceReport);
+    SetCommonReportVariables(terminal, report);
+    SetClosingReportVariables(terminal, day, report);
+    const std::pair<const char*, int> titles[] = {
+        {"Nk_Gost", kMsgGuests},
+        {"Nk_Oplach", kMsgPaid},
+        {"Nk_SkidChek", kMsgCheckDiscounts},
+        {"Nk_Vnesen", kMsgCashDeposit},
+        {"Nk_Izyat", kMsgCashWithdrawal},
+        {"Nk_Zakril", kMsgClosedBy},
+        {"Nk_otv", kMsgResponsible},
+        {"Nk_Bluda", kMsgOrdersByDishReport},
+        {"Nk_RabotnZ", kMsgOrdersByStaffReport},
+        {"Nk_UdalBl", kMsgRemovedDishesReport},
+    };
+    for (const auto& [name, line] : titles) {
+        report.Set(QString::fromLatin1(name), terminal.Message(line).trimmed());
+    }
+    const bool paymentMethods = terminal.settings.CheckBox_IspSposOpl && day.Nalich >= 0.01;
+    report.Show(QStringLiteral("PaymentMethods"), paymentMethods);
+    report.Show(QStringLiteral("PaymentMethodsCashless"), paymentMethods);
+    report.Show(QStringLiteral("Advance"), day.Avans > 0);
+    AddDishes(terminal, rows, report);
+    AddResponsibilities(terminal, rows, report);
+    AddStaff(terminal, rows, report);
+    AddRemoved(terminal, rows, report);
+    return report;
 }
 
 }  // namespace qv

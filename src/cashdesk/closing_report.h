@@ -11,6 +11,7 @@ namespace qv {
 
 class Terminal;
 struct AListZDen;
+struct ClosingRows;
 
 // "10:00  15 марта 2023 года - 23:10  15 марта 2023 года": the start (when it is a real date) and
 // the closing, each as its time and its long date.
@@ -20,5 +21,12 @@ QString ClosingPeriodText(const Terminal& terminal, const AListZDen& day);
 // shift, the period, the counts as whole numbers, the sums as money texts, who closed, and what was
 // taken in cash, cashless and from advances.
 void SetClosingReportVariables(const Terminal& terminal, const AListZDen& day, CashReport& report);
+
+// The template form: `frxReport_ZakitKassi` under the name "Системный балансовый отчёт" with the
+// common variables, the day's figures and four data sets: the dishes sold (largest quantity first),
+// their sums per responsibility, the staff and the removed dishes. The parts showing the staff and
+// the removed dishes ("Rabotn", "UdalBl") are shown only when they have rows.
+CashReport BuildClosingTemplateReport(const Terminal& terminal, const AListZDen& day,
+                                      const ClosingRows& rows);
 
 }  // namespace qv

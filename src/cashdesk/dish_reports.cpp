@@ -1,12 +1,11 @@
 #include "cashdesk/dish_reports.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <vector>
 
 #include "cashdesk/report_output.h"
 #include "cashdesk/report_period.h"
+#include "cashdesk/sold_dishes.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/money.h"
@@ -18,82 +17,6 @@ namespace qv {
 namespace {
 
 const QChar kPoint = QLatin1Char('.');
-
-// One dish sold in the period: the sums of its lines and what its first line says of it.
-struct SoldDish {
-    Integer id = 0;
-    QString name;
-    Real price = 0;
-    Byte responsible = 0;
-    Integer station = 0;
-    Real purchasePrice = 0;
-    Real quantity = 0;
-    Real net = 0;
-    Real profit = 0;
-};
-
-struct SoldDishes {
-    std::vector<SoldDish> dishes;
-    Real netTotal = 0;
-    Real profitTotal = 0;
-};
-
-// Every line of every paid check of the period, summed per dish in the order the dishes first
-// appear. Lines without a dish (a one-off line of id 0) count in no row and in no total.
-SoldDishes SumSoldDishes(const Terminal& terminal) {
-    const Settings& s = terminal.settings;
-    SoldDishes sold;
-    QHash<Integer, std::size_t> rowOfDish;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (!IsHistoryOrder(*record) || !InReportPeriod(terminal, record->Dat)) {
-            continue;
-        }
-        for (const auto& line : *record->PLStol) {
-            if (line->ID <= 0) {
-                continue;
-            }
-            const Real net = RoundMoney(s, LineAmountAfterDiscount(s, *line, record->Skidka, kPoint), kPoint);
-            const Real profit =
-                line->CenaKalk >= 0.01 ? RoundMoney(s, net - line->CenaKalk * line->Kol, kPoint) : 0.0;
-            auto found = rowOfDish.constFind(line->ID);
-            if (found == rowOfDish.constEnd()) {
-                found = rowOfDish.insert(line->ID, sold.dishes.size());
-                sold.dishes.push_back(
-                    SoldDish{line->ID, line->Naim, line->Cena, line->Otvets, line->OtvKuh, line->CenaKalk});
-            }
-            SoldDish& dish = sold.dishes[*found];
-            dish.quantity = RoundQuantity(dish.quantity + line->Kol, kPoint);
-            dish.net = RoundMoney(s, dish.net + net, kPoint);
-            dish.profit = RoundMoney(s, dish.profit + profit, kPoint);
-            sold.netTotal = RoundMoney(s, sold.netTotal + net, kPoint);
-            sold.profitTotal = RoundMoney(s, sold.profitTotal + profit, kPoint);
-        }
-    }
-    // With purchase prices known the dishes earning least come first; otherwise the best sellers.
-    if (sold.netTotal >= 0.01 && sold.profitTotal > 0.01) {
-        std::stable_sort(sold.dishes.begin(), sold.dishes.end(),
-                         [](const SoldDish& a, const SoldDish& b) { return a.profit < b.profit; });
-    } else {
-        std::stable_sort(sold.dishes.begin(), sold.dishes.end(),
-                         [](const SoldDish& a, const SoldDish& b) { return a.quantity > b.quantity; });
-    }
-    return sold;
-}
-
-// Who answers for a dish, in the running language; an unknown code counts as the kitchen's.
-QString ResponsibleName(const Terminal& terminal, Byte responsible) {
-    const auto& names = terminal.fixedTexts.roleNames;
-    return names[responsible < names.size() ? responsible : kResponsibleKitchen];
-}
-
-QString StationName(const Terminal& terminal, Integer station) {
-    for (const auto& kitchen : terminal.catalogue.StationList) {
-        if (kitchen->ID == station) {
-            return kitchen->Povar;
-        }
-    }
-    return {};
-}
 
 // The heading a dish stands under: who is responsible, and for kitchen dishes the kitchen.
 QString ResponsibleHeading(const Terminal& terminal, const SoldDish& dish) {

@@ -6,6 +6,7 @@
 #include "cashdesk/order_report_groups.h"
 #include "cashdesk/report_output.h"
 #include "cashdesk/report_period.h"
+#include "cashdesk/staff_sums.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/money.h"
@@ -135,61 +136,6 @@ int GroupingWordLine(int grouping) {
         default:
             return kMsgByDays;
     }
-}
-
-// One staff member's line of "Заказы по работникам".
-struct StaffSums {
-    QString name;
-    int orders = 0;
-    int guests = 0;
-    std::array<Real, 4> net{};    // per responsibility, after the discounts
-    std::array<Real, 4> gross{};  // per responsibility, at the prices
-    Real netTotal = 0;
-    Real grossTotal = 0;
-    Real service = 0;
-
-    void Add(const Settings& settings, const AListKas& order) {
-        ++orders;
-        guests += order.Klient;
-        service = RoundMoney(settings, service + order.Obsluz);
-        if (!order.PLStol) {
-            return;
-        }
-        for (const auto& line : *order.PLStol) {
-            if (!line) {
-                continue;
-            }
-            const Real after = LineAmountAfterDiscount(settings, *line, order.Skidka);
-            const Real before = line->Cena * line->Kol;
-            netTotal = RoundMoney(settings, netTotal + after);
-            grossTotal = RoundMoney(settings, grossTotal + before);
-            if (line->Otvets < net.size()) {
-                net[line->Otvets] = RoundMoney(settings, net[line->Otvets] + after);
-                gross[line->Otvets] = RoundMoney(settings, gross[line->Otvets] + before);
-            }
-        }
-    }
-    Real Discount(const Settings& settings) const { return RoundMoney(settings, grossTotal - netTotal); }
-    Real Takings(const Settings& settings) const { return RoundMoney(settings, netTotal + service); }
-};
-
-// The staff rows in the order each name first appears.
-std::vector<StaffSums> SumByStaff(const Terminal& terminal) {
-    std::vector<StaffSums> staff;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (!record || !IsHistoryOrder(*record) || !InReportPeriod(terminal, record->Dat)) {
-            continue;
-        }
-        const QString name = record->Naim_OB.trimmed();
-        auto found =
-            std::find_if(staff.begin(), staff.end(), [&name](const StaffSums& s) { return s.name == name; });
-        if (found == staff.end()) {
-            staff.emplace_back().name = name;
-            found = staff.end() - 1;
-        }
-        found->Add(terminal.settings, *record);
-    }
-    return staff;
 }
 
 // One delivery client's line of "Доставка".

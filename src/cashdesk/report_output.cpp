@@ -120,8 +120,25 @@ ReportTemplate CashReportTemplate(const Terminal& terminal, const QString& templ
     return BuiltInTemplate(templateName).value_or(ReportTemplate{});
 }
 
+namespace {
+
+// The template file chosen for the report, else the report's own template.
+ReportTemplate TemplateOfReport(const Terminal& terminal, const CashReport& report) {
+    if (!report.templateFile.isEmpty()) {
+        ReportTemplate chosen;
+        const std::optional<TemplateProblem> problem = LoadTemplateFile(report.templateFile, chosen);
+        if (!problem) {
+            return chosen;
+        }
+        qWarning("%s", qPrintable(problem->Text()));
+    }
+    return CashReportTemplate(terminal, report.templateName);
+}
+
+}  // namespace
+
 std::shared_ptr<const RenderedReport> RenderCashReport(const Terminal& terminal, const CashReport& report) {
-    const ReportTemplate layout = CashReportTemplate(terminal, report.templateName);
+    const ReportTemplate layout = TemplateOfReport(terminal, report);
     const ReportData data = ToReportData(report);
     const ReportResources resources{terminal.Paths.PhotoFolder};
     if (report.expandedHtml) {

@@ -99,31 +99,44 @@ QString ReportFolderPath(const Terminal& terminal) {
     return QDir(DocumentsFolder()).filePath(name);
 }
 
-bool FinishSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& baseName) {
+std::optional<QString> SaveInReportFolder(Terminal& terminal, const SpreadsheetSheet& sheet,
+                                          const QString& fileName) {
     const QString folder = ReportFolderPath(terminal);
-    const QString stamp = ToQDateTime(CurrentTime(terminal)).toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-    const SpreadsheetSheet finished = WithReportPageMargins(sheet);
     QString error;
     if (!MakeReportFolder(folder)) {
         error = QStringLiteral("the folder cannot be created");
     } else {
-        const QString path = FreeFilePath(QDir(folder), UsableFileName(baseName + u' ' + stamp));
-        if (WriteXlsx(finished, path, &error)) {
-            if (terminal.settings.ReportsToScreen) {
-                terminal.prompts().OpenDocument(path);
-            } else {
-                PrintSpreadsheet(terminal, finished, baseName);
-            }
-            if (terminal.settings.IspolZvuk) {
-                terminal.prompts().Beep(MessageKind::Information);
-            }
-            return true;
+        const QString path = FreeFilePath(QDir(folder), UsableFileName(fileName));
+        if (WriteXlsx(sheet, path, &error)) {
+            return path;
         }
     }
-    qWarning("Spreadsheet \"%s\" not saved in %s: %s", qPrintable(baseName), qPrintable(folder),
+    qWarning("Spreadsheet \"%s\" not saved in %s: %s", qPrintable(fileName), qPrintable(folder),
              qPrintable(error));
     ShowWarning(terminal, terminal.Message(kMsgReportFileNotSaved) + u'\n' + folder);
-    return false;
+    return std::nullopt;
+}
+
+void ShowSavedSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& path,
+                          const QString& title) {
+    if (terminal.settings.ReportsToScreen) {
+        terminal.prompts().OpenDocument(path);
+    } else {
+        PrintSpreadsheet(terminal, sheet, title);
+    }
+    if (terminal.settings.IspolZvuk) {
+        terminal.prompts().Beep(MessageKind::Information);
+    }
+}
+
+bool FinishSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& baseName) {
+    const QString stamp = ToQDateTime(CurrentTime(terminal)).toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const SpreadsheetSheet finished = WithReportPageMargins(sheet);
+    const std::optional<QString> path = SaveInReportFolder(terminal, finished, baseName + u' ' + stamp);
+    if (path) {
+        ShowSavedSpreadsheet(terminal, finished, *path, baseName);
+    }
+    return path.has_value();
 }
 
 }  // namespace qv

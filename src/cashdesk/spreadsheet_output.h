@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "platform/spreadsheet.h"
 
 namespace qv {
@@ -25,8 +27,19 @@ QString UsableFileName(const QString& name);
 // program in the user's documents folder.
 QString ReportFolderPath(const Terminal& terminal);
 
-// Saves `sheet` as `baseName`.xlsx in the report folder and shows or prints it. False when it
-// could not be saved (the person has been told why).
+// Saves `sheet` as `fileName`.xlsx in the report folder (made when missing), never over a file
+// already there: the next free name gets " (2)", " (3)" ... The saved file's path, or nothing when
+// it could not be saved (the person has been told why).
+std::optional<QString> SaveInReportFolder(Terminal& terminal, const SpreadsheetSheet& sheet,
+                                          const QString& fileName);
+
+// The saved workbook opened with the desktop's application (reports to the screen), or `sheet`
+// printed on the report printer.
+void ShowSavedSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& path,
+                          const QString& title);
+
+// Saves `sheet` with the report page margins as `baseName` and the moment in the report folder and
+// shows or prints it. False when it could not be saved (the person has been told why).
 bool FinishSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& baseName);
 
 }  // namespace qv

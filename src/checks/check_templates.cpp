@@ -62,6 +62,7 @@ void LoadWithLanguage(Terminal& terminal, Integer languageId) {
 }  // namespace
 
 void LoadCheckTemplates(Terminal& terminal) {
+    TemplateFileOfSetting(terminal, &Settings::EditF_ZK);  // a missing closing report file is forgotten
     LoadWithLanguage(terminal, MenuLanguageId(terminal));
 }
 

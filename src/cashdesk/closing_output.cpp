@@ -1,0 +1,63 @@
+#include "cashdesk/closing_output.h"
+
+#include "cashdesk/closing_report.h"
+#include "cashdesk/closing_rows.h"
+#include "cashdesk/closing_spreadsheet.h"
+#include "cashdesk/report_output.h"
+#include "cashdesk/spreadsheet_output.h"
+#include "files/program_folder_file.h"
+#include "i18n/message_lines.h"
+#include "model/date_time.h"
+#include "model/terminal.h"
+
+namespace qv {
+
+QString ClosingReportFileName(const Terminal& terminal, const AListZDen& day, bool reprint) {
+    QString name = terminal.Message(kMsgCashDayClosingTitle).trimmed() + u' ' +
+                   ToQDate(day.KasDen).toString(QStringLiteral("dd.MM.yyyy"));
+    if (reprint) {
+        name += QStringLiteral("_copy");
+    }
+    return name;
+}
+
+std::optional<QString> ProduceClosingReport(Terminal& terminal, const AListZDen& day, bool reprint) {
+    const Settings& s = terminal.settings;
+    const ClosingRows rows = CollectClosingRows(terminal);
+    if (s.RadioBox_ZK2 != 0) {
+        CashReport report = BuildClosingTemplateReport(terminal, day, rows);
+        if (!s.EditF_ZK.trimmed().isEmpty()) {
+            report.templateFile = ProgramFolderFilePath(s.EditF_ZK.trimmed(), terminal.Paths.ProgramFolder);
+        }
+        ShowOrPrintReport(terminal, report);
+        return std::nullopt;
+    }
+    const SpreadsheetSheet sheet = BuildClosingSpreadsheet(terminal, day, rows);
+    const std::optional<QString> path =
+        SaveInReportFolder(terminal, sheet, ClosingReportFileName(terminal, day, reprint));
+    if (path) {
+        ShowSavedSpreadsheet(terminal, sheet, *path, terminal.Message(kMsgBalanceReport));
+    }
+    return path;
+}
+
+bool ShowClosedDayReport(Terminal& terminal, const QDate& cashDate, int shift) {
+    const AListZDen* found = nullptr;
+    if (IsFileMode(terminal.settings)) {
+        for (const auto& day : terminal.cash.CashDayList) {
+            if (day && ToQDate(day->KasDen) == cashDate && day->Smena == shift) {
+                found = day.get();
+            }
+        }
+    }
+    if (found == nullptr) {
+        ShowWarning(terminal, terminal.Message(kMsgNoSuchCashDay), MessageKind::Information);
+        return false;
+    }
+    terminal.cash.ReportPeriodFrom = found->VremNach;
+    terminal.cash.ReportPeriodTo = found->VremZkr;
+    ProduceClosingReport(terminal, *found, true);
+    return true;
+}
+
+}  // namespace qv
