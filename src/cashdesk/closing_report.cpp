@@ -133,6 +133,7 @@ CashReport BuildClosingTemplateReport(const Terminal& terminal, const AListZDen&
         {"Nk_Izyat", kMsgCashWithdrawal},
         {"Nk_Zakril", kMsgClosedBy},
         {"Nk_otv", kMsgResponsible},
+        {"Nk_OtvZ", kMsgOrdersByResponsibleReport},
         {"Nk_Bluda", kMsgOrdersByDishReport},
         {"Nk_RabotnZ", kMsgOrdersByStaffReport},
         {"Nk_UdalBl", kMsgRemovedDishesReport},

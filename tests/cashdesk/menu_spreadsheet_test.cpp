@@ -15,36 +15,12 @@
 #include "checks/recording_printer.h"
 #include "i18n/message_lines.h"
 #include "model/money.h"
+#include "support/temporary_home.h"
 #include "support/test_terminal.h"
 #include "support/xlsx_reading.h"
 
 namespace qv {
 namespace {
-
-// The user's home for one test: the documents and desktop folders lie in a temporary folder, so the
-// report folder is made there.
-class TemporaryHome {
-  public:
-    TemporaryHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("HOME", dir_.path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    ~TemporaryHome() {
-        qputenv("HOME", home_);
-        if (!config_.isEmpty()) {
-            qputenv("XDG_CONFIG_HOME", config_);
-        }
-    }
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  private:
-    QTemporaryDir dir_;
-    QByteArray home_;
-    QByteArray config_;
-};
 
 std::unique_ptr<AListBl> Dish(const QString& name, Real portion, Real price, bool inUse = true) {
     auto dish = std::make_unique<AListBl>();
@@ -102,7 +78,7 @@ class SimpleMenu : public ::testing::Test {
         return QDir(ReportFolder()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
     }
 
-    TemporaryHome home_;
+    test::TemporaryHome home_;
     test::ScriptedPrompts prompts_;
     test::RecordingPrinter printer_;
     Terminal terminal_;

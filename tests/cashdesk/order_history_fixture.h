@@ -16,6 +16,7 @@
 // Thursday's checks belong to the open day.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -59,6 +60,15 @@ struct HistoryCheck {
     std::vector<HistoryLine> lines;
 };
 
+// Each dish of the history by its own id, as the menu gives it.
+inline Integer HistoryDishId(const QString& name) {
+    static const QStringList kDishes = {
+        QStringLiteral("Борщ"), QStringLiteral("Чай"),  QStringLiteral("Стейк"), QStringLiteral("Вино"),
+        QStringLiteral("Хлеб"), QStringLiteral("Кофе"), QStringLiteral("Пакет"), QStringLiteral("Салат"),
+        QStringLiteral("Пиво"), QStringLiteral("Пицца")};
+    return static_cast<Integer>(kDishes.indexOf(name)) + 1;
+}
+
 // A paid check as payment copies it into the history: sums taken from its lines.
 inline std::unique_ptr<AListKas> HistoryRecord(const Settings& settings, const HistoryCheck& check) {
     auto record = std::make_unique<AListKas>();
@@ -77,8 +87,8 @@ inline std::unique_ptr<AListKas> HistoryRecord(const Settings& settings, const H
     order.Skidka = check.discount;
     for (const HistoryLine& l : check.lines) {
         auto line = std::make_unique<AListStolB>();
-        line->ID = 1;
         line->Naim = QString::fromUtf8(l.name);
+        line->ID = HistoryDishId(line->Naim);
         line->Naim_nBl = line->Naim;
         line->Cena = l.price;
         line->Kol = l.quantity;

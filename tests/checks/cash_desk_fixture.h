@@ -15,6 +15,7 @@
 #include "checks/recording_device_factory.h"
 #include "model/money.h"
 #include "support/recording_services.h"
+#include "support/temporary_home.h"
 #include "support/test_terminal.h"
 
 namespace qv::test {
@@ -115,6 +116,8 @@ class CashDesk {
     }
     QString Money(Real amount) const { return MoneyText(terminal.settings, amount, QLatin1Char('.')); }
 
+    // First, so that the report folder of everything the desk does lies in a temporary home.
+    TemporaryHome home;
     Terminal terminal;
     test::ScriptedPrompts prompts;
     test::RecordingActionLog log;
