@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "cashdesk/cash_movement.h"
+#include "cashdesk/closing_mail.h"
 #include "checks/cash_desk_fixture.h"
 #include "files/action_log_codes.h"
 #include "i18n/message_lines.h"
 #include "storage/storage.h"
+#include "support/files.h"
+#include "support/recording_mail.h"
+#include "support/xlsx_reading.h"
 
 namespace qv {
 namespace {
@@ -210,6 +214,94 @@ TEST(CashDayClosingTest, TheRegistrarPrintsItsClosingReportWithClearing) {
     ASSERT_NE(desk.Close(CashDayClosingChoice{QStringLiteral("Ольга"), kToday, 1}), nullptr);
     EXPECT_TRUE(desk.Journal().join(u'\n').contains(QStringLiteral("ОТЧЁТ С ГАШЕНИЕМ")))
         << desk.Journal().join(u'\n').toStdString();
+}
+
+// The closed day's report is saved, opened and mailed with its workbook; the registrar still
+// prints when the mail fails, and a failed mail or report leaves the day closed.
+TEST(CashDayClosingTest, TheReportIsSavedAndMailedAndAFailedMailLeavesTheDayClosed) {
+    for (const bool mailGoesOut : {true, false}) {
+        SCOPED_TRACE(mailGoesOut ? "the mail goes out" : "the mail fails");
+        Closing desk;
+        test::RecordingMailSender mail(desk.terminal);
+        mail.answer = mailGoesOut ? MailResult{true, {}} : MailResult{false, QStringLiteral("no route")};
+        Settings& s = desk.terminal.settings;
+        s.Check_IspFisReg = true;
+        s.ReportsToScreen = true;
+        s.CheckBox_OtprOtchMail = true;
+        s.Edit_OtchMail = QStringLiteral(" owner@example.com ");
+        s.Edit_PNHost = QStringLiteral("smtp.example.com");
+        s.Edit_PNEmail = QStringLiteral("cafe@example.com");
+        desk.Paid(300);
+        const AListZDen* day = desk.Close(CashDayClosingChoice{QStringLiteral("Ольга"), kToday, 2});
+        ASSERT_NE(day, nullptr);
+
+        ASSERT_EQ(desk.prompts.openedDocuments.size(), 1);
+        const QString workbook = desk.prompts.openedDocuments[0];
+        EXPECT_EQ(test::ReadXlsx(workbook).cells.at(QStringLiteral("D7")).text, "300.00");
+        ASSERT_EQ(mail.sent.size(), 1u);
+        const MailMessage& sent = mail.sent[0].message;
+        EXPECT_EQ(sent.to, "owner@example.com");
+        EXPECT_EQ(sent.subject, "Закрытие кассового дня 16.03.2023 - 2");
+        EXPECT_EQ(sent.body, "Закрытие кассового дня 16.03.2023 - 2\n\nЗакрыл кассу: Ольга\n\n300.00");
+        EXPECT_EQ(mail.sent[0].account.senderName, "Quorvel 2.09");
+        ASSERT_EQ(sent.attachments.size(), 1u);
+        EXPECT_EQ(sent.attachments[0].fileName, "Закрытие кассового дня 16.03.2023.xlsx");
+        EXPECT_EQ(sent.attachments[0].content, test::ReadFileBytes(workbook));
+
+        EXPECT_EQ(desk.log.entries.back().code,
+                  mailGoesOut ? kLogDayClosingMailSent : kLogDayClosingMailFailed);
+        EXPECT_EQ(desk.log.entries.back().text, "300.00");
+        EXPECT_EQ(test::MessagesShown(desk.prompts, desk.terminal, kMsgNoMailConnection),
+                  mailGoesOut ? 0 : 1);
+        EXPECT_TRUE(desk.Journal().join(u'\n').contains(QStringLiteral("ОТЧЁТ С ГАШЕНИЕМ")));
+        EXPECT_EQ(desk.terminal.cash.CashDayList.size(), 1u);
+        EXPECT_TRUE(desk.terminal.cash.CashList.empty());
+    }
+}
+
+TEST(CashDayClosingTest, TheMailWaitsForItsSwitchAnAddressAndTheWorkbook) {
+    const struct {
+        const char* name;
+        bool on;
+        const char* address;
+        bool templateForm;
+    } cases[] = {
+        {"switched off", false, "owner@example.com", false},
+        {"an address of five characters", true, " a@b.c ", false},
+        {"the template form has no workbook", true, "owner@example.com", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Closing desk;
+        test::RecordingMailSender mail(desk.terminal);
+        Settings& s = desk.terminal.settings;
+        s.ReportsToScreen = true;
+        s.CheckBox_OtprOtchMail = c.on;
+        s.Edit_OtchMail = QString::fromUtf8(c.address);
+        s.RadioBox_ZK2 = c.templateForm ? 1 : 0;
+        desk.Paid(300);
+        ASSERT_NE(desk.Close(CashDayClosingChoice{QStringLiteral("Ольга"), kToday, 1}), nullptr);
+        EXPECT_TRUE(mail.sent.empty());
+        EXPECT_EQ(desk.prompts.shownReports.size() + desk.prompts.openedDocuments.size(), 1u);
+    }
+}
+
+TEST(CashDayClosingTest, AReportThatCannotBeSavedIsToldAndTheDayStaysClosed) {
+    Closing desk;
+    test::RecordingMailSender mail(desk.terminal);
+    desk.terminal.settings.CheckBox_OtprOtchMail = true;
+    desk.terminal.settings.Edit_OtchMail = QStringLiteral("owner@example.com");
+    QFile blocker(desk.home.Path(QStringLiteral("Documents")));  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    desk.Paid(300);
+    ASSERT_NE(desk.Close(CashDayClosingChoice{QStringLiteral("Ольга"), kToday, 1}), nullptr);
+    ASSERT_EQ(desk.prompts.messages.size(), 1u);
+    EXPECT_TRUE(
+        desk.prompts.messages[0].text.trimmed().startsWith(desk.terminal.Message(kMsgReportFileNotSaved)));
+    EXPECT_TRUE(mail.sent.empty());
+    EXPECT_EQ(desk.terminal.cash.CashDayList.size(), 1u);
+    EXPECT_TRUE(desk.terminal.cash.CashList.empty());
 }
 
 }  // namespace
