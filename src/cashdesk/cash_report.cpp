@@ -81,4 +81,19 @@ QJsonObject ReportJson(const CashReport& report) {
                        {QStringLiteral("datasets"), dataSets}};
 }
 
+QStringList ReportExpressions(const CashReport& report) {
+    QStringList variables = report.variables.keys();
+    variables.sort();
+    QStringList expressions;
+    for (const QString& variable : variables) {
+        expressions << u'[' + variable + u']';
+    }
+    for (const ReportTable& table : report.tables) {
+        for (const QString& field : table.fields) {
+            expressions << QStringLiteral("[%1.\"%2\"]").arg(table.name, field);
+        }
+    }
+    return expressions;
+}
+
 }  // namespace qv

@@ -53,6 +53,9 @@ struct CashReport {
 // must outlive what is returned.
 ReportData ToReportData(const CashReport& report);
 
+// What a template of the report can write, variables first: "[Name_Zavd]", "[Set."field"]".
+QStringList ReportExpressions(const CashReport& report);
+
 // {"report": title, "variables": {name: text}, "datasets": {name: [{field: text}, ...]}}.
 QJsonObject ReportJson(const CashReport& report);
 

@@ -6,6 +6,7 @@
 #include "cashdesk/long_date.h"
 #include "cashdesk/report_output.h"
 #include "i18n/message_lines.h"
+#include "model/clock.h"
 #include "model/date_time.h"
 #include "model/money.h"
 #include "model/terminal.h"
@@ -150,6 +151,54 @@ CashReport BuildClosingTemplateReport(const Terminal& terminal, const AListZDen&
     AddStaff(terminal, rows, report);
     AddRemoved(terminal, rows, report);
     return report;
+}
+
+CashReport SampleClosingReport(const Terminal& terminal) {
+    const TDateTime closedAt = CurrentTime(terminal);
+    AListZDen day;
+    day.KasDen = static_cast<Integer>(closedAt);
+    day.Smena = 1;
+    day.VremNach = closedAt - 0.5;
+    day.VremZkr = closedAt;
+    day.Chekov = 12;
+    day.Gostey = 27;
+    day.ChekSkid = 2;
+    day.GostSkid = 5;
+    day.SummSkid = 310;
+    day.ChekObsl = 3;
+    day.GostObsl = 8;
+    day.SummObsl = 245.5;
+    day.Summa = 18450.5;
+    day.Nalich = 9800;
+    day.SummaZkr = 18450.5;
+    day.ChekVnes = 1;
+    day.VnesenDn = 3000;
+    day.ChekIzyt = 1;
+    day.IzyatDn = 3000;
+    day.Zakril = QStringLiteral("Ольга Петрова");
+    ClosingRows rows;
+    rows.dishes = {SoldDish{1, QStringLiteral("Борщ"), 280, kResponsibleKitchen, 0, 0, 14, 3920},
+                   SoldDish{2, QStringLiteral("Капучино"), 180, kResponsibleBarman, 0, 0, 21, 3780}};
+    rows.responsibilities = {ResponsibilityRow{ResponsibleName(terminal, kResponsibleKitchen), 14, 3920},
+                             ResponsibilityRow{ResponsibleName(terminal, kResponsibleBarman), 21, 3780}};
+    StaffSums waiter;
+    waiter.name = QStringLiteral("Мария Смирнова");
+    waiter.orders = 12;
+    waiter.guests = 27;
+    waiter.netTotal = 18205;
+    waiter.grossTotal = 18515;
+    waiter.service = 245.5;
+    rows.staff = {waiter};
+    AListUdalBl removed;
+    removed.DatUdl = closedAt - 0.2;
+    removed.Stol = 4;
+    removed.NChet = 9;
+    removed.NaimBl = QStringLiteral("Салат «Цезарь»");
+    removed.Kol = 1;
+    removed.Kto = QStringLiteral("Мария Смирнова");
+    removed.Prim = QStringLiteral("Гость передумал");
+    rows.removed = {removed};
+    return BuildClosingTemplateReport(terminal, day, rows);
 }
 
 }  // namespace qv

@@ -29,4 +29,8 @@ void SetClosingReportVariables(const Terminal& terminal, const AListZDen& day, C
 CashReport BuildClosingTemplateReport(const Terminal& terminal, const AListZDen& day,
                                       const ClosingRows& rows);
 
+// The template form of a made-up day (a few dishes, a staff member, a removal), for trying a
+// template out in the editor.
+CashReport SampleClosingReport(const Terminal& terminal);
+
 }  // namespace qv

@@ -67,6 +67,8 @@ QWidget* CashPage::BuildDrawerButtons() {
     auto* panel = Named<QWidget>("Panel_Kass", this);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
+    closeDay_ = NamedButton("Zakrit_Kassa", panel);
+    column->addWidget(closeDay_);
     count_ = NamedButton("Podsc_Kass", panel);
     deposit_ = NamedButton("Vnesen_DenegSredstv", panel);
     withdraw_ = NamedButton("Izyat_DenegSredstv", panel);

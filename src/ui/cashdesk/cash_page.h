@@ -14,16 +14,17 @@ namespace qv {
 class Terminal;
 struct CashReportEntry;
 
-// The cash closing and reports page (`TabSheet_Zakr_Kass`): the drawer's buttons, the three link
-// bars of reports (one item per report of the cash desk, named as the report's entry), and where
-// reports go: to the screen or the report printer, with the report font. The report output
-// controls edit their settings as they change; the commands of the buttons and items belong to
-// the page's owner.
+// The cash closing and reports page (`TabSheet_Zakr_Kass`): closing the cash day, the drawer's
+// buttons, the three link bars of reports (one item per report of the cash desk, named as the
+// report's entry), and where reports go: to the screen or the report printer, with the report
+// font. The report output controls edit their settings as they change; the commands of the
+// buttons and items belong to the page's owner.
 class CashPage : public QWidget {
     Q_OBJECT
   public:
     explicit CashPage(Terminal& terminal, QWidget* parent = nullptr);
 
+    QPushButton* closeDayButton() const { return closeDay_; }
     QPushButton* countButton() const { return count_; }
     QPushButton* depositButton() const { return deposit_; }
     QPushButton* withdrawButton() const { return withdraw_; }
@@ -46,6 +47,7 @@ class CashPage : public QWidget {
     void FillReportOutput();
 
     Terminal& terminal_;
+    QPushButton* closeDay_ = nullptr;
     QPushButton* count_ = nullptr;
     QPushButton* deposit_ = nullptr;
     QPushButton* withdraw_ = nullptr;

@@ -182,6 +182,13 @@ TemplateEditor::TemplateEditor(const MessageCatalogue& texts, QString reportName
 
 TemplateEditor::~TemplateEditor() = default;
 
+void TemplateEditor::UseSample(const QStringList& expressions, std::function<ReportData()> sample) {
+    fields_->clear();
+    fields_->addItems(expressions);
+    sample_ = std::move(sample);
+    previewTimer_->start();
+}
+
 void TemplateEditor::BuildFormatBar(QHBoxLayout* bar) {
     const auto toggle = [this, bar](const char* name, const QString& text, auto apply) {
         QPushButton* button = Button(this, name, text);
@@ -373,7 +380,7 @@ void TemplateEditor::RefreshPreview() {
         return;
     }
     ShowProblem({});
-    const ReportData sample = SampleReportData(reportName_);
+    const ReportData sample = sample_ ? sample_() : SampleReportData(reportName_);
     preview_ = std::make_shared<RenderedReport>(parsed, sample, ReportResources{photoFolder_});
     auto* pages = new ReportPagesView(*preview_, previewArea_);
     pages->setObjectName(QStringLiteral("TemplateEditorPreviewPages"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ namespace qv {
 
 class MessageCatalogue;
 class RenderedReport;
+struct ReportData;
 
 // The template editor: the template of one report in a rich-text view (fonts, bold, italic,
 // alignment, tables, undo) and in a source view of its HTML, the report's variables and fields to
@@ -35,6 +37,9 @@ class TemplateEditor : public QDialog {
     // Starts from the file the template setting names, or from the built-in template when it names
     // none or a missing one.
     void OpenSetting(const QString& setting);
+    // The variables and fields offered and the sample the preview is filled with, for a report whose
+    // samples come from its own builder rather than from the samples of the checks.
+    void UseSample(const QStringList& expressions, std::function<ReportData()> sample);
     // Where "open" reads from: asks the person by default; tests answer in its place.
     void setOpenPathQuestion(std::function<QString()> ask) { askOpenPath_ = std::move(ask); }
 
@@ -67,6 +72,7 @@ class TemplateEditor : public QDialog {
     QString reportName_;
     QString programFolder_;
     QString photoFolder_;
+    std::function<ReportData()> sample_;
     QString setting_;       // the file the template comes from, as the setting names it
     QString sourceName_;    // what problems call the text: its file, or the built-in template
     QString source_;        // the template text, the truth

@@ -20,9 +20,8 @@ namespace qv {
 
 namespace {
 
-constexpr int kFileSettingLimit = 299;     // what the data file keeps of a printer or file name
-constexpr int kChooseFileTitleLine = 281;  // "Открыть файл чека"
-constexpr int kChoosePrinterLine = 213;    // "Выбор принтера"
+constexpr int kFileSettingLimit = 299;   // what the data file keeps of a printer or file name
+constexpr int kChoosePrinterLine = 213;  // "Выбор принтера"
 
 // The platform print dialog on the stored printer; a printer that prints into a file becomes the
 // "pdf:" printer of that file's folder.
@@ -87,7 +86,9 @@ void PrintSettingsSection::AddTemplateRow(QBoxLayout* layout, const TemplateRow&
     row->addWidget(choose);
     row->addWidget(design);
     const QString reportName = QString::fromLatin1(entry.reportName);
-    connect(choose, &QPushButton::clicked, this, [this, file] { ChooseTemplateFile(file); });
+    const int titleLine = entry.chooseTitleLine;
+    connect(choose, &QPushButton::clicked, this,
+            [this, file, titleLine] { ChooseTemplateFile(file, titleLine); });
     connect(design, &QPushButton::clicked, this,
             [this, file, reportName] { OpenTemplateEditor(file, reportName); });
 }
@@ -101,12 +102,12 @@ void PrintSettingsSection::ChoosePrinter(QLineEdit* printer) {
     }
 }
 
-void PrintSettingsSection::ChooseTemplateFile(QLineEdit* file) {
+void PrintSettingsSection::ChooseTemplateFile(QLineEdit* file, int titleLine) {
     const QString folder = terminal_.Paths.ProgramFolder;
     const QString current = file->text().trimmed();
     const QString start = current.isEmpty() ? folder : ProgramFolderFilePath(current, folder);
     const QString chosen =
-        askTemplateFile_ ? askTemplateFile_(start, terminal_.Message(kChooseFileTitleLine)) : QString();
+        askTemplateFile_ ? askTemplateFile_(start, terminal_.Message(titleLine)) : QString();
     if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
         file->setText(ProgramFolderFileSetting(chosen, folder));
     }
@@ -117,6 +118,7 @@ void PrintSettingsSection::OpenTemplateEditor(QLineEdit* file, const QString& re
     TemplateEditor editor(terminal_.texts, reportName, terminal_.Paths.ProgramFolder,
                           terminal_.Paths.PhotoFolder, this);
     editor.OpenSetting(file->text());
+    PrepareTemplateEditor(editor, reportName);
     connect(&editor, &TemplateEditor::saved, file, &QLineEdit::setText);
     editor.exec();
 }

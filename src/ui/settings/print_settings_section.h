@@ -14,6 +14,7 @@ class QLineEdit;
 namespace qv {
 
 class SettingsBinder;
+class TemplateEditor;
 class Terminal;
 
 // A control carrying its object name, by which captions and tests find it.
@@ -56,10 +57,14 @@ class PrintSettingsSection : public QWidget {
         const char* chooseName;
         const char* designName;
         const char* reportName;
+        int chooseTitleLine = 281;  // the title of the open-file dialog: "Открыть файл чека"
     };
 
   protected:
     PrintSettingsSection(Terminal& terminal, SettingsBinder& binder, QWidget* parent);
+
+    // What a section adds to the editor before it opens: samples of a report the editor does not know.
+    virtual void PrepareTemplateEditor(TemplateEditor& editor, const QString& reportName) {}
 
     QCheckBox* MakeCheck(const char* name);
     void AddPrinterRow(QGridLayout* grid, int row, const PrinterRow& entry);
@@ -70,7 +75,7 @@ class PrintSettingsSection : public QWidget {
 
   private:
     void ChoosePrinter(QLineEdit* printer);
-    void ChooseTemplateFile(QLineEdit* file);
+    void ChooseTemplateFile(QLineEdit* file, int titleLine);
     void OpenTemplateEditor(QLineEdit* file, const QString& reportName);
 
     PrinterQuestion askPrinter_;

@@ -33,6 +33,7 @@
 #include "model/settings.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
+#include "ui/settings/cash_closing_section.h"
 #include "ui/settings/client_check_section.h"
 #include "ui/settings/colour_button.h"
 #include "ui/settings/kitchen_print_section.h"
@@ -101,12 +102,17 @@ SettingsPage::SettingsPage(Terminal& terminal, QWidget* parent) : QWidget(parent
     layout->addWidget(linkBar_);
     layout->addWidget(sections_, 1);
 
-    const QStringList sectionNames = {QStringLiteral("TabSheet_NOsn"), QStringLiteral("TabSheet_NBO"),
+    const QStringList sectionNames = {QStringLiteral("TabSheet_NOsn"),   QStringLiteral("TabSheet_NBO"),
                                       QStringLiteral("TabSheet_NParol"), QStringLiteral("TabSheet_NPech"),
-                                      QStringLiteral("TabSheet_NChek"), QStringLiteral("TabSheet_NPochta")};
-    QWidget* const built[] = {BuildMainSection(), BuildHallSection(), BuildPasswordSection(),
+                                      QStringLiteral("TabSheet_NChek"),  QStringLiteral("TabSheet_NPochta"),
+                                      QStringLiteral("TabSheet_NKassa")};
+    QWidget* const built[] = {BuildMainSection(),
+                              BuildHallSection(),
+                              BuildPasswordSection(),
                               new KitchenPrintSection(terminal_, binder_),
-                              new ClientCheckSection(terminal_, binder_), new MailSection(terminal_, binder_)};
+                              new ClientCheckSection(terminal_, binder_),
+                              new MailSection(terminal_, binder_),
+                              new CashClosingSection(terminal_, binder_)};
     for (int i = 0; i < static_cast<int>(std::size(built)); ++i) {
         built[i]->setObjectName(sectionNames[i]);
         sections_->addWidget(Scrolled(built[i]));

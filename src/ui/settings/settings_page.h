@@ -31,7 +31,15 @@ class SettingsPage : public QWidget {
     explicit SettingsPage(Terminal& terminal, QWidget* parent = nullptr);
 
     // Sections of the link bar, in order.
-    enum Section { Main = 0, Hall = 1, Passwords = 2, Printing = 3, ClientCheck = 4, Mail = 5 };
+    enum Section {
+        Main = 0,
+        Hall = 1,
+        Passwords = 2,
+        Printing = 3,
+        ClientCheck = 4,
+        Mail = 5,
+        CashClosing = 6
+    };
 
     void Fill(const Settings& settings);
     // The settings as the page shows them, over `base` for what the page does not edit.
