@@ -3,6 +3,7 @@
 #include "cashdesk/closing_report.h"
 #include "cashdesk/closing_rows.h"
 #include "cashdesk/report_output.h"
+#include "cashdesk/spreadsheet_output.h"
 #include "i18n/message_lines.h"
 #include "model/date_time.h"
 #include "model/money.h"
@@ -33,15 +34,7 @@ class ClosingWriter {
 
     void Set(int row, int column, const QString& text, Align align, double size, bool bold = false,
              bool wrap = false, bool textFormat = false) {
-        CellStyle style;
-        style.bold = bold;
-        style.size = size;
-        style.fontName = font_;
-        style.horizontal = align;
-        style.vertical = VerticalAlignment::Center;
-        style.wrap = wrap;
-        style.textFormat = textFormat;
-        sheet_.SetCell({row, column}, text, style);
+        sheet_.SetCell({row, column}, text, ReportCellStyle(font_, {align, size, bold, wrap, textFormat}));
     }
     // A money text that stays text, right-aligned.
     void Money(int row, int column, const QString& text, double size, bool bold = false) {

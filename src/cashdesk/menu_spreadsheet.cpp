@@ -2,6 +2,7 @@
 
 #include "cashdesk/long_date.h"
 #include "cashdesk/report_output.h"
+#include "cashdesk/spreadsheet_output.h"
 #include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/money.h"
@@ -46,15 +47,8 @@ class MenuWriter {
 
     void Set(int row, int column, const QString& text, HorizontalAlignment alignment, bool bold, bool wrap,
              double size = kTextSize, bool textFormat = false) {
-        CellStyle style;
-        style.bold = bold;
-        style.size = size;
-        style.fontName = fontName_;
-        style.horizontal = alignment;
-        style.vertical = VerticalAlignment::Center;
-        style.wrap = wrap;
-        style.textFormat = textFormat;
-        sheet_.SetCell({row, column}, text, style);
+        sheet_.SetCell({row, column}, text,
+                       ReportCellStyle(fontName_, {alignment, size, bold, wrap, textFormat}));
     }
 
     // A row of the table B:D, bordered; the cells left empty carry the row's font too.

@@ -71,6 +71,18 @@ void PrintSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const Q
 
 }  // namespace
 
+CellStyle ReportCellStyle(const QString& fontName, const ReportCellFormat& format) {
+    CellStyle style;
+    style.bold = format.bold;
+    style.size = format.size;
+    style.fontName = fontName;
+    style.horizontal = format.horizontal;
+    style.vertical = VerticalAlignment::Center;
+    style.wrap = format.wrap;
+    style.textFormat = format.textFormat;
+    return style;
+}
+
 SpreadsheetSheet WithReportPageMargins(SpreadsheetSheet sheet) {
     sheet.margins.top = kTopMarginPt;
     sheet.margins.bottom = kBottomMarginPt;

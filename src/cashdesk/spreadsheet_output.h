@@ -14,6 +14,16 @@ namespace qv {
 
 class Terminal;
 
+// The style the cash desk writes its cells in: the report font, centred vertically.
+struct ReportCellFormat {
+    HorizontalAlignment horizontal = HorizontalAlignment::General;
+    double size = 11;
+    bool bold = false;
+    bool wrap = false;
+    bool textFormat = false;
+};
+CellStyle ReportCellStyle(const QString& fontName, const ReportCellFormat& format);
+
 // The sheet with the page margins every spreadsheet of the cash desk is saved and printed with:
 // top and bottom 71 points, right 12, left as in a new workbook.
 SpreadsheetSheet WithReportPageMargins(SpreadsheetSheet sheet);
