@@ -187,7 +187,12 @@ TEST(CashDayClosingPath, ADayIsPaidClosedReportedMailedAndShownAgainAfterARestar
         ExpectTheDaysFigures(test::ReadXlsx(workbook), today);
 
         const QString journal = run.journal().join(u'\n');
-        EXPECT_TRUE(journal.contains(QStringLiteral("ОТЧЁТ С ГАШЕНИЕМ"))) << journal.toStdString();
+        const QString zReport = journal.mid(journal.lastIndexOf(QStringLiteral("ОТЧЁТ С ГАШЕНИЕМ")));
+        for (const QString& line : {QStringLiteral("ОТЧЁТ С ГАШЕНИЕМ"), QStringLiteral("Продажи (3) 1285.00"),
+                                    QStringLiteral("Внесено 500.00"), QStringLiteral("Изъято 200.00"),
+                                    QStringLiteral("Смена 1 закрыта")}) {
+            EXPECT_TRUE(zReport.contains(line)) << line.toStdString() << "\n" << journal.toStdString();
+        }
 
         // The mail goes out while the window goes on; the owner gets the workbook.
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.ReceivedCount() == 1; }, 60000));
