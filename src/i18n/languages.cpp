@@ -12,20 +12,19 @@
 namespace qv {
 namespace {
 
-// A language gets its own catalogue by naming its file here.
 constexpr std::array<BuiltInLanguage, 12> kLanguages{{
     {0, "  Русский", "ru", "ru.txt", "Russian.frc"},
     {1, "  English", "en", "en.txt", "English.frc"},
-    {2, "  Ўзбекча", "uz", "", "Russian.frc"},
-    {3, "  Беларускi", "be", "", "Russian.frc"},
-    {4, "  Український", "uk", "", "Ukrainian.frc"},
-    {5, "  Монгол хэл", "mn", "", "English.frc"},
-    {6, "  Polski", "pl", "", "Polish.frc"},
-    {7, "  հայերեն", "hy", "", ""},
-    {8, "  Български", "bg", "", "Bulgarian.frc"},
-    {9, "  Қазақ", "kk", "", "Russian.frc"},
-    {10, "  Azərbaycanca", "az", "", ""},
-    {11, "  ქართული", "ka", "", ""},
+    {2, "  Ўзбекча", "uz", "uz.txt", "Russian.frc"},
+    {3, "  Беларускi", "be", "be.txt", "Russian.frc"},
+    {4, "  Український", "uk", "uk.txt", "Ukrainian.frc"},
+    {5, "  Монгол хэл", "mn", "mn.txt", "English.frc"},
+    {6, "  Polski", "pl", "pl.txt", "Polish.frc"},
+    {7, "  հայերեն", "hy", "hy.txt", ""},
+    {8, "  Български", "bg", "bg.txt", "Bulgarian.frc"},
+    {9, "  Қазақ", "kk", "kk.txt", "Russian.frc"},
+    {10, "  Azərbaycanca", "az", "az.txt", ""},
+    {11, "  ქართული", "ka", "ka.txt", ""},
 }};
 
 // The full selector order of the twelve languages; only those with a catalogue of their own show.

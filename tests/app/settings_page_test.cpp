@@ -158,7 +158,7 @@ TEST(SettingsPage, AnotherLanguageChosenOnThePageTakesOverTheWindow) {
     EXPECT_EQ(program.terminal.Message(657), QStringLiteral("Passwords"));
 }
 
-TEST(SettingsPage, TheSelectorOffersOnlyTheLanguagesThatExistAndTheLanguageFile) {
+TEST(SettingsPage, TheSelectorOffersTheTwelveLanguagesWithTheirFlagsAndTheLanguageFile) {
     Program program;
     program.start();
     QComboBox* languages = program.find<QComboBox>("OfficeComboBox_lang");
@@ -169,19 +169,31 @@ TEST(SettingsPage, TheSelectorOffersOnlyTheLanguagesThatExistAndTheLanguageFile)
     const Entry expected[] = {
         {QStringLiteral("Русский"), 0},
         {QStringLiteral("English"), 1},
+        {QStringLiteral("Azərbaycanca"), 10},
+        {QStringLiteral("հայերեն"), 7},
+        {QStringLiteral("Беларускi"), 3},
+        {QStringLiteral("Български"), 8},
+        {QStringLiteral("ქართული"), 11},
+        {QStringLiteral("Қазақ"), 9},
+        {QStringLiteral("Монгол хэл"), 5},
+        {QStringLiteral("Polski"), 6},
+        {QStringLiteral("Ўзбекча"), 2},
+        {QStringLiteral("Український"), 4},
         {QStringLiteral("Файл языка"), kLanguageFileEntry},  // captioned like its label
     };
     ASSERT_EQ(languages->count(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < languages->count(); ++i) {
         EXPECT_EQ(languages->itemText(i), expected[i].text) << i;
         EXPECT_EQ(languages->itemData(i).toInt(), expected[i].data) << i;
+        // Each language with its flag; the file entry has none.
+        EXPECT_EQ(languages->itemIcon(i).isNull(), expected[i].data == kLanguageFileEntry) << i;
     }
     EXPECT_EQ(languages->currentIndex(), 0);
 
     // A language file named on the page shows as the file entry; the built-in language stays stored.
     QLineEdit* file = program.find<QLineEdit>("Edit_lang");
     file->setText(QStringLiteral("missing.lng"));
-    EXPECT_EQ(languages->currentIndex(), 2);
+    EXPECT_EQ(languages->currentIndex(), 12);
     file->clear();
     EXPECT_EQ(languages->currentIndex(), 0);
     // Choosing a built-in language replaces the file.
@@ -190,13 +202,13 @@ TEST(SettingsPage, TheSelectorOffersOnlyTheLanguagesThatExistAndTheLanguageFile)
     EXPECT_TRUE(file->text().isEmpty());
     languages->setCurrentIndex(0);
 
-    // A stored index whose language is not offered yet shows no entry and stays as it was.
+    // A stored index without a built-in language shows no entry and stays as it was.
     program.click("ToolButton_Hall");
-    program.terminal.settings.LanguageIndex = 5;
+    program.terminal.settings.LanguageIndex = 12;
     program.click("ToolButton_Settings");
     EXPECT_EQ(languages->currentIndex(), -1);
     program.click("ToolButton_Hall");
-    EXPECT_EQ(program.terminal.settings.LanguageIndex, 5);
+    EXPECT_EQ(program.terminal.settings.LanguageIndex, 12);
     EXPECT_TRUE(program.terminal.settings.LanguageFileName.isEmpty());
 }
 

@@ -43,27 +43,27 @@ TEST(LanguageTable, TwelveLanguagesByIndexWithTheirSelectorTexts) {
 TEST(LanguageTable, SelectorShowsTheLanguagesWithACatalogueAndTheFileEntry) {
     struct Case {
         int languageIndex;
-        int position;  // -1: not offered until its catalogue exists
+        int position;  // -1: not offered
     };
     const Case cases[] = {
         {0, 0},                    // Русский
         {1, 1},                    // English
-        {10, -1},                  // Azərbaycanca
-        {7, -1},                   // հայերեն
-        {3, -1},                   // Беларускi
-        {8, -1},                   // Български
-        {11, -1},                  // ქართული
-        {9, -1},                   // Қазақ
-        {5, -1},                   // Монгол хэл
-        {6, -1},                   // Polski
-        {2, -1},                   // Ўзбекча
-        {4, -1},                   // Український
+        {10, 2},                   // Azərbaycanca
+        {7, 3},                    // հայերեն
+        {3, 4},                    // Беларускi
+        {8, 5},                    // Български
+        {11, 6},                   // ქართული
+        {9, 7},                    // Қазақ
+        {5, 8},                    // Монгол хэл
+        {6, 9},                    // Polski
+        {2, 10},                   // Ўзбекча
+        {4, 11},                   // Український
         {12, -1},                  // accepted index without a language
         {15, -1},                  // the last accepted index
         {kLanguageFileEntry, -1},  // the file entry is not a language
     };
     const auto entries = LanguageSelectorEntries();
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 13u);
     for (const Case& c : cases) {
         EXPECT_EQ(SelectorPositionOfLanguage(c.languageIndex), c.position) << c.languageIndex;
         if (c.position >= 0) {
@@ -74,7 +74,7 @@ TEST(LanguageTable, SelectorShowsTheLanguagesWithACatalogueAndTheFileEntry) {
         }
     }
     // The language-file entry comes last and stores no index.
-    EXPECT_EQ(SelectorPositionOfLanguageFile(), 2);
+    EXPECT_EQ(SelectorPositionOfLanguageFile(), 12);
     const LanguageSelectorEntry& file = entries.back();
     EXPECT_TRUE(file.languageFile());
     EXPECT_EQ(file.languageIndex, kLanguageFileEntry);
@@ -98,7 +98,8 @@ TEST(LanguageTable, ShownLanguagesFollowTheSelectorOrderOfTheTwelve) {
         }
     }
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 10, 7, 3, 8, 11, 9, 5, 6, 2, 4}))
+        << "all twelve have a catalogue";
 }
 
 TEST(LanguageTable, ALanguageHasItsOwnCatalogueExactlyWhenItsFileIsCompiledIn) {
@@ -175,14 +176,15 @@ TEST(LanguageTable, CompiledInCataloguesHoldEveryLine) {
     if (present == 0) {
         GTEST_SKIP() << "no built-in catalogue compiled in yet";
     }
-    // An index without its own catalogue reads exactly the Russian one.
+    EXPECT_EQ(present, 12);
+    // An accepted index without a built-in language reads exactly the Russian one.
     MessageCatalogue russian;
-    MessageCatalogue kazakh;
+    MessageCatalogue beyond;
     LanguageChoice choice;
     FillCatalogue(russian, choice);
-    choice.languageIndex = 9;
-    FillCatalogue(kazakh, choice);
-    EXPECT_EQ(kazakh.Lines(), russian.Lines());
+    choice.languageIndex = 12;
+    FillCatalogue(beyond, choice);
+    EXPECT_EQ(beyond.Lines(), russian.Lines());
 }
 
 TEST(LanguageTable, BuiltInCatalogueLineEnds) {

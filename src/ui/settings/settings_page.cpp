@@ -37,6 +37,7 @@
 #include "ui/settings/client_check_section.h"
 #include "ui/settings/colour_button.h"
 #include "ui/settings/kitchen_print_section.h"
+#include "ui/settings/language_flags.h"
 #include "ui/settings/mail_section.h"
 
 namespace qv {
@@ -251,8 +252,11 @@ void SettingsPage::BuildLanguageControls(QVBoxLayout* layout) {
     languages_ = new QComboBox;
     languages_->setObjectName(QStringLiteral("OfficeComboBox_lang"));
     for (const LanguageSelectorEntry& entry : LanguageSelectorEntries()) {
-        languages_->addItem(QString::fromUtf8(entry.text).trimmed(), entry.languageIndex);
+        languages_->addItem(LanguageFlag(entry.languageIndex), QString::fromUtf8(entry.text).trimmed(),
+                            entry.languageIndex);
     }
+    languages_->setIconSize(QSize(24, 16));
+    languages_->setMaxVisibleItems(languages_->count());
     row->addWidget(languages_);
     row->addStretch(1);
 
