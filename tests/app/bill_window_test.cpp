@@ -158,9 +158,8 @@ TEST(BillWindow, TheCheckSectionShowsItsControlsWithTheirCaptions) {
     for (const auto& caption : captions) {
         QWidget* widget = program.find<QWidget>(caption.name);
         ASSERT_NE(widget, nullptr) << caption.name;
-        const auto* label = qobject_cast<QLabel*>(widget);
-        const auto* button = qobject_cast<QAbstractButton*>(widget);
-        EXPECT_EQ(label ? label->text() : button->text(), QString::fromUtf8(caption.text)) << caption.name;
+        // The caption, whatever lines a narrow row breaks it into.
+        EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(caption.text)) << caption.name;
     }
     EXPECT_TRUE(program.find<QCheckBox>("CheckBox_COb")->isChecked());
     EXPECT_TRUE(program.find<QRadioButton>("RadioBox_PorcOtr1")->isChecked());

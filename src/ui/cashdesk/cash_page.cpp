@@ -20,6 +20,7 @@
 #include "cashdesk/cash_report_list.h"
 #include "hall/table_board_layout.h"
 #include "model/terminal.h"
+#include "ui/common/wrapping_buttons.h"
 
 namespace qv {
 
@@ -106,7 +107,10 @@ QWidget* CashPage::BuildLinkBars() {
             if (entry.bar != bar.bar) {
                 continue;
             }
-            QPushButton* item = NamedButton(entry.objectName, group);
+            // A report's name may run long in some languages: it breaks onto a second line.
+            auto* item = new WrappingPushButton(group);
+            item->setObjectName(QString::fromLatin1(entry.objectName));
+            item->setMinimumHeight(kMinTouchButtonSize);
             item->setFlat(true);
             item->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
             items->addWidget(item);

@@ -1,5 +1,7 @@
 #include "ui/common/caption_applier.h"
 
+#include "ui/common/wrapping_buttons.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +38,10 @@ bool SetText(QObject* target, const QString& text) {
         tool->defaultAction()->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
         group->setTitle(text);
+    } else if (auto* wrapping = qobject_cast<WrappingCheckBox*>(target)) {
+        wrapping->setCaption(text);
+    } else if (auto* wrappingButton = qobject_cast<WrappingPushButton*>(target)) {
+        wrappingButton->setCaption(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(target)) {

@@ -1,5 +1,7 @@
 #include "ui/hall/captioned_list.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -7,6 +9,9 @@
 namespace qv {
 
 namespace {
+
+constexpr int kWrappedCaptionLines = 2;
+constexpr double kSmallestCaptionPoints = 6;
 
 QToolButton* StepButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -23,6 +28,7 @@ CaptionedList::CaptionedList(QWidget* parent)
       caption_(new QLabel(this)),
       up_(StepButton(Qt::UpArrow, this)),
       down_(StepButton(Qt::DownArrow, this)) {
+    captionFont_ = caption_->font();
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setAutoFillBackground(true);
     caption_->setBackgroundRole(QPalette::Button);
@@ -42,12 +48,34 @@ void CaptionedList::setCaption(const QString& text) {
 }
 
 void CaptionedList::setCaptionFont(const QFont& font) {
+    captionFont_ = font;
     caption_->setFont(font);
     PlaceCaption();
 }
 
 int CaptionedList::captionHeight() const {
-    return caption_->fontMetrics().height() + 2 * kCaptionPadding;
+    const int lines = caption_->wordWrap() ? kWrappedCaptionLines : 1;
+    return lines * caption_->fontMetrics().height() + 2 * kCaptionPadding;
+}
+
+void CaptionedList::FitCaption(int width) {
+    const int room = width - 2 * kCaptionPadding;
+    QFont font = captionFont_;
+    const QString text = caption_->text();
+    const QFontMetrics metrics(font);
+    const bool oneLine = room <= 0 || metrics.horizontalAdvance(text) <= room;
+    if (!oneLine) {
+        int widestWord = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+        }
+        if (widestWord > room) {
+            const double size = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+            font.setPointSizeF(std::max(size * room / widestWord, kSmallestCaptionPoints));
+        }
+    }
+    caption_->setWordWrap(!oneLine);
+    caption_->setFont(font);
 }
 
 void CaptionedList::resizeEvent(QResizeEvent* event) {
@@ -62,15 +90,16 @@ void CaptionedList::setStepButtonsVisible(bool visible) {
 }
 
 void CaptionedList::PlaceCaption() {
+    const QRect inside = contentsRect();
+    // Square buttons as high as a caption of one line, at its right end: up, then down.
+    const int side = QFontMetrics(captionFont_).height() + 2 * kCaptionPadding;
+    const int captionWidth = std::max(inside.width() - (up_->isVisibleTo(this) ? 2 * side : 0), 0);
+    FitCaption(captionWidth);
     const int height = captionHeight();
     setViewportMargins(0, height, 0, 0);
-    const QRect inside = contentsRect();
-    int captionWidth = inside.width();
     if (up_->isVisibleTo(this)) {
-        // Square buttons as high as the caption, at its right end: up, then down.
-        captionWidth = std::max(captionWidth - 2 * height, 0);
-        up_->setGeometry(inside.x() + captionWidth, inside.y(), height, height);
-        down_->setGeometry(inside.x() + captionWidth + height, inside.y(), height, height);
+        up_->setGeometry(inside.x() + captionWidth, inside.y(), side, side);
+        down_->setGeometry(inside.x() + captionWidth + side, inside.y(), side, side);
     }
     caption_->setGeometry(inside.x(), inside.y(), captionWidth, height);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QListWidget>
 
 class QLabel;
@@ -22,6 +23,8 @@ class CaptionedList : public QListWidget {
 
     QString caption() const;
     void setCaption(const QString& text);
+    // The caption's font; a caption too wide for the list shows on two lines, and in a smaller font
+    // when one of its words is still too wide, so no caption is ever cut.
     void setCaptionFont(const QFont& font);
     int captionHeight() const;
 
@@ -34,8 +37,10 @@ class CaptionedList : public QListWidget {
 
   private:
     void PlaceCaption();
+    void FitCaption(int width);
 
     QLabel* caption_;
+    QFont captionFont_;  // as set; the label may show it smaller to fit
     QToolButton* up_;
     QToolButton* down_;
 };

@@ -3,6 +3,7 @@
 #include "files/program_folder_file.h"
 #include "model/terminal.h"
 #include "ui/report/template_editor.h"
+#include "ui/common/wrapping_buttons.h"
 #include "ui/settings/settings_binder.h"
 
 #include <QCheckBox>
@@ -55,7 +56,7 @@ PrintSettingsSection::PrintSettingsSection(Terminal& terminal, SettingsBinder& b
 }
 
 QCheckBox* PrintSettingsSection::MakeCheck(const char* name) {
-    auto* box = NamedWidget(name, new QCheckBox(QString::fromLatin1(name)));
+    auto* box = NamedWidget(name, new WrappingCheckBox(QString::fromLatin1(name)));
     binder_.Bind(box, QString::fromLatin1(name));
     return box;
 }

@@ -33,6 +33,7 @@
 #include "model/settings.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
+#include "ui/common/wrapping_buttons.h"
 #include "ui/settings/cash_closing_section.h"
 #include "ui/settings/client_check_section.h"
 #include "ui/settings/colour_button.h"
@@ -141,7 +142,7 @@ Settings SettingsPage::Gathered(const Settings& base) const {
 }
 
 QCheckBox* SettingsPage::AddCheck(QBoxLayout* layout, const char* name, const QString& setting) {
-    auto* box = new QCheckBox(QString::fromLatin1(name));
+    auto* box = new WrappingCheckBox(QString::fromLatin1(name));
     box->setObjectName(QString::fromLatin1(name));
     layout->addWidget(box);
     binder_.Bind(box, setting.isEmpty() ? QString::fromLatin1(name) : setting);
@@ -219,7 +220,7 @@ QWidget* SettingsPage::BuildMainSection() {
 
     // A dedicated workstation: the establishment or the kitchen.
     QHBoxLayout* workplace = Row(layout);
-    auto* fixed = new QCheckBox(QStringLiteral("CheckBox_RabM"));
+    auto* fixed = new WrappingCheckBox(QStringLiteral("CheckBox_RabM"));
     fixed->setObjectName(QStringLiteral("CheckBox_RabM"));
     workplace->addWidget(fixed);
     binder_.Bind(fixed, QStringLiteral("FixedWorkplace"));
@@ -338,14 +339,15 @@ void SettingsPage::BuildTableColourControls(QVBoxLayout* layout) {
         binder_.Bind(button, QString::fromLatin1(name));
         return button;
     };
+    // Two columns, so the captions of every language fit side by side.
     grid->addWidget(colourButton("ColorButton_Neopl"), 0, 0);
     grid->addWidget(colourButton("ColorButton_PslPetServis"), 0, 1);
-    grid->addWidget(colourButton("ColorButton_PslPet"), 0, 2);
-    grid->addWidget(NamedLabel("Label_ColorDostavka"), 1, 0);
-    grid->addWidget(colourButton("ColorButton_Dostavka"), 1, 1);
-    grid->addWidget(NamedLabel("Label_ColorBron"), 2, 0);
-    grid->addWidget(colourButton("ColorButton_CvBron"), 2, 1);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(colourButton("ColorButton_PslPet"), 1, 0);
+    grid->addWidget(NamedLabel("Label_ColorDostavka"), 2, 0);
+    grid->addWidget(colourButton("ColorButton_Dostavka"), 2, 1);
+    grid->addWidget(NamedLabel("Label_ColorBron"), 3, 0);
+    grid->addWidget(colourButton("ColorButton_CvBron"), 3, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 // The service charge: on or off, its value, and its method. The method is stored as it was
@@ -410,7 +412,7 @@ QWidget* SettingsPage::BuildHallSection() {
     AddEdit(layout, "Label_NadZ", "Edit_NadZ", kBookingCaptionLimit, QStringLiteral("BookingCaption"));
 
     QHBoxLayout* scheme = Row(layout);
-    auto* useScheme = new QCheckBox(QStringLiteral("Check_PokStoli"));
+    auto* useScheme = new WrappingCheckBox(QStringLiteral("Check_PokStoli"));
     useScheme->setObjectName(QStringLiteral("Check_PokStoli"));
     binder_.Bind(useScheme, QStringLiteral("Check_PokStoli"));
     auto* arrange = new QPushButton(QStringLiteral("Button_PokStoli"));
@@ -504,7 +506,7 @@ void SettingsPage::BuildMenuAndOrderControls(QVBoxLayout* layout) {
     std::vector<QWidget*> removalFollowers;
     for (const char* name :
          {"CheckBox_VUchetUdalK", "CheckBox_VUchetUdalB", "CheckBox_VUchetUdalO", "CheckBox_VUchetUdalKs"}) {
-        auto* box = new QCheckBox(QString::fromLatin1(name));
+        auto* box = new WrappingCheckBox(QString::fromLatin1(name));
         box->setObjectName(QString::fromLatin1(name));
         roles->addWidget(box);
         binder_.Bind(box, QString::fromLatin1(name));
@@ -529,11 +531,15 @@ void SettingsPage::BuildMenuAndOrderControls(QVBoxLayout* layout) {
                                 {"ButtonShrNamBl", &Settings::FontB},
                                 {"ButtonShrZakaz", &Settings::FontC},
                                 {"ButtonShrItogo", &Settings::FontD}};
-    QHBoxLayout* fontRow = Row(layout);
+    // Two by two, so the captions of every language fit beside each other.
+    auto* fontGrid = new QGridLayout;
+    layout->addLayout(fontGrid);
+    int fontPlace = 0;
     for (const FontButton& entry : fonts) {
         auto* button = new QPushButton(QString::fromLatin1(entry.name));
         button->setObjectName(QString::fromLatin1(entry.name));
-        fontRow->addWidget(button);
+        fontGrid->addWidget(button, fontPlace / 2, fontPlace % 2);
+        ++fontPlace;
         connect(button, &QPushButton::clicked, this, [this, button, font = entry.font] {
             bool chosen = false;
             const QFont picked =
@@ -545,7 +551,6 @@ void SettingsPage::BuildMenuAndOrderControls(QVBoxLayout* layout) {
             }
         });
     }
-    fontRow->addStretch(1);
 }
 
 QWidget* SettingsPage::BuildPasswordSection() {
@@ -556,10 +561,11 @@ QWidget* SettingsPage::BuildPasswordSection() {
     layout->addWidget(limitLabel);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
+    grid->setColumnStretch(0, 1);  // the switches take the room the password fields leave
     int row = 0;
     for (const PasswordSwitch which : kPasswordSwitches) {
         const PasswordSwitchEntry& entry = SwitchEntry(which);
-        auto* box = new QCheckBox(QString::fromLatin1(entry.switchName));
+        auto* box = new WrappingCheckBox(QString::fromLatin1(entry.switchName));
         box->setObjectName(QString::fromLatin1(entry.switchName));
         grid->addWidget(box, row, 0);
         binder_.Bind(box, QString::fromLatin1(entry.switchName));
@@ -579,7 +585,7 @@ QWidget* SettingsPage::BuildPasswordSection() {
         }
         ++row;
         if (which == PasswordSwitch::PrintCheck) {
-            auto* secondPrint = new QCheckBox(QStringLiteral("CheckBox_VtorPechParol"));
+            auto* secondPrint = new WrappingCheckBox(QStringLiteral("CheckBox_VtorPechParol"));
             secondPrint->setObjectName(QStringLiteral("CheckBox_VtorPechParol"));
             grid->addWidget(secondPrint, row++, 0, 1, 3);
             binder_.Bind(secondPrint, QStringLiteral("CheckBox_VtorPechParol"));
