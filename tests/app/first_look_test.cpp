@@ -156,6 +156,23 @@ TEST(FirstLook, MessageBoxButtonsSpeakTheProgramsLanguage) {
     }
 }
 
+// Qt's own texts follow the language where Qt ships a translation for it, and stay in English
+// where it ships none.
+TEST(FirstLook, QtsOwnButtonsFollowEveryLanguageQtTranslates) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Закрыть"}, {1, "Close"}, {2, "Close"},     {3, "Close"}, {4, "Закрити"}, {5, "Close"},
+        {6, "Zamknij"}, {7, "Close"}, {8, "Затваряне"}, {9, "Close"}, {10, "Close"},  {11, "Close"},
+    };
+    for (const auto& [languageIndex, close] : cases) {
+        SCOPED_TRACE(languageIndex);
+        test::RunningWindow run;
+        run.terminal.settings.LanguageIndex = static_cast<std::uint8_t>(languageIndex);
+        run.start();
+        QMessageBox standard(QMessageBox::Information, QString(), QString(), QMessageBox::Close, &run.window);
+        EXPECT_EQ(standard.button(QMessageBox::Close)->text(), QString::fromUtf8(close));
+    }
+}
+
 TEST(FirstLook, TheDemoTablesShowEachStateInItsOwnColour) {
     QTemporaryDir home;
     WriteDemoFolder(home.path());
