@@ -117,6 +117,17 @@ TEST_P(LanguageWindow, TakesOverTheWindowAfterApplyingAndAfterARestartWithNoCapt
         QTest::qWait(1);
         cut << CutCaptions(again.window.centralWidget());
     }
+    // The names of the work modes on the tool bar: on one line or two, never cut.
+    for (const char* mode : {"ToolButton_Admin", "ToolButton_Hall", "ToolButton_Kitchen", "ToolButton_Cash",
+                             "ToolButton_Settings"}) {
+        auto* button = again.find<QToolButton>(mode);
+        if (button->sizeHint().width() > button->width() + 1) {
+            cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                       .arg(QString::fromLatin1(mode), button->text())
+                       .arg(button->sizeHint().width())
+                       .arg(button->width());
+        }
+    }
     again.click("ToolButton_Settings");
     auto* sections = again.find<QListWidget>("LinkBar_Nastr");
     for (int section = 0; section < sections->count(); ++section) {

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -130,6 +131,23 @@ TEST(QvtoolDemo, RefusesToOverwriteUnlessForced) {
     auto loaded = TerminalIn(folder.path());
     ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
     EXPECT_EQ(loaded->settings.Edit_Name_Zavd, QStringLiteral("Кафе «Демо»"));
+}
+
+TEST(QvtoolDemo, StartsInTheLanguageAskedForAndRefusesOneNotBuiltIn) {
+    QTemporaryDir folder;
+    const ToolRun georgian = test::RunQvtool(
+        {QStringLiteral("demo"), QStringLiteral("--language"), QStringLiteral("11"), folder.path()});
+    ASSERT_EQ(georgian.exitCode, 0) << georgian.err.toStdString();
+    auto loaded = TerminalIn(folder.path());
+    ASSERT_EQ(LoadLocalData(*loaded).outcome, LocalDataLoadOutcome::Loaded);
+    EXPECT_EQ(loaded->settings.LanguageIndex, 11);
+    for (const char* wrong : {"12", "-1", "ka"}) {
+        QTemporaryDir other;
+        const ToolRun refused = test::RunQvtool(
+            {QStringLiteral("demo"), QStringLiteral("--language"), QString::fromLatin1(wrong), other.path()});
+        EXPECT_EQ(refused.exitCode, 1) << wrong;
+        EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("Posl.qv9")))) << wrong;
+    }
 }
 
 class QvtoolDump : public ::testing::Test {

@@ -50,6 +50,7 @@ bool WriteDemoHistory(Terminal& terminal, int days) {
 int RunDemoCommand(const QStringList& arguments) {
     bool force = false;
     int historyDays = 0;
+    int language = kRussianLanguage;
     QStringList folders;
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         const QString& argument = arguments[k];
@@ -62,6 +63,13 @@ int RunDemoCommand(const QStringList& arguments) {
                 return UsageError(QStringLiteral("--history needs a number of days from %1 to %2")
                                       .arg(kDemoHistoryFewestDays)
                                       .arg(kDemoHistoryMostDays));
+            }
+            ++k;
+        } else if (argument == QLatin1String("--language")) {
+            bool number = false;
+            language = k + 1 < arguments.size() ? arguments[k + 1].toInt(&number) : -1;
+            if (!number || FindBuiltInLanguage(language) == nullptr) {
+                return UsageError(QStringLiteral("--language needs a built-in language index from 0 to 11"));
             }
             ++k;
         } else if (argument.startsWith(QLatin1String("--"))) {
@@ -92,6 +100,7 @@ int RunDemoCommand(const QStringList& arguments) {
     // So that a failure is reported in the program's words.
     UseBuiltInLanguage(terminal.texts, terminal.fixedTexts, kRussianLanguage);
     FillDemoEstablishment(terminal);
+    terminal.settings.LanguageIndex = static_cast<std::uint8_t>(language);
     if (SaveLocalData(terminal) != LocalDataSaveOutcome::Saved) {
         std::fprintf(stderr, "qvtool demo: cannot write %s\n", qPrintable(path));
         return kExitFailed;

@@ -12,12 +12,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 #include "ui/main/tool_bar_icons.h"
 #include "ui/main/welcome_page.h"
 
 namespace qv {
 
 namespace {
+constexpr int kToolBarCaptionMargin = 14;  // what a tool button takes beside its caption
 constexpr std::array<const char*, kToolBarItemCount> kToolBarItems = {
     "ToolButton_Admin", "ToolButton_Hall", "ToolButton_Kitchen", "ToolButton_Cash", "ToolButton_Settings",
 };
@@ -55,8 +58,47 @@ void TAForm1::buildToolBar() {
         button->setMinimumSize(96, 64);  // big enough for a finger
         toolBarItems_[item] = button;
         connect(action, &QAction::triggered, this, [this, item] { emit toolBarItemClicked(item); });
+        connect(action, &QAction::changed, this, &TAForm1::fitToolBarCaptions);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    toolBar_->installEventFilter(this);
+}
+
+// A caption too wide for its item's share of the bar stands on two lines, broken at the blank
+// nearest its middle, so no language cuts a mode's name; the hint keeps the caption whole.
+void TAForm1::fitToolBarCaptions() {
+    if (fittingCaptions_ || toolBar_ == nullptr) {
+        return;
+    }
+    fittingCaptions_ = true;
+    const int share = toolBar_->width() / kToolBarItemCount - kToolBarCaptionMargin;
+    for (QToolButton* button : toolBarItems_) {
+        QAction* action = button->defaultAction();
+        const QString caption = action->text();
+        QString shown = caption;
+        if (button->fontMetrics().horizontalAdvance(caption) > share) {
+            int middle = -1;
+            for (int at = caption.indexOf(u' '); at >= 0; at = caption.indexOf(u' ', at + 1)) {
+                if (middle < 0 || std::abs(at - caption.size() / 2) < std::abs(middle - caption.size() / 2)) {
+                    middle = at;
+                }
+            }
+            if (middle > 0) {
+                shown = caption.left(middle) + u'\n' + caption.mid(middle + 1);
+            }
+        }
+        if (action->iconText() != shown) {
+            action->setIconText(shown);
+        }
+    }
+    fittingCaptions_ = false;
+}
+
+bool TAForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == toolBar_ && event->type() == QEvent::Resize) {
+        fitToolBarCaptions();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TAForm1::buildPages() {
@@ -92,11 +134,17 @@ void TAForm1::buildStatusBar() {
     }
 }
 
-QWidget* TAForm1::page(MainPage page) const { return pages_->widget(static_cast<int>(page)); }
+QWidget* TAForm1::page(MainPage page) const {
+    return pages_->widget(static_cast<int>(page));
+}
 
-void TAForm1::showPage(MainPage page) { pages_->setCurrentIndex(static_cast<int>(page)); }
+void TAForm1::showPage(MainPage page) {
+    pages_->setCurrentIndex(static_cast<int>(page));
+}
 
-MainPage TAForm1::currentPage() const { return static_cast<MainPage>(pages_->currentIndex()); }
+MainPage TAForm1::currentPage() const {
+    return static_cast<MainPage>(pages_->currentIndex());
+}
 
 QToolButton* TAForm1::toolBarItem(int item) const {
     return item >= 0 && item < kToolBarItemCount ? toolBarItems_[item] : nullptr;
@@ -125,7 +173,9 @@ int TAForm1::currentToolBarItem() const {
     return -1;
 }
 
-void TAForm1::setToolBarRolledUp(bool rolledUp) { toolBar_->setVisible(!rolledUp); }
+void TAForm1::setToolBarRolledUp(bool rolledUp) {
+    toolBar_->setVisible(!rolledUp);
+}
 
 QLabel* TAForm1::statusPanel(int index) const {
     return index >= 1 && index <= 3 ? statusPanels_[index - 1] : nullptr;

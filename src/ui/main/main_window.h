@@ -17,13 +17,13 @@ class WelcomePage;
 
 // Pages of the main page control, in their fixed order.
 enum class MainPage : int {
-    Hall = 0,        // TabSheet_Ad_Of
-    Settings = 1,    // TabSheet_Nastr
-    CashClosing = 2, // TabSheet_Zakr_Kass
-    Welcome = 3,     // TabSheet_Privestv
-    Admin = 4,       // TabSheet_Admin
-    Kitchen = 5,     // TabSheet_Kuhna
-    TableScheme = 6, // TabSheet_Stoli
+    Hall = 0,         // TabSheet_Ad_Of
+    Settings = 1,     // TabSheet_Nastr
+    CashClosing = 2,  // TabSheet_Zakr_Kass
+    Welcome = 3,      // TabSheet_Privestv
+    Admin = 4,        // TabSheet_Admin
+    Kitchen = 5,      // TabSheet_Kuhna
+    TableScheme = 6,  // TabSheet_Stoli
 };
 constexpr int kMainPageCount = 7;
 constexpr int kToolBarItemCount = 5;
@@ -32,7 +32,7 @@ constexpr int kToolBarItemCount = 5;
 // five work modes. It only shows and asks; what a click means is decided by its owner.
 class TAForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TAForm1(QWidget* parent = nullptr);
 
     QWidget* page(MainPage page) const;
@@ -60,22 +60,25 @@ public:
     std::function<bool()> closeQuery;
     std::function<void()> formClose;
 
-signals:
+  signals:
     void firstShown();                  // the first show of the window
     void toolBarItemClicked(int item);  // the user chose a tool-bar item
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildToolBar();
+    void fitToolBarCaptions();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void buildPages();
     void buildStatusBar();
 
     QToolBar* toolBar_ = nullptr;
     QActionGroup* toolBarGroup_ = nullptr;
     std::array<QToolButton*, kToolBarItemCount> toolBarItems_{};
+    bool fittingCaptions_ = false;
     QStackedWidget* pages_ = nullptr;
     WelcomePage* welcome_ = nullptr;
     std::array<QLabel*, 3> statusPanels_{};
