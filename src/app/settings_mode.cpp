@@ -8,6 +8,7 @@
 #include "hall/settings_apply.h"
 #include "hall/table_board_properties.h"
 #include "hall/work_modes.h"
+#include "i18n/language_defaults.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
@@ -54,6 +55,7 @@ bool SettingsMode::Leave() {
     CheckTabStrip noTabs;
     const int languageBefore = terminal_.settings.LanguageIndex;
     const QString languageFileBefore = terminal_.settings.LanguageFileName;
+    const MessageCatalogue textsBefore = terminal_.texts;
     const SettingsApplyResult result = ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings),
                                                            hall != nullptr ? hall->tabStrip() : noTabs);
     if (result.tableCountChanged && hall != nullptr) {
@@ -65,6 +67,9 @@ bool SettingsMode::Leave() {
     if (terminal_.settings.LanguageIndex != languageBefore ||
         terminal_.settings.LanguageFileName != languageFileBefore) {
         controller_.ApplyLanguageToWindow();
+        if (FollowLanguageDefaults(terminal_.settings, textsBefore, terminal_.texts)) {
+            terminal_.MarkDataChanged();
+        }
     }
     ApplyToWindow();
     return true;

@@ -95,6 +95,8 @@ TEST_P(LanguageWindow, TakesOverTheWindowAfterApplyingAndAfterARestartWithNoCapt
         EXPECT_EQ(program.terminal.settings.LanguageIndex, index);
         EXPECT_TRUE(program.script.messages.empty()) << "no line of the catalogue was refused";
         EXPECT_EQ(program.terminal.Message(657), lines[657]);
+        // The words above the order, never changed here, follow the language.
+        EXPECT_EQ(program.terminal.settings.BookingCaption, lines[80].trimmed());
         EXPECT_EQ(program.find<QListWidget>("LinkBar_Nastr")->item(2)->text().trimmed(),
                   lines[657].trimmed());
     }

@@ -10,6 +10,7 @@
 #include "files/order_history.h"
 #include "files/packed_file.h"
 #include "i18n/apply_language.h"
+#include "i18n/language_defaults.h"
 #include "i18n/languages.h"
 #include "model/terminal.h"
 
@@ -101,6 +102,11 @@ int RunDemoCommand(const QStringList& arguments) {
     UseBuiltInLanguage(terminal.texts, terminal.fixedTexts, kRussianLanguage);
     FillDemoEstablishment(terminal);
     terminal.settings.LanguageIndex = static_cast<std::uint8_t>(language);
+    MessageCatalogue ownTexts;
+    FixedTexts ownFixed;
+    if (UseBuiltInLanguage(ownTexts, ownFixed, language)) {
+        FollowLanguageDefaults(terminal.settings, terminal.texts, ownTexts);
+    }
     if (SaveLocalData(terminal) != LocalDataSaveOutcome::Saved) {
         std::fprintf(stderr, "qvtool demo: cannot write %s\n", qPrintable(path));
         return kExitFailed;
