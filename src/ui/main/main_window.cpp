@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/main/tool_bar_icons.h"
@@ -71,12 +72,20 @@ void TAForm1::fitToolBarCaptions() {
         return;
     }
     fittingCaptions_ = true;
+    // Only when the names on one line do not fit the bar side by side.
+    int needed = 0;
+    for (QToolButton* button : toolBarItems_) {
+        needed += std::max(
+            button->fontMetrics().horizontalAdvance(button->defaultAction()->text()) + kToolBarCaptionMargin,
+            button->minimumWidth());
+    }
+    const bool crowded = needed > toolBar_->width();
     const int share = toolBar_->width() / kToolBarItemCount - kToolBarCaptionMargin;
     for (QToolButton* button : toolBarItems_) {
         QAction* action = button->defaultAction();
         const QString caption = action->text();
         QString shown = caption;
-        if (button->fontMetrics().horizontalAdvance(caption) > share) {
+        if (crowded && button->fontMetrics().horizontalAdvance(caption) > share) {
             int middle = -1;
             for (int at = caption.indexOf(u' '); at >= 0; at = caption.indexOf(u' ', at + 1)) {
                 if (middle < 0 || std::abs(at - caption.size() / 2) < std::abs(middle - caption.size() / 2)) {
