@@ -107,14 +107,25 @@ void SetCommonReportVariables(const Terminal& terminal, CashReport& report) {
     }
 }
 
+namespace {
+
+// The template of a file; nothing when it does not load (why goes to the log).
+std::optional<ReportTemplate> TemplateOfFile(const QString& path) {
+    ReportTemplate loaded;
+    if (const std::optional<TemplateProblem> problem = LoadTemplateFile(path, loaded)) {
+        qWarning("%s", qPrintable(problem->Text()));
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+}  // namespace
+
 ReportTemplate CashReportTemplate(const Terminal& terminal, const QString& templateName) {
     const QString ownFile = terminal.Paths.ProgramFolderSlash + templateName + QStringLiteral(".qvr");
     if (QFile::exists(ownFile)) {
-        ReportTemplate own;
-        if (const std::optional<TemplateProblem> problem = LoadTemplateFile(ownFile, own)) {
-            qWarning("%s", qPrintable(problem->Text()));
-        } else {
-            return own;
+        if (std::optional<ReportTemplate> own = TemplateOfFile(ownFile)) {
+            return *std::move(own);
         }
     }
     return BuiltInTemplate(templateName).value_or(ReportTemplate{});
@@ -125,12 +136,9 @@ namespace {
 // The template file chosen for the report, else the report's own template.
 ReportTemplate TemplateOfReport(const Terminal& terminal, const CashReport& report) {
     if (!report.templateFile.isEmpty()) {
-        ReportTemplate chosen;
-        const std::optional<TemplateProblem> problem = LoadTemplateFile(report.templateFile, chosen);
-        if (!problem) {
-            return chosen;
+        if (std::optional<ReportTemplate> chosen = TemplateOfFile(report.templateFile)) {
+            return *std::move(chosen);
         }
-        qWarning("%s", qPrintable(problem->Text()));
     }
     return CashReportTemplate(terminal, report.templateName);
 }
