@@ -1,5 +1,7 @@
 #include "ui/hall/captioned_list.h"
 
+#include "ui/common/wrapping_buttons.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -65,10 +67,7 @@ void CaptionedList::FitCaption(int width) {
     const QFontMetrics metrics(font);
     const bool oneLine = room <= 0 || metrics.horizontalAdvance(text) <= room;
     if (!oneLine) {
-        int widestWord = 0;
-        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
-        }
+        const int widestWord = metrics.horizontalAdvance(WidestWord(text, metrics));
         if (widestWord > room) {
             const double size = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
             font.setPointSizeF(std::max(size * room / widestWord, kSmallestCaptionPoints));
