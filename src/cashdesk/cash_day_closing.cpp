@@ -139,8 +139,7 @@ const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>
     terminal.MarkDataChanged();
     storage.SaveData(terminal, true);
     LogAction(terminal, kLogCashDayClosed, kLogObjectNone, 0,
-              ToQDate(closed.KasDen).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".  ") +
-                  QString::number(closed.Smena));
+              CashDateText(closed.KasDen) + QStringLiteral(".  ") + QString::number(closed.Smena));
 
     // The day is closed and kept; what follows only reports it, and a failure there is told
     // without undoing the closing.

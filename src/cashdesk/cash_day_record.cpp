@@ -4,10 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "model/date_time.h"
 #include "model/money.h"
 #include "model/terminal.h"
 
 namespace qv {
+
+QString CashDateText(Integer cashDate) {
+    return ToQDate(cashDate).toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 namespace {
 

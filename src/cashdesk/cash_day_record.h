@@ -3,6 +3,8 @@
 // Closing the cash day adds the drawer up into one closed-day record: the period it covers, and
 // every counter of the record from the paid checks and cash movements of that period.
 
+#include <QString>
+
 #include "model/records.h"
 #include "model/types.h"
 
@@ -10,6 +12,9 @@ namespace qv {
 
 class Terminal;
 struct Settings;
+
+// A cash date (a day number) as reports, file names and the log write it: "15.03.2023".
+QString CashDateText(Integer cashDate);
 
 // The start of the working day that `now` belongs to, with the day running from `workDayStart` to
 // `workDayEnd` (fractions of a day). A working day that runs past midnight keeps its night part:

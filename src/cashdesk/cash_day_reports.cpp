@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cashdesk/cash_day_record.h"
 #include "cashdesk/report_output.h"
 #include "cashdesk/report_period.h"
 #include "checks/check_templates.h"
@@ -25,10 +26,6 @@ const QString kMainDataSet = QStringLiteral("frxUserDataSet");
 // An amount shown only when it is at least a cent.
 QString MoneyFromCent(const Settings& settings, Real x) {
     return x >= kCent ? ReportMoney(settings, x) : QString();
-}
-
-QString DayText(Integer dayNumber) {
-    return ToQDate(dayNumber).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString DateTimeText(TDateTime value) {
@@ -240,7 +237,7 @@ std::optional<CashReport> BuildShortCashReport(Terminal& terminal) {
         }
         const Real taken = CashTaken(s, *day);
         rows.Add({QString::number(rows.Count() + 1),
-                  DayText(day->KasDen) + QStringLiteral(" №") + QString::number(day->Smena),
+                  CashDateText(day->KasDen) + QStringLiteral(" №") + QString::number(day->Smena),
                   QString::number(day->Chekov), MoneyFromCent(s, day->SummSkid),
                   MoneyFromCent(s, day->SummObsl), ReportMoney(s, day->Summa), MoneyFromCent(s, taken),
                   MoneyFromCent(s, day->Avans), day->Zakril});
@@ -281,7 +278,7 @@ std::optional<CashReport> BuildMediumCashReport(Terminal& terminal) {
         ++days;
         const QStringList dayFields = {QString::number(days),
                                        day->Zakril,
-                                       DayText(day->KasDen),
+                                       CashDateText(day->KasDen),
                                        QString::number(day->Smena),
                                        ReportMoney(s, day->SummaZkr),
                                        ReportMoney(s, day->Nalich),

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cashdesk/closing_output.h"
 #include "customers/client_mail.h"
 #include "files/action_log_codes.h"
 #include "i18n/message_lines.h"
@@ -35,9 +36,9 @@ MailMessage ComposeClosingMail(const Terminal& terminal, const AListZDen& day,
                                const QString& spreadsheetPath) {
     MailMessage message;
     message.to = terminal.settings.Edit_OtchMail.trimmed();
-    message.subject = terminal.Message(kMsgCashDayClosingTitle).trimmed() + u' ' +
-                      ToQDate(day.KasDen).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
-                      QString::number(day.Smena);
+    // The subject starts as the workbook's own name.
+    message.subject =
+        ClosingReportFileName(terminal, day, false) + QStringLiteral(" - ") + QString::number(day.Smena);
     message.body = message.subject + QStringLiteral("\n\n") + terminal.Message(kMsgClosedBy) + u' ' +
                    day.Zakril + QStringLiteral("\n\n") + TakingsText(terminal, day);
     QFile file(spreadsheetPath);

@@ -1,5 +1,6 @@
 #include "cashdesk/closing_output.h"
 
+#include "cashdesk/cash_day_record.h"
 #include "cashdesk/closing_report.h"
 #include "cashdesk/closing_rows.h"
 #include "cashdesk/closing_spreadsheet.h"
@@ -13,8 +14,7 @@
 namespace qv {
 
 QString ClosingReportFileName(const Terminal& terminal, const AListZDen& day, bool reprint) {
-    QString name = terminal.Message(kMsgCashDayClosingTitle).trimmed() + u' ' +
-                   ToQDate(day.KasDen).toString(QStringLiteral("dd.MM.yyyy"));
+    QString name = terminal.Message(kMsgCashDayClosingTitle).trimmed() + u' ' + CashDateText(day.KasDen);
     if (reprint) {
         name += QStringLiteral("_copy");
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cashdesk/cash_day_record.h"
 #include "cashdesk/closing_rows.h"
+#include "cashdesk/dish_reports.h"
 #include "cashdesk/long_date.h"
 #include "cashdesk/report_output.h"
 #include "i18n/message_lines.h"
@@ -30,15 +32,9 @@ void AddDishes(const Terminal& terminal, const ClosingRows& rows, CashReport& re
     }
     std::stable_sort(dishes.begin(), dishes.end(),
                      [](const SoldDish* a, const SoldDish* b) { return a->quantity > b->quantity; });
-    ReportTable& table = report.AddTable(
-        QStringLiteral("frxUserDataSet_Bludo"),
-        {QStringLiteral("Np"), QStringLiteral("Naim"), QStringLiteral("Cena"), QStringLiteral("Kol"),
-         QStringLiteral("Summa"), QStringLiteral("Otvets"), QStringLiteral("Kuhn")});
+    ReportTable& table = report.AddTable(QStringLiteral("frxUserDataSet_Bludo"), SoldDishFields());
     for (const SoldDish* dish : dishes) {
-        table.Add({QString::number(table.Count() + 1), dish->name,
-                   ReportMoney(terminal.settings, dish->price), ReportQuantity(dish->quantity),
-                   ReportMoney(terminal.settings, dish->net), ResponsibleName(terminal, dish->responsible),
-                   StationName(terminal, dish->station)});
+        table.Add(SoldDishRow(terminal, table.Count() + 1, *dish));
     }
 }
 
@@ -66,16 +62,9 @@ void AddStaff(const Terminal& terminal, const ClosingRows& rows, CashReport& rep
 }
 
 void AddRemoved(const Terminal& terminal, const ClosingRows& rows, CashReport& report) {
-    ReportTable& table =
-        report.AddTable(QStringLiteral("frxUserDataSet_UdalBl"),
-                        {QStringLiteral("Np"), QStringLiteral("Dat"), QStringLiteral("Stol"),
-                         QStringLiteral("NChet"), QStringLiteral("NaimBl"), QStringLiteral("Kol"),
-                         QStringLiteral("Kto"), QStringLiteral("Prim"), QStringLiteral("Spis")});
+    ReportTable& table = report.AddTable(QStringLiteral("frxUserDataSet_UdalBl"), RemovedDishFields());
     for (const AListUdalBl& removed : rows.removed) {
-        table.Add({QString::number(table.Count() + 1), ReportDateTime(removed.DatUdl),
-                   QString::number(removed.Stol), QString::number(removed.NChet), removed.NaimBl,
-                   ReportQuantity(removed.Kol), removed.Kto, removed.Prim,
-                   terminal.Message(removed.Spis != 0 ? kMsgYes : kMsgNo)});
+        table.Add(RemovedDishRow(terminal, table.Count() + 1, removed));
     }
     report.Show(QStringLiteral("UdalBl"), table.Count() > 0);
 }
@@ -94,8 +83,8 @@ void SetClosingReportVariables(const Terminal& terminal, const AListZDen& day, C
     const auto money = [&terminal](Real amount) {
         return MoneyText(terminal.settings, amount, QLatin1Char('.'));
     };
-    report.Set(QStringLiteral("KassDen"), terminal.Message(kMsgCashDay) + QStringLiteral(": ") +
-                                              ToQDate(day.KasDen).toString(QStringLiteral("dd.MM.yyyy")));
+    report.Set(QStringLiteral("KassDen"),
+               terminal.Message(kMsgCashDay) + QStringLiteral(": ") + CashDateText(day.KasDen));
     report.Set(QStringLiteral("KassSmena"), QString::number(day.Smena));
     report.Set(QStringLiteral("DatZ"), ClosingPeriodText(terminal, day));
     const std::pair<const char*, Integer> counts[] = {

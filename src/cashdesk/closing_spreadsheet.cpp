@@ -1,5 +1,6 @@
 #include "cashdesk/closing_spreadsheet.h"
 
+#include "cashdesk/cash_day_record.h"
 #include "cashdesk/closing_report.h"
 #include "cashdesk/closing_rows.h"
 #include "cashdesk/report_output.h"
@@ -132,9 +133,8 @@ SpreadsheetSheet BuildClosingSpreadsheet(const Terminal& terminal, const AListZD
     out.MergedLine(1, s.Edit_Name_Zavd, kText, true);
     out.MergedLine(2, terminal.Message(kMsgBalanceReport), kTitle);
     out.MergedLine(3,
-                   terminal.Message(kMsgCashDay) + QStringLiteral(": ") +
-                       ToQDate(day.KasDen).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" №") +
-                       QString::number(day.Smena),
+                   terminal.Message(kMsgCashDay) + QStringLiteral(": ") + CashDateText(day.KasDen) +
+                       QStringLiteral(" №") + QString::number(day.Smena),
                    kTitle);
     out.MergedLine(4, ClosingPeriodText(terminal, day), kTitle);
 
@@ -180,7 +180,7 @@ SpreadsheetSheet BuildClosingSpreadsheet(const Terminal& terminal, const AListZD
         row = WriteStaff(out, sheet, terminal, rows, row);
     }
     if (!rows.removed.empty()) {
-        row = WriteRemoved(out, sheet, terminal, rows, row);
+        WriteRemoved(out, sheet, terminal, rows, row);
     }
     return sheet;
 }

@@ -30,12 +30,17 @@ QString ResponsibleHeading(const Terminal& terminal, const SoldDish& dish) {
     return heading;
 }
 
-const QStringList kDishFields = {
-    QStringLiteral("Np"),    QStringLiteral("Naim"),   QStringLiteral("Cena"),
-    QStringLiteral("Kol"),   QStringLiteral("Summa"),  QStringLiteral("CenaKalk"),
-    QStringLiteral("Pribl"), QStringLiteral("Otvets"), QStringLiteral("Kuhn")};
+}  // namespace
 
-QStringList DishRow(const Terminal& terminal, int number, const SoldDish& dish) {
+const QStringList& SoldDishFields() {
+    static const QStringList fields = {
+        QStringLiteral("Np"),    QStringLiteral("Naim"),   QStringLiteral("Cena"),
+        QStringLiteral("Kol"),   QStringLiteral("Summa"),  QStringLiteral("CenaKalk"),
+        QStringLiteral("Pribl"), QStringLiteral("Otvets"), QStringLiteral("Kuhn")};
+    return fields;
+}
+
+QStringList SoldDishRow(const Terminal& terminal, int number, const SoldDish& dish) {
     return {QString::number(number),
             dish.name,
             ReportMoney(terminal.settings, dish.price),
@@ -47,7 +52,25 @@ QStringList DishRow(const Terminal& terminal, int number, const SoldDish& dish) 
             StationName(terminal, dish.station)};
 }
 
-}  // namespace
+const QStringList& RemovedDishFields() {
+    static const QStringList fields = {
+        QStringLiteral("Np"),    QStringLiteral("Dat"),    QStringLiteral("Stol"),
+        QStringLiteral("NChet"), QStringLiteral("NaimBl"), QStringLiteral("Kol"),
+        QStringLiteral("Kto"),   QStringLiteral("Prim"),   QStringLiteral("Spis")};
+    return fields;
+}
+
+QStringList RemovedDishRow(const Terminal& terminal, int number, const AListUdalBl& removed) {
+    return {QString::number(number),
+            ReportDateTime(removed.DatUdl),
+            QString::number(removed.Stol),
+            QString::number(removed.NChet),
+            removed.NaimBl,
+            ReportQuantity(removed.Kol),
+            removed.Kto,
+            removed.Prim,
+            terminal.Message(removed.Spis != 0 ? kMsgYes : kMsgNo)};
+}
 
 std::optional<CashReport> BuildDishReport(Terminal& terminal) {
     const SoldDishes sold = SumSoldDishes(terminal);
@@ -57,10 +80,10 @@ std::optional<CashReport> BuildDishReport(Terminal& terminal) {
     CashReport report;
     report.templateName = QStringLiteral("frxReport_ZakPoBl");
     report.title = terminal.Message(kMsgOrdersByDishReport);
-    ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet"), kDishFields);
+    ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet"), SoldDishFields());
     int number = 0;
     for (const SoldDish& dish : sold.dishes) {
-        rows.Add(DishRow(terminal, ++number, dish));
+        rows.Add(SoldDishRow(terminal, ++number, dish));
     }
     report.Set(QStringLiteral("aa"), ReportMoney(terminal.settings, sold.netTotal));
     report.Set(QStringLiteral("rr"), QString::number(sold.profitTotal, 'f', 2));
@@ -82,7 +105,7 @@ std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
     ReportTable& headings =
         report.AddTable(QStringLiteral("frxUserDataSet2"),
                         {QStringLiteral("Naim"), QStringLiteral("Kol"), QStringLiteral("Summa")});
-    QStringList dishFields = kDishFields;
+    QStringList dishFields = SoldDishFields();
     dishFields << QStringLiteral("Heading") << QStringLiteral("HeadingKol") << QStringLiteral("HeadingSumma");
 
     // The sums of each heading, then the dishes under them carrying their heading's sums for the
@@ -113,7 +136,7 @@ std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
     for (std::size_t i = 0; i < sold.dishes.size(); ++i) {
         const Heading& heading = sums[headingOfDish[i]];
         number = i > 0 && headingOfDish[i] == headingOfDish[i - 1] ? number + 1 : 1;
-        dishes.Add(DishRow(terminal, number, sold.dishes[i])
+        dishes.Add(SoldDishRow(terminal, number, sold.dishes[i])
                    << heading.name << ReportQuantity(heading.quantity)
                    << ReportMoney(terminal.settings, heading.net));
     }
@@ -125,17 +148,11 @@ std::optional<CashReport> BuildRemovedDishReport(Terminal& terminal) {
     CashReport report;
     report.templateName = QStringLiteral("frxReport_UdalBl");
     report.title = terminal.Message(kMsgRemovedDishesReport);
-    ReportTable& rows = report.AddTable(
-        QStringLiteral("frxUserDataSet_UdalBl"),
-        {QStringLiteral("Np"), QStringLiteral("Dat"), QStringLiteral("NChet"), QStringLiteral("NaimBl"),
-         QStringLiteral("Kol"), QStringLiteral("Kto"), QStringLiteral("Prim"), QStringLiteral("Spis")});
+    ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet_UdalBl"), RemovedDishFields());
     for (const auto& removed : terminal.cash.RemovedDishList) {
-        if (!InReportPeriod(terminal, removed->DatUdl)) {
-            continue;
+        if (InReportPeriod(terminal, removed->DatUdl)) {
+            rows.Add(RemovedDishRow(terminal, rows.Count() + 1, *removed));
         }
-        rows.Add({QString::number(rows.Count() + 1), ReportDateTime(removed->DatUdl),
-                  QString::number(removed->NChet), removed->NaimBl, ReportQuantity(removed->Kol),
-                  removed->Kto, removed->Prim, terminal.Message(removed->Spis != 0 ? kMsgYes : kMsgNo)});
     }
     if (rows.rows.empty()) {
         return TellNothingInPeriod(terminal);
