@@ -80,7 +80,7 @@ struct BusyDay {
         terminal.Paths = qv::ProgramPaths::FromFolder(folder.path());
         terminal.SetClock(std::make_unique<qv::FixedClock>(kNow));
         terminal.SetPrompts(&prompts);
-        terminal.services.Connect(static_cast<qv::Storage*>(&storage));
+        terminal.services.ConnectStorage(&storage);
         qv::UseBuiltInLanguage(terminal.texts, terminal.fixedTexts, qv::kRussianLanguage);
         qv::Settings& s = terminal.settings;
         s.CheckBox_IstorZakz = true;
@@ -100,7 +100,7 @@ struct BusyDay {
         }
     }
     ~BusyDay() {
-        terminal.services.Connect(static_cast<qv::Storage*>(nullptr));
+        terminal.services.ConnectStorage(static_cast<qv::LocalFileStorage*>(nullptr));
         terminal.SetPrompts(nullptr);
     }
     // The day open again: its orders in the drawer, no day closed, the answers of one closing.

@@ -23,6 +23,7 @@
 #include "model/money.h"
 #include "model/terminal.h"
 #include "report/rendered_report.h"
+#include "storage/local_file_storage.h"
 
 namespace {
 
@@ -114,7 +115,13 @@ std::unique_ptr<qv::Terminal> BusyCashDesk() {
 }
 
 qv::Terminal& Desk() {
-    static const std::unique_ptr<qv::Terminal> terminal = BusyCashDesk();
+    // The reports read the history through the files' ledger; nothing is booked, nothing written.
+    static qv::LocalFileStorage storage;
+    static const std::unique_ptr<qv::Terminal> terminal = [] {
+        auto desk = BusyCashDesk();
+        desk->services.ConnectStorage(&storage);
+        return desk;
+    }();
     return *terminal;
 }
 
@@ -170,7 +177,7 @@ void BM_HistoryPass(benchmark::State& state) {
     for (auto _ : state) {
         double total = 0;
         for (const auto& check : desk.cash.CashHistoryList) {
-            if (qv::InReportPeriod(desk, check->Dat) && qv::IsHistoryOrder(*check)) {
+            if (desk.cash.ChosenPeriod().Contains(check->Dat) && qv::IsHistoryOrder(*check)) {
                 total += check->Sum_Itg;
                 for (const auto& line : *check->PLStol) {
                     total += line->Cena * line->Kol;

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <memory>
 
-#include "hall/menu_panel.h"
-#include "hall/menu_search.h"
+#include "hall/menu/menu_panel.h"
+#include "hall/menu/menu_search.h"
 #include "i18n/apply_language.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "current_check.h"
-#include "hall/order_adding.h"
-#include "hall/order_view.h"
+#include "hall/orders/order_adding.h"
+#include "hall/orders/order_view.h"
 #include "model/clock.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"

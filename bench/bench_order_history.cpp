@@ -12,7 +12,7 @@
 #include "checks/order_payment.h"
 #include "files/lzss.h"
 #include "files/order_history.h"
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "model/clock.h"
 #include "model/terminal.h"
 #include "saved_file_steps.h"
@@ -119,7 +119,8 @@ qv::bench::SavedFile& Saved() {
     if (!file.terminal) {
         file.terminal = BusyHistory(file.folder.path());
         qv::LocalFileStorage storage;
-        storage.SaveHistory(*file.terminal);
+        // The first booking after the start writes every entry.
+        storage.BookPayment(*file.terminal, *file.terminal->cash.CashHistoryList.back());
         storage.Flush();
         file.path = qv::OrderHistoryFilePath(*file.terminal);
         file.image = qv::BuildOrderHistoryImage(file.terminal->cash);
@@ -128,19 +129,20 @@ qv::bench::SavedFile& Saved() {
     return file;
 }
 
-// A payment's save through the storage: a paid order joins the history, and the hall thread takes
-// the image and hands it to the writer thread. With `wholeSave` the timing runs until the writer
-// has put the file in place; without it, only the hall thread's share is timed and the writer's
-// work is waited for outside. The storage's first save, which writes every entry, is made before
-// the timing: the program makes it at the first payment after the start.
+// A payment booked in the ledger of the files: a paid order joins the history, the hall thread
+// hands what changed to the writer thread, which puts the image together, and the data file is
+// written. With `wholeSave` the timing runs until the writer has put the file in place; without
+// it, only the hall thread's share is timed and the writer's work is waited for outside. The
+// storage's first save, which writes every entry, is made before the timing: the program makes it
+// at the first payment after the start.
 void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
     int n = 0;
     int k = kDays * kOrdersPerDay;
-    qv::bench::TimeSaveThroughStorage(state, Saved(), wholeSave,
-                                      [&n, &k](qv::LocalFileStorage& storage, qv::Terminal& terminal) {
-                                          terminal.cash.CashHistoryList.push_back(PaidOrder(kNow, k++, n));
-                                          storage.SaveHistory(terminal);
-                                      });
+    qv::bench::TimeSaveThroughStorage(
+        state, Saved(), wholeSave, [&n, &k](qv::LocalFileStorage& storage, qv::Terminal& terminal) {
+            terminal.cash.CashHistoryList.push_back(PaidOrder(kNow, k++, n));
+            storage.BookPayment(terminal, *terminal.cash.CashHistoryList.back());
+        });
 }
 
 void BM_HistorySaveHallThreadShare(benchmark::State& state) {
@@ -189,8 +191,9 @@ void BM_PayOrderWithBusyHistory(benchmark::State& state) {
     terminal.settings.CheckBox_COb2 = false;
     terminal.settings.CheckBox_IspSposOpl = false;  // paid in cash without the dialog
     qv::LocalFileStorage storage;
-    terminal.services.Connect(static_cast<qv::Storage*>(&storage));
-    storage.SaveHistory(terminal);  // the first save after the start writes every entry
+    terminal.services.ConnectStorage(&storage);
+    // The first booking after the start writes every entry.
+    storage.BookPayment(terminal, *terminal.cash.CashHistoryList.back());
     storage.Flush();
     int n = 0;
     qv::CheckTabStrip strip;
@@ -202,7 +205,7 @@ void BM_PayOrderWithBusyHistory(benchmark::State& state) {
         }
         order.NChek = n;
         state.ResumeTiming();
-        if (qv::PayOrder(terminal, 0, 0, strip) != qv::PaymentOutcome::Paid) {
+        if (qv::PayOrder(terminal, 0, 0) != qv::PaymentOutcome::Paid) {
             state.SkipWithError("the order was not paid");
             break;
         }
@@ -210,7 +213,7 @@ void BM_PayOrderWithBusyHistory(benchmark::State& state) {
         storage.Flush();
         state.ResumeTiming();
     }
-    terminal.services.Connect(static_cast<qv::Storage*>(nullptr));
+    terminal.services.ConnectStorage(static_cast<qv::LocalFileStorage*>(nullptr));
 }
 
 BENCHMARK(BM_PayOrderWithBusyHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "current_check.h"
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"

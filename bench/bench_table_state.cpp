@@ -140,8 +140,7 @@ void SaveThroughTheStorage(benchmark::State& state, bool wholeSave) {
     qv::bench::TimeSaveThroughStorage(state, fixture, wholeSave,
                                       [](qv::LocalFileStorage& storage, qv::Terminal& terminal) {
                                           ++terminal.settings.CurrentCheckNumber;
-                                          terminal.run.TableStateDirty = true;
-                                          storage.SaveTableState(terminal, false);
+                                          storage.WriteAllChecks(terminal);
                                       });
     if (fixture.terminal->run.TableStateDirty) {
         state.SkipWithError("a snapshot was not written");

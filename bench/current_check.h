@@ -8,7 +8,7 @@
 #include <QChar>
 #include <memory>
 
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/money.h"

@@ -12,12 +12,11 @@
 
 namespace qv {
 
-BillWiring::BillWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
-                       HallOrderWiring& orders, QObject* parent)
+BillWiring::BillWiring(Terminal& terminal, TAForm1& window, HallPage& hall, HallOrderWiring& orders,
+                       QObject* parent)
     : QObject(parent),
       terminal_(terminal),
       hall_(hall),
-      timers_(timers),
       orders_(orders),
       templates_(std::make_unique<MenuLanguageCheckTemplates>()) {
     terminal_.services.Connect(static_cast<ClientChecks*>(templates_.get()));
@@ -34,7 +33,7 @@ BillWiring::~BillWiring() {
 }
 
 void BillWiring::PrintCurrentBill() {
-    RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::Chek), timers_, orders_,
+    RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::Chek), orders_,
                         [this] { PrintBill(terminal_); });
 }
 

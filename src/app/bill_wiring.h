@@ -7,7 +7,6 @@ namespace qv {
 
 class HallOrderWiring;
 class HallPage;
-class MainTimers;
 class MenuLanguageCheckTemplates;
 class TAForm1;
 class Terminal;
@@ -18,8 +17,7 @@ class Terminal;
 class BillWiring : public QObject {
     Q_OBJECT
   public:
-    BillWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
-               HallOrderWiring& orders, QObject* parent);
+    BillWiring(Terminal& terminal, TAForm1& window, HallPage& hall, HallOrderWiring& orders, QObject* parent);
     ~BillWiring() override;
 
     // Prints the bill when the button is shown and the hall mode is on.
@@ -28,7 +26,6 @@ class BillWiring : public QObject {
   private:
     Terminal& terminal_;
     HallPage& hall_;
-    MainTimers& timers_;
     HallOrderWiring& orders_;
     std::unique_ptr<MenuLanguageCheckTemplates> templates_;
 };

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/hall_order_wiring.h"
-#include "hall/card_code_polling.h"
+#include "hall/devices/card_code_polling.h"
 #include "model/terminal.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "checks/devices/emulator_device_factory.h"
-#include "hall/card_code_reader.h"
+#include "hall/devices/card_code_reader.h"
 #include "model/terminal.h"
 #include "ui/devices/customer_display_window.h"
 

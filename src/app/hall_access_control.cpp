@@ -54,12 +54,7 @@ void HallAccessControl::NoteOrderActivity() {
 
 void HallAccessControl::RunStep(const std::function<HallAccessPlan()>& step) {
     // No refresh runs in the middle of a sign-in or sign-out.
-    const bool refreshing = timers_.TimerAnalizDB->isActive();
-    timers_.TimerAnalizDB->stop();
-    Apply(step());
-    if (refreshing) {
-        timers_.TimerAnalizDB->start();
-    }
+    terminal_.refresh.RunHeldOff([&] { Apply(step()); });
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <functional>
 
-#include "hall/hall_sign_in.h"
+#include "hall/access/hall_sign_in.h"
 
 namespace qv {
 

@@ -13,16 +13,16 @@
 #include <algorithm>
 
 #include "app/main_timers.h"
-#include "hall/discount_service.h"
-#include "hall/hot_keys.h"
-#include "hall/order_adding.h"
-#include "hall/order_moving.h"
-#include "hall/order_notes.h"
-#include "hall/order_quantity.h"
-#include "hall/order_removal.h"
-#include "hall/order_sorting.h"
-#include "hall/order_splitting.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
+#include "hall/menu/hot_keys.h"
+#include "hall/orders/discount_service.h"
+#include "hall/orders/order_adding.h"
+#include "hall/orders/order_moving.h"
+#include "hall/orders/order_notes.h"
+#include "hall/orders/order_quantity.h"
+#include "hall/orders/order_removal.h"
+#include "hall/orders/order_sorting.h"
+#include "hall/orders/order_splitting.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
@@ -116,7 +116,8 @@ void HallOrderWiring::AddDish(const DishToAdd& choice) {
     if (dish == nullptr) {
         return;
     }
-    AddDishToOrder(terminal_, *dish, choice.merge, nullptr, true, choice.quantity);
+    terminal_.refresh.RunHeldOff(
+        [&] { AddDishToOrder(terminal_, *dish, choice.merge, nullptr, true, choice.quantity); });
     if (terminal_.settings.IspolZvuk) {
         terminal_.prompts().Beep(MessageKind::Information);
     }
@@ -134,24 +135,25 @@ void HallOrderWiring::ProcessBarCodeField() {
 
 void HallOrderWiring::ConnectOrderMenu() {
     OrderPopupMenu* menu = hall_.orderMenu();
+    // Every command of the order runs with no refresh cycle in the middle of its dialogs.
     const auto on = [this, menu](OrderMenuItem item, auto&& command) {
         if (QAction* action = menu->action(item)) {
-            connect(action, &QAction::triggered, this, command);
+            connect(action, &QAction::triggered, this,
+                    [this, command] { terminal_.refresh.RunHeldOff(command); });
         }
     };
     const auto ctrlHeld = [] { return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier); };
     on(OrderMenuItem::AddSeparately, [this] { AddOneOffDish(terminal_); });
     on(OrderMenuItem::EnterBarCode, [this] { menu_->EnterBarCodeByHand(); });
-    on(OrderMenuItem::CorrectQuantity,
-       [this] { ChangeFocusedRow(terminal_, FocusedRow(), hall_.tabStrip()); });
-    on(OrderMenuItem::Remove, [this] { RemoveSelectedLines(terminal_, SelectedRows(), hall_.tabStrip()); });
+    on(OrderMenuItem::CorrectQuantity, [this] { ChangeFocusedRow(terminal_, FocusedRow()); });
+    on(OrderMenuItem::Remove, [this] { RemoveSelectedLines(terminal_, SelectedRows()); });
     on(OrderMenuItem::Split, [this] { SplitLines(terminal_, SelectedRows()); });
     on(OrderMenuItem::Search, [this] { menu_->SearchMenu(); });
     on(OrderMenuItem::Discount, [this] { SetDiscountByHand(terminal_); });
     on(OrderMenuItem::Service, [this] { SetServiceByHand(terminal_); });
-    on(OrderMenuItem::MoveDish, [this] { MoveLines(terminal_, SelectedRows(), hall_.tabStrip()); });
-    on(OrderMenuItem::MoveOrder, [this] { MoveOrder(terminal_, hall_.tabStrip()); });
-    on(OrderMenuItem::RemoveOrder, [this] { RemoveWholeOrder(terminal_, hall_.tabStrip()); });
+    on(OrderMenuItem::MoveDish, [this] { MoveLines(terminal_, SelectedRows()); });
+    on(OrderMenuItem::MoveOrder, [this] { MoveOrder(terminal_); });
+    on(OrderMenuItem::RemoveOrder, [this] { RemoveWholeOrder(terminal_); });
     on(OrderMenuItem::AddModifier, [this] { AddModifierToLines(terminal_, SelectedRows()); });
     const std::pair<OrderMenuItem, LineNoteCommand> notes[] = {
         {OrderMenuItem::CookLater, LineNoteCommand::CookLater},
@@ -172,11 +174,12 @@ void HallOrderWiring::ConnectOrderMenu() {
 
 void HallOrderWiring::ConnectOrderList() {
     OrderListView* list = hall_.orderList();
-    connect(list, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { ChangeFocusedRow(terminal_, index.row(), hall_.tabStrip()); });
+    connect(list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        terminal_.refresh.RunHeldOff([&] { ChangeFocusedRow(terminal_, index.row()); });
+    });
     // Columns 1..5 sort the check's own lines; the view follows the rebuilt order.
     connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { SortOrderLines(terminal_, column); });
+            [this](int column) { terminal_.refresh.RunHeldOff([&] { SortOrderLines(terminal_, column); }); });
     // The menu adds only while the order list takes changes.
     list->installEventFilter(this);
     // A dish dragged from the menu onto the order is added as by a click.

@@ -4,10 +4,10 @@
 #include <QObject>
 #include <vector>
 
-#include "hall/bar_codes.h"
-#include "hall/menu_dish_to_add.h"
-#include "hall/number_entry.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
+#include "hall/menu/bar_codes.h"
+#include "hall/menu/menu_dish_to_add.h"
+#include "hall/orders/number_entry.h"
 #include "model/services.h"
 
 class QKeyEvent;

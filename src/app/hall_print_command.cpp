@@ -2,26 +2,18 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 
 #include "app/hall_order_wiring.h"
-#include "app/main_timers.h"
-#include "hall/work_modes.h"
 #include "model/terminal.h"
 
 namespace qv {
 
-void RunHallPrintCommand(Terminal& terminal, const QPushButton& button, MainTimers& timers,
-                         HallOrderWiring& orders, const std::function<void()>& command) {
+void RunHallPrintCommand(Terminal& terminal, const QPushButton& button, HallOrderWiring& orders,
+                         const std::function<void()>& command) {
     if (button.isHidden() || !button.isEnabled() || terminal.run.CurrentMode != kModeHall) {
         return;
     }
-    timers.TimerAnalizDB->stop();
-    command();
-    SyncOrders(terminal);
-    if (RefreshTimerWanted(terminal.settings, terminal.run.CurrentMode)) {
-        timers.TimerAnalizDB->start();
-    }
+    terminal.refresh.RunCommand(command);
     orders.FocusInput();
 }
 

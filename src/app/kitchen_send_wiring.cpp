@@ -11,13 +11,12 @@
 
 namespace qv {
 
-KitchenSendWiring::KitchenSendWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
+KitchenSendWiring::KitchenSendWiring(Terminal& terminal, TAForm1& window, HallPage& hall,
                                      HallOrderWiring& orders, QObject* parent)
     : QObject(parent),
       terminal_(terminal),
       window_(window),
       hall_(hall),
-      timers_(timers),
       orders_(orders),
       dispatch_(std::make_unique<KitchenDispatch>()) {
     terminal_.services.Connect(static_cast<KitchenOutput*>(dispatch_.get()));
@@ -35,7 +34,7 @@ KitchenSendWiring::~KitchenSendWiring() {
 }
 
 void KitchenSendWiring::SendCurrentOrder() {
-    RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::ZakKuh), timers_, orders_,
+    RunHallPrintCommand(terminal_, *hall_.actionButton(HallActionButton::ZakKuh), orders_,
                         [this] { PrintServiceChecks(terminal_); });
 }
 

@@ -8,7 +8,6 @@ namespace qv {
 class HallOrderWiring;
 class HallPage;
 class KitchenDispatch;
-class MainTimers;
 class TAForm1;
 class Terminal;
 
@@ -19,8 +18,8 @@ class Terminal;
 class KitchenSendWiring : public QObject {
     Q_OBJECT
   public:
-    KitchenSendWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
-                      HallOrderWiring& orders, QObject* parent);
+    KitchenSendWiring(Terminal& terminal, TAForm1& window, HallPage& hall, HallOrderWiring& orders,
+                      QObject* parent);
     ~KitchenSendWiring() override;
 
     // Sends the current order when the button is shown and the hall mode is on.
@@ -30,7 +29,6 @@ class KitchenSendWiring : public QObject {
     Terminal& terminal_;
     TAForm1& window_;
     HallPage& hall_;
-    MainTimers& timers_;
     HallOrderWiring& orders_;
     std::unique_ptr<KitchenDispatch> dispatch_;
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLabel>
@@ -21,23 +20,20 @@
 #include "app/payment_wiring.h"
 #include "app/settings_mode.h"
 #include "app/table_scheme_switch.h"
+#include "app/terminal_services_host.h"
 #include "app/window_placement.h"
-#include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/atomic_file.h"
 #include "files/local_data_file.h"
 #include "files/table_state.h"
-#include "hall/access.h"
-#include "hall/card_code_reader.h"
+#include "hall/access/access.h"
+#include "hall/devices/card_code_reader.h"
 #include "i18n/apply_language.h"
 #include "i18n/languages.h"
 #include "model/record_operations.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "platform/folder_checks.h"
-#include "platform/threaded_mail_sender.h"
-#include "printing/system_report_printer.h"
-#include "storage/local_file_storage.h"
 #include "storage/startup_loading.h"
 #include "ui/common/caption_applier.h"
 #include "ui/devices/customer_display_window.h"
@@ -69,27 +65,14 @@ MainController::MainController(Terminal& terminal, TAForm1& window, QObject* par
     connect(timers_.Timer5, &QTimer::timeout, this, &MainController::OnTimer5);
     connect(timers_.TimerObnovlen, &QTimer::timeout, timers_.TimerObnovlen, &QTimer::stop);
     terminal_.texts.SetErrorReporter([this](const QString& text) { ShowWarning(terminal_, text); });
-    // The terminal's own services: its action log, its files, its devices and card reader.
-    actionLog_ = std::make_unique<ActionLogFile>(terminal_);
-    terminal_.services.Connect(static_cast<ActionLog*>(actionLog_.get()));
-    LocalFileStorageOptions storage;
-    storage.programFileTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-    storage_ = std::make_unique<LocalFileStorage>(storage);
-    terminal_.services.Connect(static_cast<Storage*>(storage_.get()));
+    // The terminal's own services: its action log, its files, printers and mail, its devices.
+    services_ = std::make_unique<TerminalServicesHost>(terminal_);
     devices_ = std::make_unique<DeviceHost>(terminal_);
-    printer_ = std::make_unique<SystemReportPrinter>(terminal_.Paths.ProgramFolder, OwnNetworkAddresses);
-    terminal_.services.Connect(static_cast<ReportPrinter*>(printer_.get()));
-    mail_ = std::make_unique<ThreadedMailSender>();
-    terminal_.services.Connect(static_cast<MailSender*>(mail_.get()));
     CreatePages();
 }
 
 MainController::~MainController() {
-    terminal_.services.Connect(static_cast<MailSender*>(nullptr));
-    mail_.reset();
     devices_.reset();
-    terminal_.services.Connect(static_cast<ReportPrinter*>(nullptr));
-    printer_.reset();
     if (cursorHidden_) {
         QGuiApplication::restoreOverrideCursor();
     }
@@ -97,13 +80,11 @@ MainController::~MainController() {
     window_.formClose = nullptr;
     terminal_.texts.SetErrorReporter(nullptr);
     // The last writes end before the services go.
-    terminal_.services.Connect(static_cast<Storage*>(nullptr));
-    storage_.reset();
-    terminal_.services.Connect(static_cast<ActionLog*>(nullptr));
+    services_.reset();
 }
 
 void MainController::UseMailCertificates(const QString& caFile) {
-    mail_->SetCaFile(caFile);
+    services_->UseMailCertificates(caFile);
 }
 
 bool MainController::FormCreate() {
@@ -141,7 +122,8 @@ bool MainController::FormCreate() {
         loading.screenSize = screen->size();
     }
     loading.applyLanguage = [this] { ApplyLanguageToWindow(); };
-    LoadTerminalAtStartup(t, t.services.storage(), loading);
+    loading.connectStorage = [this] { services_->ConnectStorageOfDataMode(); };
+    LoadTerminalAtStartup(t, loading);
     hallPage_->SelectCurrentTable();
     timers_.Timer_AutVihStolsI->setInterval(AutoSignOutIntervalMs(s));
     ApplySettingsToScreens();
@@ -221,7 +203,7 @@ void MainController::FormShow() {
         NativeKeyboardLayoutFor(KeyboardLayoutIdOfLanguage(inputLocale), t.settings.LanguageIndex);
 
     if (t.run.DataChanged) {
-        t.services.storage().SaveData(t);
+        t.services.settingsFile().SaveSettings(t);
     }
     devices_->CreateDevicesOnFirstShow();
     t.run.StartupFlag = false;
@@ -242,7 +224,7 @@ bool MainController::FormCloseQuery() {
         settingsMode_->ApplyOnClose();
     }
     RememberNormalWindow(terminal_, window_);
-    terminal_.services.storage().SaveData(terminal_);
+    terminal_.services.settingsFile().SaveSettings(terminal_);
     return true;
 }
 
@@ -252,12 +234,13 @@ void MainController::FormClose() {
     for (QTimer* timer : timers_.all()) {
         timer->stop();
     }
+    t.refresh.Stop();
     t.run.ClosingFlag = true;
-    // The open orders are saved on the way out in either mode: in database mode the last refresh
+    // The open orders are kept on the way out in either mode: in database mode the last refresh
     // cycle that follows stands for the running timer.
-    t.run.TableStateDirty = true;
-    t.services.storage().SaveTableState(t, true);
-    t.services.storage().Flush();
+    t.services.orderBook().WriteAllChecks(t);
+    t.services.orderBook().Flush();
+    t.services.ledger().Flush();
     // In database mode one last refresh cycle pushes what is still unsaved.
     RefreshCycle(t);
     devices_->ReleaseDevices();
@@ -278,8 +261,7 @@ void MainController::OnTimer1() {
 // Orders taken in the hall reach the disk within half a minute, not only after a payment or an
 // explicit save; a state that has not changed is not rewritten.
 void MainController::OnTimer3() {
-    terminal_.run.TableStateDirty = true;
-    terminal_.services.storage().SaveTableState(terminal_, timers_.TimerAnalizDB->isActive());
+    terminal_.services.orderBook().WriteChangedChecks(terminal_);
 }
 
 void MainController::OnTimer5() {
@@ -299,9 +281,9 @@ void MainController::CreatePages() {
     scheme_ = new TableSchemeSwitch(terminal_, window_, *hallPage_, *hallAccess_, this);
     hallOrders_ = new HallOrderWiring(terminal_, window_, *hallPage_, timers_);
     new ClockCardPolling(terminal_, *timers_.Timer1, *hallOrders_, this);
-    kitchenSend_ = new KitchenSendWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
-    new BillWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
-    new PaymentWiring(terminal_, window_, *hallPage_, timers_, *hallOrders_, this);
+    kitchenSend_ = new KitchenSendWiring(terminal_, window_, *hallPage_, *hallOrders_, this);
+    new BillWiring(terminal_, window_, *hallPage_, *hallOrders_, this);
+    new PaymentWiring(terminal_, window_, *hallPage_, *hallOrders_, this);
     alerts_ = new AlertWindow(&window_);
     connect(&terminal_.notifications, &TerminalNotifications::alert, alerts_, &AlertWindow::ShowAlert);
     modes_ = new ModeSwitcher(terminal_, window_, timers_, this);

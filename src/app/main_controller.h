@@ -12,23 +12,20 @@
 
 namespace qv {
 
-class ActionLogFile;
 class AlertWindow;
 class CustomerDisplayWindow;
 class DeviceHost;
+class TerminalServicesHost;
 class HallAccessControl;
 class HallOrderWiring;
 class HallPage;
 class KitchenSendWiring;
-class LocalFileStorage;
 class ModeSwitcher;
 class SettingsMode;
-class SystemReportPrinter;
 class TableSchemePage;
 class TableSchemeSwitch;
 class TAForm1;
 class Terminal;
-class ThreadedMailSender;
 
 // The life cycle of the main window and the wiring of its parts: what happens when it is created,
 // first shown, asked to close and closed, the timers it runs, and the application of settings and
@@ -85,11 +82,8 @@ class MainController : public QObject {
     MainTimers timers_;
     std::vector<CaptionTarget> captionTargets_;
     QtOwnTranslation qtTranslation_;  // Qt's standard buttons speak the catalogue's language
-    std::unique_ptr<ActionLogFile> actionLog_;
-    std::unique_ptr<LocalFileStorage> storage_;
+    std::unique_ptr<TerminalServicesHost> services_;
     std::unique_ptr<DeviceHost> devices_;
-    std::unique_ptr<SystemReportPrinter> printer_;
-    std::unique_ptr<ThreadedMailSender> mail_;
     HallPage* hallPage_ = nullptr;
     TableSchemeSwitch* scheme_ = nullptr;
     HallOrderWiring* hallOrders_ = nullptr;

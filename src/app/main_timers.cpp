@@ -15,7 +15,6 @@ MainTimers::MainTimers(QObject* parent)
     : Timer1(MakeTimer(parent, "Timer1", 1000)),
       Timer2(MakeTimer(parent, "Timer2", 1500)),
       Timer3(MakeTimer(parent, "Timer3", 30000)),
-      TimerAnalizDB(MakeTimer(parent, "TimerAnalizDB", 60000)),
       Timer_AutVihStolsI(MakeTimer(parent, "Timer_AutVihStolsI", 60000)),
       Timer_Bron(MakeTimer(parent, "Timer_Bron", 59000)),
       Timer_FotoLog(MakeTimer(parent, "Timer_FotoLog", 5000)),
@@ -25,8 +24,8 @@ MainTimers::MainTimers(QObject* parent)
       Timer5(MakeTimer(parent, "Timer5", 42456)) {}
 
 QList<QTimer*> MainTimers::all() const {
-    return {Timer1,      Timer2, Timer3,        TimerAnalizDB, Timer_AutVihStolsI, Timer_Bron, Timer_FotoLog,
-            Timer_Strih, Timer6, TimerObnovlen, Timer5};
+    return {Timer1,        Timer2,      Timer3, Timer_AutVihStolsI, Timer_Bron,
+            Timer_FotoLog, Timer_Strih, Timer6, TimerObnovlen,      Timer5};
 }
 
 }  // namespace qv

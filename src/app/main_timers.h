@@ -13,7 +13,6 @@ struct MainTimers {
     QTimer* Timer1;              // 1 s: status clock, kitchen countdown, card-reader polling
     QTimer* Timer2;              // 1.5 s: end of a typed table or dish number
     QTimer* Timer3;              // 30 s: table-state save while the hall is current
-    QTimer* TimerAnalizDB;       // refresh cycle
     QTimer* Timer_AutVihStolsI;  // automatic sign-out of the hall
     QTimer* Timer_Bron;          // 59 s: booking marks
     QTimer* Timer_FotoLog;       // photo log

@@ -68,8 +68,8 @@ void ModeSwitcher::ApplyModeEntryPlan(const ModeEntryPlan& plan) {
     if (plan.mode < 0 || plan.mode >= static_cast<int>(kModePages.size())) {
         return;
     }
-    // No refresh runs while the mode changes: the timer is stopped first and started last.
-    timers_.TimerAnalizDB->stop();
+    // No refresh runs while the mode changes: the cycles are stopped first and scheduled last.
+    terminal_.refresh.Stop();
     window_.setWindowTitle(plan.windowCaption);
     // The program's name as the desktop shows it beside the window's caption.
     QGuiApplication::setApplicationDisplayName(plan.applicationTitle);
@@ -80,8 +80,8 @@ void ModeSwitcher::ApplyModeEntryPlan(const ModeEntryPlan& plan) {
     int panel1 = width / 3;
     int panel2 = width / 3;
     if (plan.statusPanels == StatusPanelLayout::AdministratorLists) {
-        const QWidget* typeList = window_.findChild<QWidget*>(QStringLiteral("CheckListBox1"));
-        panel1 = typeList != nullptr ? typeList->width() : terminal_.settings.TypeListWidth;
+        // The first panel stands under the administrator's dish-type list, as wide as the list is kept.
+        panel1 = terminal_.settings.TypeListWidth;
         panel2 = qMax(0, width - panel1) / 2;
     }
     window_.statusPanel(1)->setMinimumWidth(panel1);
@@ -111,12 +111,7 @@ void ModeSwitcher::ApplyModeEntryPlan(const ModeEntryPlan& plan) {
     if (plan.fillSettingsControls && pages_.settings != nullptr) {
         pages_.settings->Fill();
     }
-    if (plan.refreshIntervalMs > 0) {
-        timers_.TimerAnalizDB->setInterval(plan.refreshIntervalMs);
-    }
-    if (plan.refreshTimerRuns) {
-        timers_.TimerAnalizDB->start();
-    }
+    terminal_.refresh.EnterMode(plan.refreshTimerRuns, plan.refreshIntervalMs);
     emit modeEntered(plan);
 }
 

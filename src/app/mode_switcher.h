@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
 
 namespace qv {
 

@@ -6,7 +6,6 @@ namespace qv {
 
 class HallOrderWiring;
 class HallPage;
-class MainTimers;
 class TAForm1;
 class Terminal;
 
@@ -15,8 +14,8 @@ class Terminal;
 class PaymentWiring : public QObject {
     Q_OBJECT
   public:
-    PaymentWiring(Terminal& terminal, TAForm1& window, HallPage& hall, MainTimers& timers,
-                  HallOrderWiring& orders, QObject* parent);
+    PaymentWiring(Terminal& terminal, TAForm1& window, HallPage& hall, HallOrderWiring& orders,
+                  QObject* parent);
 
     // Pays the current order when the button is shown and the hall mode is on.
     void PayCurrentOrder();
@@ -24,7 +23,6 @@ class PaymentWiring : public QObject {
   private:
     Terminal& terminal_;
     HallPage& hall_;
-    MainTimers& timers_;
     HallOrderWiring& orders_;
 };
 

@@ -5,10 +5,10 @@
 
 #include "app/main_controller.h"
 #include "app/table_scheme_switch.h"
+#include "hall/access/work_modes.h"
+#include "hall/orders/table_board_properties.h"
 #include "hall/settings_apply.h"
-#include "hall/table_board_properties.h"
-#include "hall/work_modes.h"
-#include "i18n/language_defaults.h"
+#include "model/language_defaults.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
@@ -52,12 +52,10 @@ bool SettingsMode::Leave() {
         return true;
     }
     HallPage* hall = controller_.hallPage();
-    CheckTabStrip noTabs;
     const int languageBefore = terminal_.settings.LanguageIndex;
     const QString languageFileBefore = terminal_.settings.LanguageFileName;
     const MessageCatalogue textsBefore = terminal_.texts;
-    const SettingsApplyResult result = ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings),
-                                                           hall != nullptr ? hall->tabStrip() : noTabs);
+    const SettingsApplyResult result = ApplyEditedSettings(terminal_, page_->Gathered(terminal_.settings));
     if (result.tableCountChanged && hall != nullptr) {
         hall->RebuildAfterTableCountChange();
     }
@@ -80,10 +78,7 @@ void SettingsMode::ApplyOnClose() {
         return;
     }
     // The window goes: the settings are stored and saved, not put on the screens.
-    HallPage* hall = controller_.hallPage();
-    CheckTabStrip noTabs;
-    ApplyEditedSettingsOnClose(terminal_, page_->Gathered(terminal_.settings),
-                               hall != nullptr ? hall->tabStrip() : noTabs);
+    ApplyEditedSettingsOnClose(terminal_, page_->Gathered(terminal_.settings));
 }
 
 // What follows the settings on the window: the screens, the title, the tool bar of a dedicated

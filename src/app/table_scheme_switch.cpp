@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "app/hall_access_control.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
 #include "model/terminal.h"
 #include "ui/hall/hall_page.h"
 #include "ui/hall/table_scheme_page.h"

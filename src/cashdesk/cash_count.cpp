@@ -3,16 +3,15 @@
 #include "cashdesk/cash_totals.h"
 #include "cashdesk/report_period.h"
 #include "checks/fiscal_receipt.h"
-#include "checks/fiscal_registrar.h"
 #include "files/action_log_codes.h"
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "i18n/message_lines.h"
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/services.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
-#include "storage/storage.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 
@@ -77,8 +76,7 @@ bool ClearCash(Terminal& terminal) {
         return false;
     }
     ClearCashList(terminal);
-    terminal.run.TableStateDirty = true;
-    terminal.services.storage().SaveTableState(terminal, false);
+    terminal.services.ledger().DrawerEmptied(terminal);
     BeepWhenSoundOn(terminal);
     LogAction(terminal, kLogCashCleared);
     return true;

@@ -8,15 +8,15 @@
 #include "cashdesk/closing_mail.h"
 #include "cashdesk/closing_output.h"
 #include "checks/fiscal_receipt.h"
-#include "checks/fiscal_registrar.h"
 #include "files/action_log_codes.h"
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "i18n/message_lines.h"
+#include "model/data_mode_policy.h"
 #include "model/date_time.h"
 #include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
-#include "storage/storage.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 
@@ -91,7 +91,7 @@ const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>
     if (CheckPassword(terminal, PasswordSwitch::CloseDay)) {
         return nullptr;
     }
-    if (s.CheckBox_ZaprZDpOZ && IsFileMode(s) && AnyOrderHasLines(terminal)) {
+    if (s.CheckBox_ZaprZDpOZ && OpenOrdersBlockClosing(s) && AnyOrderHasLines(terminal)) {
         ShowWarning(terminal, terminal.Message(kMsgOpenOrdersNoClosing));
         return nullptr;
     }
@@ -100,8 +100,6 @@ const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>
     }
     const TDateTime now = CurrentTime(terminal);
     const ClosingPeriod period = ClosingPeriodOf(terminal, now);
-    terminal.cash.ReportPeriodFrom = period.from;
-    terminal.cash.ReportPeriodTo = period.to;
     if (terminal.cash.CashList.empty() && s.CheckBox_ZaprZakPustKas) {
         ShowWarning(terminal, terminal.Message(kMsgCashEmpty));
         return nullptr;
@@ -110,7 +108,7 @@ const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>
     if (s.Check_NapomPerdZD) {
         OfferToWithdrawDeposits(terminal, start, now, wait);
     }
-    const std::optional<CashDayClosingChoice> choice = terminal.prompts().AskCashDayClosing(terminal);
+    const std::optional<CashDayClosingChoice> choice = terminal.cashDeskPrompts().AskCashDayClosing(terminal);
     // The dialog keeps itself open until its choice can be taken; an answer it could not take ends here.
     if (!choice || CashDayChoiceProblem(terminal, *choice) != 0) {
         return nullptr;
@@ -119,25 +117,21 @@ const AListZDen* CloseCashDay(Terminal& terminal, const std::function<void(int)>
     auto day = std::make_unique<AListZDen>(AddUpCashDay(terminal, start, now));
     day->KasDen = choice->cashDate;
     day->Smena = static_cast<Byte>(choice->shift);
-    day->VremNach = terminal.cash.ReportPeriodFrom;
+    day->VremNach = period.from;
     day->VremZkr = now;
     day->Zakril = choice->closer.trimmed();
     terminal.cash.CashDayList.push_back(std::move(day));
     const AListZDen& closed = *terminal.cash.CashDayList.back();
 
-    // The closed day reaches the history file before the drawer is emptied on disk: a crash between
-    // the two leaves the day's records in the drawer, dated before the closing, so no later day or
-    // count takes them again, and the closed day is never lost.
-    Storage& storage = terminal.services.storage();
-    storage.SaveHistory(terminal);
+    // The ledger keeps the closed day before the emptied drawer: a crash between the two leaves the
+    // day's records in the drawer, dated before the closing, so no later day or count takes them
+    // again, and the closed day is never lost.
     ClearCashList(terminal);
-    terminal.run.TableStateDirty = true;
-    storage.SaveTableState(terminal, false);
     if (s.Check_NNomChetaZK) {
         s.CurrentCheckNumber = 0;
     }
     terminal.MarkDataChanged();
-    storage.SaveData(terminal, true);
+    terminal.services.ledger().BookClosedDay(terminal, closed);
     LogAction(terminal, kLogCashDayClosed, kLogObjectNone, 0,
               CashDateText(closed.KasDen) + QStringLiteral(".  ") + QString::number(closed.Smena));
 

@@ -8,19 +8,13 @@
 
 #include <functional>
 
+#include "model/cash_desk_prompts.h"
 #include "model/types.h"
 
 namespace qv {
 
 class Terminal;
 struct AListZDen;
-
-// What the closing dialog gives: the person closing, the cash date (a day number) and the shift.
-struct CashDayClosingChoice {
-    QString closer;
-    Integer cashDate = 0;
-    int shift = 1;
-};
 
 // Why the dialog cannot take `choice`, as a catalogue line, or 0 when it can: the same date and shift
 // already closed (509), a later cash date already closed (510), no name (499).

@@ -32,8 +32,9 @@ QString DateTimeText(TDateTime value) {
     return ToQDateTime(value).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
 }
 
-bool DayInPeriod(const Terminal& terminal, const AListZDen& day) {
-    return InReportPeriod(terminal, static_cast<TDateTime>(day.KasDen));
+// The cash days closed with a cash date in the period the person chose.
+std::vector<const AListZDen*> DaysInPeriod(const Terminal& terminal) {
+    return terminal.services.ledger().ClosedDays(terminal, terminal.cash.ChosenPeriod());
 }
 
 // The cash a closed day took in its orders: what the drawer received less what was deposited,
@@ -54,13 +55,12 @@ void MapPeriodToCashDays(Terminal& terminal) {
     const TDateTime toDate = DatePart(cash.ReportPeriodTo);
     TDateTime from = cash.ReportPeriodFrom;
     TDateTime to = cash.ReportPeriodTo;
-    for (const auto& day : cash.CashDayList) {
-        if (day->KasDen == fromDate) {
-            from = std::min(from, day->VremNach);
-        }
-        if (day->KasDen == toDate) {
-            to = std::max(to, day->VremZkr);
-        }
+    SalesLedger& ledger = terminal.services.ledger();
+    for (const AListZDen* day : ledger.ClosedDays(terminal, ReportPeriod{fromDate, fromDate})) {
+        from = std::min(from, day->VremNach);
+    }
+    for (const AListZDen* day : ledger.ClosedDays(terminal, ReportPeriod{toDate, toDate})) {
+        to = std::max(to, day->VremZkr);
     }
     if (from < 1) {
         from = now - 1;
@@ -109,10 +109,8 @@ int AddDayRecords(const Terminal& terminal, const AListZDen& day, const QStringL
                   ReportTable& rows, PaidTotals& totals) {
     const Settings& s = terminal.settings;
     int number = 0;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (record->Dat < day.VremNach || record->Dat > day.VremZkr) {
-            continue;
-        }
+    for (const AListKas* record :
+         terminal.services.ledger().DrawerHistory(terminal, {day.VremNach, day.VremZkr})) {
         ++number;
         QStringList row = dayFields;
         row << QString::number(number) << DateTimeText(record->Dat);
@@ -231,10 +229,7 @@ std::optional<CashReport> BuildShortCashReport(Terminal& terminal) {
     Real sum = 0;
     Real advance = 0;
     Real cash = 0;
-    for (const auto& day : terminal.cash.CashDayList) {
-        if (!DayInPeriod(terminal, *day)) {
-            continue;
-        }
+    for (const AListZDen* day : DaysInPeriod(terminal)) {
         const Real taken = CashTaken(s, *day);
         rows.Add({QString::number(rows.Count() + 1),
                   CashDateText(day->KasDen) + QStringLiteral(" №") + QString::number(day->Smena),
@@ -271,10 +266,7 @@ std::optional<CashReport> BuildMediumCashReport(Terminal& terminal) {
                        "Kol", "Np", "Dat", "Stol", "NChek", "KolBl", "Summa", "Nalich", "Rabotn"});
     PaidTotals totals;
     int days = 0;
-    for (const auto& day : terminal.cash.CashDayList) {
-        if (!DayInPeriod(terminal, *day)) {
-            continue;
-        }
+    for (const AListZDen* day : DaysInPeriod(terminal)) {
         ++days;
         const QStringList dayFields = {QString::number(days),
                                        day->Zakril,
@@ -308,10 +300,9 @@ std::optional<CashReport> BuildFullCashReport(Terminal& terminal) {
     // The checks dated strictly inside the period, read where the history keeps them: the history
     // itself stays as it is.
     std::vector<const AListKas*> checks;
-    for (const auto& record : cash.CashHistoryList) {
-        if (IsHistoryOrder(*record) && record->Dat > cash.ReportPeriodFrom &&
-            record->Dat < cash.ReportPeriodTo) {
-            checks.push_back(record.get());
+    for (const AListKas* record : PaidChecksOf(terminal, cash.ChosenPeriod())) {
+        if (record->Dat > cash.ReportPeriodFrom && record->Dat < cash.ReportPeriodTo) {
+            checks.push_back(record);
         }
     }
     if (checks.empty()) {
@@ -364,7 +355,7 @@ std::optional<CashReport> BuildFullCashReport(Terminal& terminal) {
         report.Set(QStringLiteral("bn"), ReportMoney(s, RoundMoney(s, takings - received)));
     }
     // The report is laid out here, so its head needs the common variables now.
-    SetCommonReportVariables(terminal, report);
+    SetCommonReportVariables(terminal, report, terminal.cash.ChosenPeriod());
     report.expandedHtml = WithChecks(ExpandTemplate(frame, ToReportData(report)), checksHtml);
     return report;
 }

@@ -3,13 +3,13 @@
 #include "cashdesk/cash_movement.h"
 #include "cashdesk/cash_totals.h"
 #include "checks/fiscal_receipt.h"
-#include "checks/fiscal_registrar.h"
 #include "checks/guest_check_print.h"
 #include "files/action_log_codes.h"
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "i18n/message_lines.h"
 #include "model/money.h"
 #include "model/terminal.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 

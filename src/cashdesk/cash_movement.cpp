@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "cashdesk/order_history_adding.h"
 #include "model/clock.h"
+#include "model/order_history_adding.h"
 #include "model/terminal.h"
-#include "storage/storage.h"
 
 namespace qv {
 
@@ -38,9 +37,8 @@ AListKas& AddCashMovement(Terminal& terminal, const QString& name, Real amount) 
     terminal.cash.CashList.push_back(CashMovementRecord(name, amount, CurrentTime(terminal)));
     AListKas& booked = *terminal.cash.CashList.back();
 
-    terminal.run.TableStateDirty = true;
-    terminal.services.storage().SaveTableState(terminal, false);
     AddToOrderHistory(terminal, booked);
+    terminal.services.ledger().BookCashMovement(terminal, booked);
     return booked;
 }
 

@@ -9,6 +9,7 @@
 #include "cashdesk/report_period.h"
 #include "cashdesk/spreadsheet_output.h"
 #include "i18n/languages.h"
+#include "model/data_mode_policy.h"
 #include "model/terminal.h"
 
 namespace qv {
@@ -93,7 +94,7 @@ bool ReportTestsHistory(const Terminal& terminal, const CashReportEntry& entry) 
         case HistoryTest::Always:
             return true;
         case HistoryTest::DatabaseModeOnly:
-            return !IsFileMode(terminal.settings);
+            return DatabaseReportsOffered(terminal.settings);
         case HistoryTest::Never:
             return false;
     }
@@ -110,7 +111,7 @@ std::optional<CashReport> BuildCashReport(Terminal& terminal, const CashReportEn
     }
     std::optional<CashReport> report = entry.build(terminal);
     if (report) {
-        SetCommonReportVariables(terminal, *report);
+        SetCommonReportVariables(terminal, *report, terminal.cash.ChosenPeriod());
     }
     return report;
 }

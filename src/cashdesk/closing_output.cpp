@@ -6,10 +6,11 @@
 #include "cashdesk/closing_spreadsheet.h"
 #include "cashdesk/report_output.h"
 #include "cashdesk/spreadsheet_output.h"
-#include "files/program_folder_file.h"
 #include "i18n/message_lines.h"
+#include "model/data_mode_policy.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
+#include "ports/program_folder_file.h"
 
 namespace qv {
 
@@ -23,7 +24,7 @@ QString ClosingReportFileName(const Terminal& terminal, const AListZDen& day, bo
 
 std::optional<QString> ProduceClosingReport(Terminal& terminal, const AListZDen& day, bool reprint) {
     const Settings& s = terminal.settings;
-    const ClosingRows rows = CollectClosingRows(terminal);
+    const ClosingRows rows = CollectClosingRows(terminal, day);
     if (s.RadioBox_ZK2 != 0) {
         CashReport report = BuildClosingTemplateReport(terminal, day, rows);
         if (!s.EditF_ZK.trimmed().isEmpty()) {
@@ -43,10 +44,12 @@ std::optional<QString> ProduceClosingReport(Terminal& terminal, const AListZDen&
 
 bool ShowClosedDayReport(Terminal& terminal, const QDate& cashDate, int shift) {
     const AListZDen* found = nullptr;
-    if (IsFileMode(terminal.settings)) {
-        for (const auto& day : terminal.cash.CashDayList) {
-            if (day && ToQDate(day->KasDen) == cashDate && day->Smena == shift) {
-                found = day.get();
+    if (HistoryKeptLocally(terminal.settings)) {
+        const double date = FromQDate(cashDate);
+        for (const AListZDen* day :
+             terminal.services.ledger().ClosedDays(terminal, ReportPeriod{date, date})) {
+            if (day->Smena == shift) {
+                found = day;
             }
         }
     }
@@ -54,8 +57,6 @@ bool ShowClosedDayReport(Terminal& terminal, const QDate& cashDate, int shift) {
         ShowWarning(terminal, terminal.Message(kMsgNoSuchCashDay), MessageKind::Information);
         return false;
     }
-    terminal.cash.ReportPeriodFrom = found->VremNach;
-    terminal.cash.ReportPeriodTo = found->VremZkr;
     ProduceClosingReport(terminal, *found, true);
     return true;
 }

@@ -113,7 +113,7 @@ CashReport BuildClosingTemplateReport(const Terminal& terminal, const AListZDen&
     CashReport report;
     report.templateName = QStringLiteral("frxReport_ZakitKassi");
     report.title = terminal.Message(kMsgBalanceReport);
-    SetCommonReportVariables(terminal, report);
+    SetCommonReportVariables(terminal, report, ReportPeriod{day.VremNach, day.VremZkr});
     SetClosingReportVariables(terminal, day, report);
     const std::pair<const char*, int> titles[] = {
         {"Nk_Gost", kMsgGuests},

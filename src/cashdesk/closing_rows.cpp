@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "cashdesk/report_period.h"
+#include "model/data_mode_policy.h"
 #include "model/money.h"
 #include "model/terminal.h"
 
@@ -26,9 +27,10 @@ QString RunLabel(const Terminal& terminal, const SoldDish& dish) {
 
 }  // namespace
 
-ClosingRows CollectClosingRows(const Terminal& terminal) {
+ClosingRows CollectClosingRows(const Terminal& terminal, const AListZDen& day) {
+    const ReportPeriod period{day.VremNach, day.VremZkr};
     ClosingRows rows;
-    rows.dishes = SumSoldDishes(terminal).dishes;
+    rows.dishes = SumSoldDishes(terminal, period).dishes;
     std::stable_sort(rows.dishes.begin(), rows.dishes.end(), [](const SoldDish& a, const SoldDish& b) {
         return std::tie(a.responsible, a.station, b.quantity) <
                std::tie(b.responsible, b.station, a.quantity);
@@ -44,13 +46,11 @@ ClosingRows CollectClosingRows(const Terminal& terminal) {
         run.net = RoundMoney(terminal.settings, run.net + dish.net, kPoint);
     }
     if (terminal.settings.Panel_IspDanBO && !terminal.catalogue.StaffList.empty()) {
-        rows.staff = SumByStaff(terminal);
+        rows.staff = SumByStaff(terminal, period);
     }
-    if (IsFileMode(terminal.settings)) {
-        for (const auto& removed : terminal.cash.RemovedDishList) {
-            if (removed && InReportPeriod(terminal, removed->DatUdl)) {
-                rows.removed.push_back(*removed);
-            }
+    if (HistoryKeptLocally(terminal.settings)) {
+        for (const AListUdalBl* removed : terminal.services.ledger().RemovedDishes(terminal, period)) {
+            rows.removed.push_back(*removed);
         }
     }
     return rows;

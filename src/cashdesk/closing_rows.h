@@ -30,6 +30,8 @@ struct ClosingRows {
     std::vector<AListUdalBl> removed;  // file mode: the removals of the period, bounds included
 };
 
-ClosingRows CollectClosingRows(const Terminal& terminal);
+// The rows of the closed day `day`, read from the sales ledger over the day's own period (from its
+// start `VremNach` to its closing `VremZkr`).
+ClosingRows CollectClosingRows(const Terminal& terminal, const AListZDen& day);
 
 }  // namespace qv

@@ -73,7 +73,7 @@ QStringList RemovedDishRow(const Terminal& terminal, int number, const AListUdal
 }
 
 std::optional<CashReport> BuildDishReport(Terminal& terminal) {
-    const SoldDishes sold = SumSoldDishes(terminal);
+    const SoldDishes sold = SumSoldDishes(terminal, terminal.cash.ChosenPeriod());
     if (sold.dishes.empty()) {
         return TellNothingInPeriod(terminal);
     }
@@ -92,7 +92,7 @@ std::optional<CashReport> BuildDishReport(Terminal& terminal) {
 }
 
 std::optional<CashReport> BuildResponsibleReport(Terminal& terminal) {
-    SoldDishes sold = SumSoldDishes(terminal);
+    SoldDishes sold = SumSoldDishes(terminal, terminal.cash.ChosenPeriod());
     if (sold.dishes.empty()) {
         return TellNothingInPeriod(terminal);
     }
@@ -149,10 +149,9 @@ std::optional<CashReport> BuildRemovedDishReport(Terminal& terminal) {
     report.templateName = QStringLiteral("frxReport_UdalBl");
     report.title = terminal.Message(kMsgRemovedDishesReport);
     ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet_UdalBl"), RemovedDishFields());
-    for (const auto& removed : terminal.cash.RemovedDishList) {
-        if (InReportPeriod(terminal, removed->DatUdl)) {
-            rows.Add(RemovedDishRow(terminal, rows.Count() + 1, *removed));
-        }
+    for (const AListUdalBl* removed :
+         terminal.services.ledger().RemovedDishes(terminal, terminal.cash.ChosenPeriod())) {
+        rows.Add(RemovedDishRow(terminal, rows.Count() + 1, *removed));
     }
     if (rows.rows.empty()) {
         return TellNothingInPeriod(terminal);
@@ -210,11 +209,10 @@ std::optional<CashReport> BuildReturnsReport(Terminal& terminal) {
         const AListVozvBl* record;
     };
     std::vector<Returned> returned;
-    for (const auto& record : terminal.cash.ReturnList) {
-        if (InReportPeriod(terminal, record->DAT)) {
-            const AListBl* dish = FindDish(terminal, record->IDBL);
-            returned.push_back({dish != nullptr ? dish->Naim_Bl : QString(), record.get()});
-        }
+    for (const AListVozvBl* record :
+         terminal.services.ledger().Returns(terminal, terminal.cash.ChosenPeriod())) {
+        const AListBl* dish = FindDish(terminal, record->IDBL);
+        returned.push_back({dish != nullptr ? dish->Naim_Bl : QString(), record});
     }
     if (returned.empty()) {
         return TellNothingInPeriod(terminal);

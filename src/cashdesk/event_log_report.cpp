@@ -9,6 +9,7 @@
 #include "files/action_log_codes.h"
 #include "files/action_log_text.h"
 #include "i18n/message_lines.h"
+#include "model/data_mode_policy.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
@@ -40,7 +41,7 @@ std::vector<ActionLogRecord> ReadableLogRecords(const Terminal& terminal) {
 
 std::optional<CashReport> BuildEventLogReport(Terminal& terminal) {
     // The database keeps its log in its own table, which this terminal cannot reach.
-    if (!IsFileMode(terminal.settings)) {
+    if (!LogReportAvailable(terminal.settings)) {
         ShowWarning(terminal, terminal.Message(kMsgNoDatabaseConnection));
         return std::nullopt;
     }
@@ -48,8 +49,9 @@ std::optional<CashReport> BuildEventLogReport(Terminal& terminal) {
     report.templateName = QStringLiteral("frxReport_Log");
     report.title = terminal.Message(kMsgEventLogReport);
     ReportTable& rows = report.AddTable(QStringLiteral("frxUserDataSet"), {"Np", "Vrem", "Deystv", "Prim"});
+    const ReportPeriod period = terminal.cash.ChosenPeriod();
     for (const ActionLogRecord& record : ReadableLogRecords(terminal)) {
-        if (!InReportPeriod(terminal, record.time)) {
+        if (!period.Contains(record.time)) {
             continue;
         }
         const int line = ActionLogMessageLine(record.code);

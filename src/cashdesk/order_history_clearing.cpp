@@ -1,13 +1,12 @@
 #include "cashdesk/order_history_clearing.h"
 
 #include "files/action_log_codes.h"
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "i18n/message_lines.h"
 #include "model/record_operations.h"
 #include "model/services.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
-#include "storage/storage.h"
 
 namespace qv {
 
@@ -23,9 +22,7 @@ bool ClearOrderHistory(Terminal& terminal) {
     ClearHistoryList(terminal, cash.CashHistoryList);
     ClearRecordList(cash.RemovedDishList);
     ClearRecordList(cash.CashDayList);
-    // The time sheet and the returns are written again with the emptied lists; a failed write is
-    // the storage's to log, the clearing stands.
-    terminal.services.storage().SaveHistory(terminal);
+    terminal.services.ledger().HistoryCleared(terminal);
     if (terminal.settings.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }

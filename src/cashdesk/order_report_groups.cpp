@@ -30,13 +30,8 @@ QString ShortWeekday(const Terminal& terminal, const QDate& date) {
 
 // The history orders of the report period, earliest first (orders paid at one moment keep their
 // order in the history).
-std::vector<const AListKas*> OrdersInPeriodByTime(const Terminal& terminal) {
-    std::vector<const AListKas*> orders;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (record && IsHistoryOrder(*record) && InReportPeriod(terminal, record->Dat)) {
-            orders.push_back(record.get());
-        }
-    }
+std::vector<const AListKas*> OrdersInPeriodByTime(const Terminal& terminal, const ReportPeriod& period) {
+    std::vector<const AListKas*> orders = PaidChecksOf(terminal, period);
     std::stable_sort(orders.begin(), orders.end(),
                      [](const AListKas* a, const AListKas* b) { return a->Dat < b->Dat; });
     return orders;
@@ -97,12 +92,8 @@ Grouping ByMonths(const Terminal& terminal) {
 // An order belongs to the first closed day that closed at or after it; orders after the last
 // closing make the day still open.
 Grouping ByCashDays(const Terminal& terminal) {
-    auto days = std::make_shared<std::vector<const AListZDen*>>();
-    for (const auto& day : terminal.cash.CashDayList) {
-        if (day) {
-            days->push_back(day.get());
-        }
-    }
+    auto days = std::make_shared<std::vector<const AListZDen*>>(
+        terminal.services.ledger().ClosedDays(terminal, kWholeHistory));
     std::stable_sort(days->begin(), days->end(),
                      [](const AListZDen* a, const AListZDen* b) { return a->VremZkr < b->VremZkr; });
     return {
@@ -203,7 +194,7 @@ void OrderGroupSums::Add(const Settings& settings, const OrderGroupSums& other) 
 }
 
 std::vector<OrderGroup> GroupOrdersByPeriod(const Terminal& terminal, int grouping) {
-    const std::vector<const AListKas*> orders = OrdersInPeriodByTime(terminal);
+    const std::vector<const AListKas*> orders = OrdersInPeriodByTime(terminal, terminal.cash.ChosenPeriod());
     switch (grouping) {
         case kGroupByWeeks:
             return GroupInTimeOrder(terminal, orders, ByWeeks());
@@ -238,10 +229,7 @@ std::vector<OrderGroup> HourlyOrderGroups(const Terminal& terminal, TDateTime no
         rows[static_cast<std::size_t>(i)].label = hourStart.toString(QStringLiteral("dd.MM  hh:mm"));
         rows[static_cast<std::size_t>(i)].chartLabel = hourStart.toString(QStringLiteral("hh"));
     }
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (!record || !IsHistoryOrder(*record)) {
-            continue;
-        }
+    for (const AListKas* record : PaidChecksOf(terminal, ReportPeriod{start, end})) {
         const qint64 ms = MsBetween(start, record->Dat);
         if (ms >= 0 && ms < kHourlyReportHours * kMsPerHour) {
             rows[static_cast<std::size_t>(ms / kMsPerHour)].sums.Add(terminal.settings, *record);

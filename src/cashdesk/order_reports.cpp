@@ -39,13 +39,7 @@ CashReport NewReport(const Terminal& terminal, const char* templateName, const Q
 
 // The history records of the report period (checks and cash movements), in the history's order.
 std::vector<const AListKas*> RecordsInPeriod(const Terminal& terminal) {
-    std::vector<const AListKas*> records;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (record && InReportPeriod(terminal, record->Dat)) {
-            records.push_back(record.get());
-        }
-    }
-    return records;
+    return terminal.services.ledger().DrawerHistory(terminal, terminal.cash.ChosenPeriod());
 }
 
 // The takings, the advances and, with payment methods, cash and cashless ("summ", "av", "nn", "bn").
@@ -228,7 +222,7 @@ std::optional<CashReport> BuildHourlyReport(Terminal& terminal) {
 }
 
 std::optional<CashReport> BuildOrdersByStaffReport(Terminal& terminal) {
-    const std::vector<StaffSums> staff = SumByStaff(terminal);
+    const std::vector<StaffSums> staff = SumByStaff(terminal, terminal.cash.ChosenPeriod());
     if (staff.empty()) {
         return TellNothingInPeriod(terminal);
     }

@@ -11,8 +11,8 @@
 #include "model/date_time.h"
 #include "model/money.h"
 #include "model/terminal.h"
+#include "ports/report_printer.h"
 #include "report/rendered_report.h"
-#include "report/report_printer.h"
 
 namespace qv {
 
@@ -52,12 +52,12 @@ QString ReportDateTime(TDateTime when) {
 
 bool ReportPrelude(Terminal& terminal, bool withGrouping, bool testHistory) {
     const std::optional<ReportPeriodChoice> choice =
-        terminal.prompts().AskReportPeriod(terminal, withGrouping);
+        terminal.cashDeskPrompts().AskReportPeriod(terminal, withGrouping);
     if (!choice) {
         return false;
     }
     ApplyReportPeriod(terminal, *choice);
-    if (testHistory && !HistoryHasOrderInPeriod(terminal)) {
+    if (testHistory && !HistoryHasOrderInPeriod(terminal, terminal.cash.ChosenPeriod())) {
         TellNothingInPeriod(terminal);
         return false;
     }
@@ -73,7 +73,7 @@ QString ReportFontName(const Terminal& terminal) {
     return terminal.run.ReportFontName;
 }
 
-void SetCommonReportVariables(const Terminal& terminal, CashReport& report) {
+void SetCommonReportVariables(const Terminal& terminal, CashReport& report, const ReportPeriod& period) {
     const Settings& s = terminal.settings;
     report.Set(QStringLiteral("Name_Firm"), s.Edit_Name_Firm);
     report.Set(QStringLiteral("Name_Zavd"), s.Edit_Name_Zavd);
@@ -92,9 +92,8 @@ void SetCommonReportVariables(const Terminal& terminal, CashReport& report) {
                terminal.fixedTexts.monthsGenitive[static_cast<std::size_t>(today.month() - 1)]);
     report.Set(QStringLiteral("Zakr"), report.title);
     if (!report.variables.contains(QStringLiteral("DatZ"))) {
-        report.Set(QStringLiteral("DatZ"), ReportDateTime(terminal.cash.ReportPeriodFrom) +
-                                               QStringLiteral(" - ") +
-                                               ReportDateTime(terminal.cash.ReportPeriodTo));
+        report.Set(QStringLiteral("DatZ"),
+                   ReportDateTime(period.from) + QStringLiteral(" - ") + ReportDateTime(period.to));
     }
     report.Set(QStringLiteral("den_ed"), s.CheckBox_Dob_DE ? s.CurrencyName : QString());
     report.Set(QStringLiteral("srrrr"), ReportFontName(terminal));
@@ -165,7 +164,7 @@ void ShowOrPrintReport(Terminal& terminal, const CashReport& report) {
         }
         qWarning("Report \"%s\" not printed: %s", qPrintable(report.title), qPrintable(outcome.reason));
     }
-    terminal.prompts().ShowReport(rendered, report.title);
+    terminal.reportOutput().ShowReport(rendered, report.title);
 }
 
 }  // namespace qv

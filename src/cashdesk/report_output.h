@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "model/types.h"
+#include "ports/sales_ledger.h"
 
 #include "cashdesk/cash_report.h"
 #include "report/report_template.h"
@@ -39,7 +40,7 @@ QString ReportFontName(const Terminal& terminal);
 
 // The variables every template can use: the firm, the signatories, today, the report's name and
 // period, the currency, the report font and the column titles of the running language.
-void SetCommonReportVariables(const Terminal& terminal, CashReport& report);
+void SetCommonReportVariables(const Terminal& terminal, CashReport& report, const ReportPeriod& period);
 
 // The template of a report: a file named after it in the program folder (so a site can lay out its
 // own reports), else the built-in one.

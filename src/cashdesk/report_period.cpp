@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/data_mode_policy.h"
 #include "model/date_time.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
@@ -60,7 +61,7 @@ void ResetReportPeriodAfterCount(Terminal& terminal) {
     CashState& cash = terminal.cash;
     cash.ReportPeriodTo = workingDay.to;
     cash.ReportPeriodFrom = workingDay.from;
-    if (IsFileMode(terminal.settings) && !cash.CashDayList.empty()) {
+    if (HistoryKeptLocally(terminal.settings) && !cash.CashDayList.empty()) {
         const TDateTime lastClosed = cash.CashDayList.back()->VremZkr;
         // A closing stamped later than today (a clock set back since) would end the period before
         // it starts; the working day stands then.
@@ -70,21 +71,18 @@ void ResetReportPeriodAfterCount(Terminal& terminal) {
     }
 }
 
-bool InReportPeriod(const Terminal& terminal, TDateTime when) {
-    return when >= terminal.cash.ReportPeriodFrom && when <= terminal.cash.ReportPeriodTo;
-}
-
 bool IsHistoryOrder(const AListKas& record) {
     return record.NChek >= 1;
 }
 
-bool HistoryHasOrderInPeriod(const Terminal& terminal) {
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (IsHistoryOrder(*record) && InReportPeriod(terminal, record->Dat)) {
-            return true;
-        }
-    }
-    return false;
+std::vector<const AListKas*> PaidChecksOf(const Terminal& terminal, const ReportPeriod& period) {
+    std::vector<const AListKas*> checks = terminal.services.ledger().DrawerHistory(terminal, period);
+    std::erase_if(checks, [](const AListKas* record) { return !IsHistoryOrder(*record); });
+    return checks;
+}
+
+bool HistoryHasOrderInPeriod(const Terminal& terminal, const ReportPeriod& period) {
+    return !PaidChecksOf(terminal, period).empty();
 }
 
 }  // namespace qv

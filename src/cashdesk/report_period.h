@@ -5,33 +5,16 @@
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
+#include "model/cash_desk_prompts.h"
 #include "model/types.h"
+#include "ports/sales_ledger.h"
 
 namespace qv {
 
 class Terminal;
 struct AListKas;
-
-// How "Заказы по" groups its rows (`PeriodGrouping`); 10 is the period dialog's "Кассовые дни"
-// without grouping.
-enum PeriodGroupingValue : int {
-    kGroupByDays = 1,
-    kGroupByWeeks = 2,
-    kGroupByMonths = 3,
-    kGroupByCashDays = 4,
-    kGroupByHours = 5,
-    kGroupByWeekdays = 6,
-    kGroupCashDaysOnly = 10,
-};
-
-// What the period dialog gives back when the person applies it.
-struct ReportPeriodChoice {
-    TDateTime from = 0;
-    TDateTime to = 0;
-    int grouping = kGroupByDays;
-    bool showAllTerminals = false;  // database mode: the orders of every terminal
-};
 
 // The period of the dialog's fields. Blanks of the time texts count as "0"; a from-field that is not
 // a valid date and time gives yesterday 00:00, a to-field tomorrow 00:00 (days of `now`). A period
@@ -51,13 +34,13 @@ void ApplyReportPeriod(Terminal& terminal, const ReportPeriodChoice& choice);
 // else from the start of the working day, and run to the end of today.
 void ResetReportPeriodAfterCount(Terminal& terminal);
 
-// Whether `when` lies in the report period, both ends included.
-bool InReportPeriod(const Terminal& terminal, TDateTime when);
+// The paid checks of `period` as the sales ledger keeps them (no cash movements), oldest first.
+std::vector<const AListKas*> PaidChecksOf(const Terminal& terminal, const ReportPeriod& period);
 
 // A paid check of the history (not a cash movement).
 bool IsHistoryOrder(const AListKas& record);
 
 // Whether the history holds a paid check inside the report period.
-bool HistoryHasOrderInPeriod(const Terminal& terminal);
+bool HistoryHasOrderInPeriod(const Terminal& terminal, const ReportPeriod& period);
 
 }  // namespace qv

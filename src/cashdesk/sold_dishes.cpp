@@ -17,14 +17,11 @@ const QChar kPoint = QLatin1Char('.');
 
 }  // namespace
 
-SoldDishes SumSoldDishes(const Terminal& terminal) {
+SoldDishes SumSoldDishes(const Terminal& terminal, const ReportPeriod& period) {
     const Settings& s = terminal.settings;
     SoldDishes sold;
     QHash<Integer, std::size_t> rowOfDish;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (!IsHistoryOrder(*record) || !InReportPeriod(terminal, record->Dat)) {
-            continue;
-        }
+    for (const AListKas* record : PaidChecksOf(terminal, period)) {
         for (const auto& line : *record->PLStol) {
             if (line->ID <= 0) {
                 continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/types.h"
+#include "ports/sales_ledger.h"
 
 namespace qv {
 
@@ -35,7 +36,7 @@ struct SoldDishes {
 // Every line of every paid check of the period, summed per dish. Lines without a dish (a one-off
 // line of id 0) count in no row and in no total. With purchase prices known the dishes earning
 // least come first; otherwise the best sellers.
-SoldDishes SumSoldDishes(const Terminal& terminal);
+SoldDishes SumSoldDishes(const Terminal& terminal, const ReportPeriod& period);
 
 // Who answers for a dish, in the running language; an unknown code counts as the kitchen's.
 QString ResponsibleName(const Terminal& terminal, Byte responsible);

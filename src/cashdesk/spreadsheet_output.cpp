@@ -11,8 +11,8 @@
 #include "model/startup_rules.h"
 #include "model/terminal.h"
 #include "platform/spreadsheet_report.h"
+#include "ports/report_printer.h"
 #include "report/rendered_report.h"
-#include "report/report_printer.h"
 
 namespace qv {
 
@@ -66,7 +66,7 @@ void PrintSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const Q
         return;
     }
     qWarning("Spreadsheet \"%s\" not printed: %s", qPrintable(title), qPrintable(outcome.reason));
-    terminal.prompts().ShowReport(rendered, title);
+    terminal.reportOutput().ShowReport(rendered, title);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ std::optional<QString> SaveInReportFolder(Terminal& terminal, const SpreadsheetS
 void ShowSavedSpreadsheet(Terminal& terminal, const SpreadsheetSheet& sheet, const QString& path,
                           const QString& title) {
     if (terminal.settings.ReportsToScreen) {
-        terminal.prompts().OpenDocument(path);
+        terminal.reportOutput().OpenDocument(path);
     } else {
         PrintSpreadsheet(terminal, sheet, title);
     }

@@ -39,12 +39,9 @@ Real StaffSums::Takings(const Settings& settings) const {
     return RoundMoney(settings, netTotal + service);
 }
 
-std::vector<StaffSums> SumByStaff(const Terminal& terminal) {
+std::vector<StaffSums> SumByStaff(const Terminal& terminal, const ReportPeriod& period) {
     std::vector<StaffSums> staff;
-    for (const auto& record : terminal.cash.CashHistoryList) {
-        if (!record || !IsHistoryOrder(*record) || !InReportPeriod(terminal, record->Dat)) {
-            continue;
-        }
+    for (const AListKas* record : PaidChecksOf(terminal, period)) {
         const QString name = record->Naim_OB.trimmed();
         auto found =
             std::find_if(staff.begin(), staff.end(), [&name](const StaffSums& s) { return s.name == name; });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/types.h"
+#include "ports/sales_ledger.h"
 
 namespace qv {
 
@@ -34,6 +35,6 @@ struct StaffSums {
 };
 
 // The staff rows in the order each name first appears.
-std::vector<StaffSums> SumByStaff(const Terminal& terminal);
+std::vector<StaffSums> SumByStaff(const Terminal& terminal, const ReportPeriod& period);
 
 }  // namespace qv

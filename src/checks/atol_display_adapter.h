@@ -1,7 +1,7 @@
 #pragma once
 
-#include "checks/customer_display.h"
 #include "checks/devices/atol_customer_display.h"
+#include "ports/customer_display.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "checks/devices/atol_registrar.h"
-#include "checks/fiscal_registrar.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 

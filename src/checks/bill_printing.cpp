@@ -2,41 +2,16 @@
 
 #include "checks/guest_check_print.h"
 #include "files/action_log_codes.h"
-#include "hall/access.h"
-#include "hall/order_editing.h"
-#include "hall/order_waiter.h"
-#include "hall/work_modes.h"
+#include "hall/access/access.h"
+#include "hall/orders/order_editing.h"
+#include "hall/orders/order_waiter.h"
 #include "i18n/message_lines.h"
-#include "model/clock.h"
 #include "model/money.h"
+#include "model/order_change.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
-#include "storage/storage.h"
 
 namespace qv {
-
-namespace {
-
-// Database mode: the order reaches the database before its bill is printed. The refresh cycle writes
-// every unsaved order and marks what it wrote as stored.
-bool WrittenToDatabase(Terminal& terminal, int tableIndex, int checkIndex) {
-    const OrderRef before = GetOrder(terminal, tableIndex, checkIndex);
-    if (!TakeOrderWaiter(terminal, *before.order) || !TakeOrderGuests(terminal, *before.order)) {
-        return false;
-    }
-    before.order->DAT_IZM = CurrentTime(terminal);
-    before.order->ZapBD = false;
-    RefreshCycle(terminal);
-    const OrderRef after = GetOrder(terminal, tableIndex, checkIndex);
-    if (!after || !after.order->ZapBD) {
-        qWarning("The bill of table %d was not printed: the order did not reach the database",
-                 tableIndex + 1);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool BillPasswordDenied(Terminal& terminal, const AListStol& order) {
     const Settings& s = terminal.settings;
@@ -57,12 +32,14 @@ bool PrintBill(Terminal& terminal) {
     if (s.IspolZvuk) {
         terminal.prompts().Beep(MessageKind::Information);
     }
-    ref.order->DAT_IZM = CurrentTime(terminal);
-    if (!IsFileMode(s)) {
-        if (!WrittenToDatabase(terminal, tableIndex, checkIndex)) {
-            return false;
-        }
-        ref = GetOrder(terminal, tableIndex, checkIndex);
+    // The bill shows only what the order book holds.
+    MarkOrderChanged(terminal, tableIndex, *ref.order, OrderChange::Details);
+    if (!terminal.services.orderBook().WriteBeforeBill(terminal, tableIndex, checkIndex)) {
+        return false;
+    }
+    ref = GetOrder(terminal, tableIndex, checkIndex);
+    if (!ref) {
+        return false;
     }
     AListStol& order = *ref.order;
     AssignCheckNumber(terminal, order);
@@ -81,12 +58,9 @@ bool PrintBill(Terminal& terminal) {
     }
     order.BPChek = true;
     order.BPChekR = true;
-    order.ZapBD = false;
-    emit terminal.notifications.tableChanged(tableIndex);
-
-    terminal.run.TableStateDirty = true;
-    terminal.services.storage().SaveTableState(terminal, RefreshTimerWanted(s, terminal.run.CurrentMode));
-    terminal.services.storage().SaveData(terminal);
+    MarkOrderChanged(terminal, tableIndex, order, OrderChange::Details);
+    TellViewsOfChangedTables(terminal);
+    terminal.services.orderBook().CheckBilled(terminal, tableIndex, checkIndex);
     return true;
 }
 

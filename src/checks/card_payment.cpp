@@ -1,9 +1,9 @@
 #include "checks/card_payment.h"
 
-#include "checks/card_terminal.h"
 #include "files/action_log_codes.h"
 #include "i18n/message_lines.h"
 #include "model/terminal.h"
+#include "ports/card_terminal.h"
 
 namespace qv {
 

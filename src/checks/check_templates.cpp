@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "files/action_log_codes.h"
-#include "hall/menu_language.h"
+#include "hall/menu/menu_language.h"
 #include "kitchen/dispatch_run.h"
 #include "kitchen/service_check_report.h"
 #include "model/terminal.h"

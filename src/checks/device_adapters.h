@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
-#include "checks/card_terminal.h"
-#include "checks/customer_display.h"
 #include "checks/devices/device_setup.h"
-#include "checks/fiscal_registrar.h"
 #include "checks/registrar_passwords.h"
+#include "ports/card_terminal.h"
+#include "ports/customer_display.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 

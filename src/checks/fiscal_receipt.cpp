@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
-#include "checks/fiscal_registrar.h"
 #include "files/action_log_codes.h"
 #include "i18n/message_lines.h"
 #include "kitchen/service_check_report.h"
 #include "model/date_time.h"
 #include "model/money.h"
 #include "model/terminal.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "checks/devices/device_result.h"
-#include "checks/payment_amounts.h"
+#include "model/payment_prompts.h"
 #include "model/records.h"
 #include "model/types.h"
+#include "ports/device_result.h"
 
 namespace qv {
 

@@ -1,9 +1,10 @@
 #include "checks/guest_check_fill.h"
 
+#include "checks/payment_figures.h"
 #include "i18n/message_lines.h"
 #include "kitchen/service_check_lines.h"
-#include "checks/payment_figures.h"
 #include "kitchen/service_check_report.h"
+#include "model/data_mode_policy.h"
 #include "model/date_time.h"
 #include "model/money.h"
 #include "model/terminal.h"
@@ -25,7 +26,7 @@ AListZakPr GuestPrintLine(const Settings& settings, const AListStolB& line) {
 }
 
 void SetDeliveryVariables(const Terminal& terminal, const AListStol& order, ReportData& data) {
-    if (order.ID_Dost <= 0 || !IsFileMode(terminal.settings)) {
+    if (order.ID_Dost <= 0 || !DeliveryDetailsOnCheck(terminal.settings)) {
         return;
     }
     for (const auto& delivery : terminal.customers.DeliveryList) {
@@ -111,7 +112,7 @@ Real FillGuestCheck(Terminal& terminal, const AListStol& order, const GuestCheck
     data.Show(QStringLiteral("Memo19"), !order.Kod.isEmpty());
 
     // The advance: the order's and the card's.
-    const bool cardAdvanceKnown = cardClient && !(request.forListing && !IsFileMode(s));
+    const bool cardAdvanceKnown = cardClient && !(request.forListing && !CardAdvanceKnownWhenListed(s));
     const Real cardAdvance = cardAdvanceKnown ? cardClient->Avans : 0;
     const bool advanceShown = cardAdvance >= kCent || order.Avans >= kCent;
     if (advanceShown) {

@@ -1,24 +1,25 @@
 #include "checks/order_payment.h"
 
-#include "cashdesk/order_history_adding.h"
 #include "checks/bill_printing.h"
 #include "checks/card_payment.h"
-#include "checks/customer_display.h"
 #include "checks/fiscal_receipt.h"
 #include "checks/guest_check_print.h"
 #include "checks/payment_display.h"
 #include "checks/receipt_mail.h"
 #include "files/action_log_codes.h"
-#include "hall/access.h"
-#include "hall/order_editing.h"
-#include "hall/stop_list.h"
-#include "hall/table_board.h"
+#include "hall/access/access.h"
+#include "hall/devices/customer_display_lines.h"
+#include "hall/menu/stop_list.h"
+#include "hall/orders/order_editing.h"
+#include "hall/orders/table_board.h"
 #include "i18n/message_lines.h"
 #include "kitchen/kitchen_dispatch.h"
 #include "model/clock.h"
+#include "model/data_mode_policy.h"
+#include "model/order_change.h"
+#include "model/order_history_adding.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
-#include "storage/storage.h"
 
 namespace qv {
 
@@ -97,7 +98,7 @@ CardPaymentUndo ApplyCard(Terminal& terminal, AListStol& order, PaymentFigures& 
 // The payment did not go through: the card and the order are as they were.
 PaymentOutcome GiveUp(Terminal& terminal, AListStol& order, const CardPaymentUndo& undo) {
     UndoCardPayment(terminal.settings, order, undo);
-    terminal.run.TableStateDirty = true;
+    TellViewsOfChangedTables(terminal);
     emit terminal.notifications.orderViewChanged();
     return PaymentOutcome::NotPaid;
 }
@@ -112,8 +113,8 @@ void ShowClosingTextOnDisplay(Terminal& terminal) {
 }
 
 // The table after the payment: the first check with lines becomes current, the paid one's tab goes.
-void FreeCheckSlot(Terminal& terminal, CheckTabStrip& strip, int tableIndex, int checkIndex) {
-    ShowFirstCheckAfterEmptied(terminal, strip, tableIndex, checkIndex);
+void FreeCheckSlot(Terminal& terminal, int tableIndex, int checkIndex) {
+    ShowFirstCheckAfterEmptied(terminal, tableIndex, checkIndex);
     emit terminal.notifications.orderViewChanged();
 }
 
@@ -167,8 +168,7 @@ AListKas& BookCashEntry(Terminal& terminal, AListStol& order, int tableIndex, co
     return *terminal.cash.CashList.back();
 }
 
-PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, CheckTabStrip& strip,
-                        const std::function<void(Real)>& showTotal) {
+PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex) {
     Settings& s = terminal.settings;
     if (PaymentPasswordDenied(terminal)) {
         return PaymentOutcome::NotPaid;
@@ -194,15 +194,13 @@ PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, Chec
     const PaymentDisplayLines totalText =
         PaymentTotalLines(terminal, static_cast<int>(order.PLStol.size()), figures.total);
     ShowOnCustomerDisplay(terminal, totalText.upper, totalText.lower);
-    if (showTotal) {
-        showTotal(figures.total);
-    }
+    emit terminal.notifications.payingTotal(figures.total);
 
     PaymentAmounts amounts;
     amounts.due = RoundMoney(s, figures.total - order.Avans);
     amounts.cash = amounts.due;
     if (s.CheckBox_IspSposOpl && amounts.due > 0) {
-        std::optional<PaymentAmounts> given = terminal.prompts().AskPayment(terminal, amounts.due);
+        std::optional<PaymentAmounts> given = terminal.paymentPrompts().AskPayment(terminal, amounts.due);
         if (!given) {
             return GiveUp(terminal, order, undo);
         }
@@ -214,7 +212,7 @@ PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, Chec
 
     order.Nalich = amounts.cash;
     order.Sdacha = amounts.change;
-    order.DAT_IZM = paidAt;
+    MarkOrderChanged(terminal, tableIndex, order, OrderChange::Details, paidAt);
 
     YesNoCancel answer = AskForClientCheck(terminal, order, amounts);
     const bool registrar = s.Check_IspFisReg;
@@ -252,19 +250,18 @@ PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, Chec
     AListKas& entry = BookCashEntry(terminal, order, tableIndex, figures, amounts, paidAt);
     LogAction(terminal, kLogCheckPaid, kLogObjectNone, 0, TableCheckText(tableIndex, checkIndex),
               u'№' + QString::number(entry.NChek) +
-                  (IsFileMode(s) ? u' ' + MoneyText(s, figures.total) : QString()));
+                  (PaymentLogShowsTotal(s) ? u' ' + MoneyText(s, figures.total) : QString()));
     InitOrder(s, order, false, true);
     ShowClosingTextOnDisplay(terminal);
 
-    // The paid check leaves the table and enters the cash drawer in one write of the table state;
-    // the history and the data file (card figures, stock) follow it.
-    terminal.run.TableStateDirty = true;
-    terminal.services.storage().SaveTableState(terminal, false);
+    // The paid check leaves the table and enters the cash drawer at once; the history copy and what
+    // the payment changed beside (card figures, stock, the check counter) follow it.
+    terminal.services.orderBook().ClosePaidCheck(terminal, tableIndex, checkIndex, entry);
     AddToOrderHistory(terminal, entry);
-    FreeCheckSlot(terminal, strip, tableIndex, checkIndex);
+    FreeCheckSlot(terminal, tableIndex, checkIndex);
     MailReceiptIfWanted(terminal, entry, undo.card);
-    terminal.run.DataChanged = true;
-    terminal.services.storage().SaveData(terminal);
+    terminal.MarkDataChanged();
+    terminal.services.ledger().BookPayment(terminal, entry);
     RefreshCycle(terminal);
     return PaymentOutcome::Paid;
 }

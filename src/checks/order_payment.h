@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "checks/payment_amounts.h"
 #include "checks/payment_figures.h"
+#include "model/payment_prompts.h"
 #include "model/records.h"
 
 namespace qv {
@@ -23,10 +23,9 @@ enum class PaymentOutcome {
 };
 
 // Pays check `checkIndex` of table `tableIndex` (the current ones), as the hall's "Оплачено" does.
-// `showTotal` is told the total being paid once the card has done its part (the order screen shows
-// it beside the order).
-PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex, CheckTabStrip& strip,
-                        const std::function<void(Real)>& showTotal = {});
+// The total being paid is announced (`notifications.payingTotal`) once the card has done its part,
+// for the order screen to show it beside the order.
+PaymentOutcome PayOrder(Terminal& terminal, int tableIndex, int checkIndex);
 
 // Books a paid order in the cash drawer (`CashList`): its figures, the amounts taken and the time of
 // payment. The order's lines move into the entry.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "checks/card_terminal.h"
 #include "checks/devices/payment_card_terminal.h"
+#include "ports/card_terminal.h"
 
 namespace qv {
 

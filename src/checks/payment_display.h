@@ -6,8 +6,8 @@
 
 #include <QChar>
 
-#include "checks/payment_amounts.h"
 #include "model/money.h"
+#include "model/payment_prompts.h"
 #include "model/types.h"
 
 namespace qv {

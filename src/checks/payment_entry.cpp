@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "model/terminal.h"
 
 namespace qv {

@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "checks/payment_amounts.h"
 #include "model/money.h"
+#include "model/payment_prompts.h"
 #include "model/run_state.h"
 
 namespace qv {

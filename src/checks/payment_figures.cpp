@@ -1,5 +1,6 @@
 #include "checks/payment_figures.h"
 
+#include "model/data_mode_policy.h"
 #include "model/settings.h"
 #include "model/terminal.h"
 
@@ -52,7 +53,8 @@ void RecomputeAfterSum(const Settings& settings, const AListStol& order, Real af
 
 void AddCardPurchases(const Settings& settings, const OwnedList<DiscountStep>& steps, AListKlSkid& card,
                       Real total) {
-    if (IsFileMode(settings) && settings.DiscountKind == kGrowingCardDiscount && !steps.empty()) {
+    if (GrowingDiscountAtPayment(settings) && settings.DiscountKind == kGrowingCardDiscount &&
+        !steps.empty()) {
         for (const auto& step : steps) {
             if (step->Summa < card.Summa + total) {
                 card.Skidka = step->Skidka;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "checks/devices/device_setup.h"
-#include "checks/fiscal_registrar.h"
+#include "ports/fiscal_registrar.h"
 
 namespace qv {
 

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "catalogue/catalogue_cleanup.h"
 #include "files/binary_image.h"
 #include "files/local_data_layout.h"
 #include "files/lzss.h"
 #include "files/packed_file.h"
 #include "i18n/message_lines.h"
+#include "model/catalogue_cleanup.h"
 #include "model/clock.h"
 #include "model/date_time.h"
 #include "model/record_operations.h"

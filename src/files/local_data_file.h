@@ -75,7 +75,7 @@ struct LocalDataApplyResult {
 // Parses an uncompressed image and, only when all of it parsed, applies it to the terminal: the
 // settings with their read-time corrections, the stored fields of the 301 tables and, when the
 // image carries them, the catalogue lists; then the catalogue's clean-up after a load
-// (catalogue/catalogue_cleanup.h). Another version or a damaged image leaves the terminal as it was.
+// (model/catalogue_cleanup.h). Another version or a damaged image leaves the terminal as it was.
 LocalDataApplyResult ApplyLocalDataImage(Terminal& terminal, const QByteArray& image);
 
 enum class LocalDataLoadOutcome {

@@ -284,12 +284,10 @@ OrderHistorySnapshots::EntryMark OrderHistorySnapshots::MarkOf(const AListKas& e
 
 void OrderHistorySnapshots::Forget() {
     marks_.clear();
-    offsets_.clear();
-    entryBytes_.clear();
 }
 
-QByteArray OrderHistorySnapshots::Take(CashState& cash) {
-    // The entries at the start of the list that the last snapshot wrote keep their bytes.
+OrderHistoryDelta OrderHistorySnapshots::Take(CashState& cash) {
+    // The entries at the start of the list that the last snapshot wrote are not written again.
     std::vector<AListKas*> entries;
     entries.reserve(cash.CashHistoryList.size());
     for (const auto& entry : cash.CashHistoryList) {
@@ -301,30 +299,57 @@ QByteArray OrderHistorySnapshots::Take(CashState& cash) {
     while (kept < marks_.size() && kept < entries.size() && marks_[kept] == MarkOf(*entries[kept])) {
         ++kept;
     }
-    if (kept < marks_.size()) {
-        entryBytes_.truncate(offsets_[kept]);
-        marks_.resize(kept);
-        offsets_.resize(kept);
-    }
+    marks_.resize(kept);
+
+    OrderHistoryDelta delta;
+    delta.keptEntries = static_cast<qsizetype>(kept);
+    delta.entryCount = static_cast<Integer>(entries.size());
     if (kept < entries.size()) {
         BinaryImageWriter added(static_cast<qsizetype>(entries.size() - kept) * 1600);
         for (std::size_t k = kept; k < entries.size(); ++k) {
-            offsets_.push_back(entryBytes_.size() + added.size());
+            delta.addedOffsets.push_back(added.size());
             WriteEntry<true>(added, *entries[k]);
             marks_.push_back(MarkOf(*entries[k]));
         }
-        entryBytes_.append(added.take());
+        delta.addedEntries = added.take();
     }
-
     // The four smaller lists are written whole each time: time-sheet records change in place.
-    BinaryImageWriter writer(entryBytes_.size() + 4096);
+    BinaryImageWriter tail(4096);
+    VisitHistorySections(cash, [&tail](const char*, auto& list) { WriteRecords<true>(tail, list); });
+    tail.WriteB(kEndMark);
+    delta.tail = tail.take();
+    return delta;
+}
+
+void OrderHistoryImageAssembly::Apply(OrderHistoryDelta delta) {
+    const auto kept = static_cast<std::size_t>(delta.keptEntries);
+    if (kept < offsets_.size()) {
+        entryBytes_.truncate(offsets_[kept]);
+        offsets_.resize(kept);
+    }
+    for (const qsizetype offset : delta.addedOffsets) {
+        offsets_.push_back(entryBytes_.size() + offset);
+    }
+    entryBytes_.append(delta.addedEntries);
+    entryCount_ = delta.entryCount;
+    tail_ = std::move(delta.tail);
+}
+
+QByteArray OrderHistoryImageAssembly::Image() const {
+    BinaryImageWriter writer(entryBytes_.size() + tail_.size() + 64);
     WriteImageVersion(writer);
-    writer.WriteI(static_cast<Integer>(entries.size()));
+    writer.WriteI(entryCount_);
     writer.WriteEncoded(entryBytes_);
     writer.WriteI(0);  // reserved
-    VisitHistorySections(cash, [&writer](const char*, auto& list) { WriteRecords<true>(writer, list); });
-    writer.WriteB(kEndMark);
+    writer.WriteEncoded(tail_);
     return writer.take();
+}
+
+void OrderHistoryImageAssembly::Forget() {
+    entryBytes_.clear();
+    offsets_.clear();
+    entryCount_ = 0;
+    tail_.clear();
 }
 
 PackedFileOptions OrderHistoryFileOptions() {

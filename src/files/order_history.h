@@ -71,17 +71,28 @@ QByteArray BuildOrderHistoryImage(const CashState& cash);
 // Prepares the lists and returns their image: what a save hands to the writer.
 QByteArray TakeOrderHistorySnapshot(Terminal& terminal);
 
-// The snapshot of a terminal whose history is saved after every payment: the history entries
-// written by the last snapshot are not written again while the list still begins with them; only
-// the entries added since and the four smaller lists are. Twenty busy days are some 20,000
-// entries, and writing them all again took longer than a payment may spend on its thread.
-//
-// It relies on what holds for the history: an entry is a copy of its own (AddToOrderHistory) and
-// is not changed in place once saved; entries leave only by clearing or by a new read.
+// What a save of the history hands to the writer: the five lists as bytes, in two halves. The
+// history entries are written once: a snapshot carries only the entries added since the last one
+// (and how many of the earlier ones still begin the list); the four smaller lists are written
+// whole each time. Twenty busy days are some 20,000 entries, and copying their bytes takes longer
+// than a payment may spend on its thread, so the image is put together on the writer's thread
+// (OrderHistoryImageAssembly).
+struct OrderHistoryDelta {
+    qsizetype keptEntries = 0;            // entries of the last snapshot that still begin the list
+    QByteArray addedEntries;              // the entries after them, written
+    std::vector<qsizetype> addedOffsets;  // where each added entry starts in addedEntries
+    Integer entryCount = 0;               // entries in the list now
+    QByteArray tail;                      // the four smaller lists and the end mark
+};
+
+// The snapshots of a terminal whose history is saved after every payment, taken on the terminal's
+// thread. It relies on what holds for the history: an entry is a copy of its own
+// (AddToOrderHistory) and is not changed in place once saved; entries leave only by clearing or by
+// a new read.
 class OrderHistorySnapshots {
   public:
-    QByteArray Take(CashState& cash);
-    // Forgets the bytes kept, as after the lists were read anew.
+    OrderHistoryDelta Take(CashState& cash);
+    // Forgets the entries written, as after the lists were read anew.
     void Forget();
 
   private:
@@ -96,9 +107,23 @@ class OrderHistorySnapshots {
     };
     static EntryMark MarkOf(const AListKas& entry);
 
-    std::vector<EntryMark> marks_;    // the entries written, in order
-    std::vector<qsizetype> offsets_;  // where each one's bytes start in entryBytes_
+    std::vector<EntryMark> marks_;  // the entries written, in order
+};
+
+// The whole image put together from the snapshots, applied in the order they were taken; it keeps
+// the bytes of the entries so far. Used on the writer's thread.
+class OrderHistoryImageAssembly {
+  public:
+    void Apply(OrderHistoryDelta delta);
+    // The image of the lists as the last snapshot applied saw them.
+    QByteArray Image() const;
+    void Forget();
+
+  private:
     QByteArray entryBytes_;
+    std::vector<qsizetype> offsets_;  // where each entry's bytes start in entryBytes_
+    Integer entryCount_ = 0;
+    QByteArray tail_;
 };
 
 // How the image is written: packed and atomically; a small history that does not pack is kept as

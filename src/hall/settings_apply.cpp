@@ -4,13 +4,12 @@
 #include <QtDebug>
 
 #include "files/action_log.h"
-#include "hall/access.h"
-#include "hall/table_board_properties.h"
+#include "hall/access/access.h"
+#include "hall/orders/table_board_properties.h"
 #include "i18n/message_lines.h"
 #include "model/money.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
-#include "storage/storage.h"
 
 namespace qv {
 
@@ -36,12 +35,10 @@ void StoreEditedSettings(Terminal& terminal, Settings edited, const Settings& be
         terminal.MarkDataChanged();
     }
     LogSettingsApplied(terminal, before.CheckBox_VestiLog, keptBack);
-    Storage& storage = terminal.services.storage();
     if (terminal.run.DataChanged) {
-        storage.SaveData(terminal, true);
+        terminal.services.settingsFile().SaveSettings(terminal, true);
     }
-    terminal.run.TableStateDirty = true;
-    storage.SaveTableState(terminal, false);
+    terminal.services.orderBook().WriteAllChecks(terminal);
 }
 
 std::vector<KeptBackSetting> KeptBackPasswords(const Terminal& terminal,
@@ -60,7 +57,7 @@ std::vector<KeptBackSetting> KeptBackPasswords(const Terminal& terminal,
 
 }  // namespace
 
-SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, CheckTabStrip& strip) {
+SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited) {
     SettingsApplyResult result;
     const PasswordApplyResult passwords = ValidatePasswordsOnApply(edited, terminal.texts);
     if (!passwords.accepted) {
@@ -74,7 +71,7 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, Che
     const Settings before = terminal.settings;
     if (edited.TableCount != before.TableCount) {
         // Losing the orders of every table is the person's choice; without it nothing is applied.
-        if (ChangeTableCount(terminal, edited.TableCount, strip) == TableCountChange::Cancelled) {
+        if (ChangeTableCount(terminal, edited.TableCount) == TableCountChange::Cancelled) {
             result.accepted = false;
             return result;
         }
@@ -85,7 +82,7 @@ SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, Che
     return result;
 }
 
-SettingsApplyResult ApplyEditedSettingsOnClose(Terminal& terminal, Settings edited, CheckTabStrip& strip) {
+SettingsApplyResult ApplyEditedSettingsOnClose(Terminal& terminal, Settings edited) {
     SettingsApplyResult result;
     const Settings before = terminal.settings;
     result.keptBack =
@@ -102,7 +99,7 @@ SettingsApplyResult ApplyEditedSettingsOnClose(Terminal& terminal, Settings edit
         } else {
             // Nothing is asked and no table holds a line: the change empties nothing.
             result.tableCountChanged =
-                ChangeTableCount(terminal, edited.TableCount, strip) == TableCountChange::Changed;
+                ChangeTableCount(terminal, edited.TableCount) == TableCountChange::Changed;
             edited.TableCount = terminal.settings.TableCount;
         }
     }

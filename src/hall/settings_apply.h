@@ -32,19 +32,19 @@ struct SettingsApplyResult {
 // Applies `edited` to the terminal. A password without a digit refuses the whole application
 // (every refused guard is named and the page keeps what was typed). Otherwise: passwords keep
 // their digits and a switch without passwords is stored as off; without touch control the mouse
-// cursor is on; the service method is resolved (ResolveServiceMethodOnApply); a changed table count empties every table (ChangeTableCount; when the person
-// does not agree, nothing is applied); the settings are stored and
-// the data marked changed when they differ; the log gets the logging switch and "settings
-// applied" entries; the data file is saved (with its log entry) when it changed, and the table
-// state is saved. Putting the settings on the screens is the window's step that follows.
-SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited, CheckTabStrip& strip);
+// cursor is on; the service method is resolved (ResolveServiceMethodOnApply); a changed table count empties
+// every table (ChangeTableCount; when the person does not agree, nothing is applied); the settings are stored
+// and the data marked changed when they differ; the log gets the logging switch and "settings applied"
+// entries; the data file is saved (with its log entry) when it changed, and the table state is saved. Putting
+// the settings on the screens is the window's step that follows.
+SettingsApplyResult ApplyEditedSettings(Terminal& terminal, Settings edited);
 
 // Applies `edited` as the program closes, whoever closes it: nothing is asked or shown and no table
 // is emptied. A guard whose password has no digit keeps its stored switch and passwords, and a table
 // count whose change would ask or empty a table holding lines keeps its stored value; everything
 // else is applied, stored, logged and saved as above. What was kept back is in `keptBack` and is
 // named in one line of the application log and in the text of the "settings applied" entry.
-SettingsApplyResult ApplyEditedSettingsOnClose(Terminal& terminal, Settings edited, CheckTabStrip& strip);
+SettingsApplyResult ApplyEditedSettingsOnClose(Terminal& terminal, Settings edited);
 
 // The line the application log gets for what a close kept back.
 QString KeptBackLogLine(const std::vector<KeptBackSetting>& keptBack);

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include "files/program_folder_file.h"
 #include "i18n/message_catalogue.h"
+#include "ports/program_folder_file.h"
 
 namespace qv {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "files/action_log_codes.h"
 #include "model/records.h"
+#include "ports/report_printer.h"
 #include "report/rendered_report.h"
-#include "report/report_printer.h"
 #include "report/report_template.h"
 
 namespace qv {

@@ -1,13 +1,14 @@
 #include "kitchen/kitchen_dispatch.h"
 
 #include "files/action_log_codes.h"
-#include "hall/order_editing.h"
-#include "hall/order_waiter.h"
-#include "hall/table_board.h"
+#include "hall/orders/order_editing.h"
+#include "hall/orders/order_waiter.h"
+#include "hall/orders/table_board.h"
 #include "i18n/message_lines.h"
 #include "kitchen/refusal_checks.h"
 #include "kitchen/service_check_report.h"
 #include "model/clock.h"
+#include "model/order_change.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
@@ -97,8 +98,7 @@ bool PrintServiceChecks(Terminal& terminal) {
     if (!TakeOrderWaiter(terminal, order) || !TakeOrderGuests(terminal, order)) {
         return false;
     }
-    order.DAT_IZM = CurrentTime(terminal);
-    order.ZapBD = false;
+    MarkOrderChanged(terminal, tableIndex, order, OrderChange::Details);
 
     DispatchRun run(terminal);
     const int kitchenLines = KitchenLineCount(order);
@@ -109,8 +109,7 @@ bool PrintServiceChecks(Terminal& terminal) {
 
     LogAction(terminal, kLogServiceCheckPrinted, kLogObjectOrder, order.IDZAK,
               QStringLiteral("№") + QString::number(order.NChek), TableCheckText(tableIndex, checkIndex));
-    terminal.run.TableStateDirty = true;
-    emit terminal.notifications.tableChanged(tableIndex);
+    TellViewsOfChangedTables(terminal);
     emit terminal.notifications.orderViewChanged();
     return true;
 }

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "files/program_folder_file.h"
 #include "i18n/message_lines.h"
 #include "model/clock.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
+#include "ports/program_folder_file.h"
 #include "report/report_names.h"
 
 namespace qv {

@@ -5,6 +5,7 @@
 
 #include "model/records.h"
 #include "model/types.h"
+#include "ports/sales_ledger.h"
 
 namespace qv {
 
@@ -21,6 +22,9 @@ struct CashState {
     TDateTime ReportPeriodTo = 0;
     int PeriodGrouping = 1;         // how "Заказы по" groups (cashdesk/report_period.h)
     bool ShowAllTerminals = false;  // database mode: reports over the orders of every terminal
+
+    // The period the person chose for the reports of the cash page.
+    ReportPeriod ChosenPeriod() const { return {ReportPeriodFrom, ReportPeriodTo, ShowAllTerminals}; }
 };
 
 }  // namespace qv

@@ -4,9 +4,11 @@
 // check being worked on, who is signed in, and what the order commands keep between calls.
 
 #include <QString>
+#include <algorithm>
+#include <vector>
 
+#include "model/hall_prompts.h"
 #include "model/records.h"
-#include "model/user_prompts.h"
 
 namespace qv {
 
@@ -20,6 +22,26 @@ struct OrderEditingState {
     // The column the check's lines were last sorted by (-1 none) and whether that was descending.
     int sortColumn = -1;
     bool sortDescending = false;
+};
+
+// The check tabs of the table being shown (`PageControlKZ`). A tab stays for a check once it has
+// one, until another table is opened, so a check just added keeps its tab while the person looks
+// at another one. The commands that open tables and empty checks keep them; the hall page draws
+// them.
+struct CheckTabStrip {
+    int tableIndex = -1;
+    std::vector<int> checks;  // check indexes in ascending order
+
+    bool Contains(int checkIndex) const {
+        return std::find(checks.begin(), checks.end(), checkIndex) != checks.end();
+    }
+    void Add(int checkIndex) {
+        if (!Contains(checkIndex)) {
+            checks.insert(std::lower_bound(checks.begin(), checks.end(), checkIndex), checkIndex);
+        }
+    }
+    // The tabs are shown only when the table has two or more.
+    bool Visible() const { return checks.size() >= 2; }
 };
 
 struct HallState {
@@ -38,6 +60,10 @@ struct HallState {
     bool CardWindowOpen = false;
 
     OrderEditingState editing;
+    CheckTabStrip CheckTabs;
+
+    // Tables whose checks changed (MarkOrderChanged) since the views were last told of them.
+    std::vector<int> TablesToRedraw;
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@ class TerminalNotifications : public QObject {
   signals:
     void tableChanged(int tableIndex);  // one table's button and orders
     void orderViewChanged();            // the current order's lines and totals
+    void payingTotal(double total);     // the total of the order being paid, shown beside it
     void menuChanged();                 // dish types and dishes
     void kitchenOrdersCleared();        // every kitchen-screen panel is to be hidden
     void alert(const QString& text);    // a pop-up message that needs no answer

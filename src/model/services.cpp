@@ -1,13 +1,14 @@
 #include "model/services.h"
+#include "model/data_mode_policy.h"
 
-#include "checks/card_terminal.h"
-#include "checks/customer_display.h"
-#include "checks/fiscal_registrar.h"
 #include "model/first_use_note.h"
+#include "model/storage_stand_ins.h"
 #include "model/terminal.h"
-#include "platform/mail_message.h"
-#include "report/report_printer.h"
-#include "storage/storage.h"
+#include "ports/card_terminal.h"
+#include "ports/customer_display.h"
+#include "ports/fiscal_registrar.h"
+#include "ports/mail.h"
+#include "ports/report_printer.h"
 
 namespace qv {
 
@@ -25,23 +26,6 @@ class ActionLogStandIn final : public ActionLog {
 
   private:
     FirstUseNote note_{"action log"};
-};
-
-class StorageStandIn final : public Storage {
-  public:
-    void LoadData(Terminal&) override { note_.Note("loading the data"); }
-    bool SaveData(Terminal&, bool) override {
-        note_.Note("saving the data");
-        return false;
-    }
-    void LoadTableState(Terminal&) override { note_.Note("loading the table state"); }
-    void SaveTableState(Terminal&, bool) override { note_.Note("saving the table state"); }
-    void SaveHistory(Terminal&) override { note_.Note("saving the order history"); }
-    void LoadHistory(Terminal&) override { note_.Note("loading the order history"); }
-    void Flush() override {}
-
-  private:
-    FirstUseNote note_{"storage"};
 };
 
 class KitchenOutputStandIn final : public KitchenOutput {
@@ -169,7 +153,10 @@ class MailSenderStandIn final : public MailSender {
 
 struct TerminalServices::StandIns {
     ActionLogStandIn actionLog;
-    StorageStandIn storage;
+    SettingsFileStandIn settingsFile;
+    CatalogueStoreStandIn catalogueStore;
+    OrderBookStandIn orderBook;
+    SalesLedgerStandIn ledger;
     KitchenOutputStandIn kitchen;
     SharedDatabaseStandIn database;
     CardCodeReaderStandIn cardReader;
@@ -185,7 +172,10 @@ struct TerminalServices::StandIns {
 TerminalServices::TerminalServices()
     : standIns_(std::make_unique<StandIns>()),
       actionLog_(&standIns_->actionLog),
-      storage_(&standIns_->storage),
+      settingsFile_(&standIns_->settingsFile),
+      catalogueStore_(&standIns_->catalogueStore),
+      orderBook_(&standIns_->orderBook),
+      ledger_(&standIns_->ledger),
       kitchen_(&standIns_->kitchen),
       database_(&standIns_->database),
       cardReader_(&standIns_->cardReader),
@@ -202,8 +192,17 @@ TerminalServices::~TerminalServices() = default;
 void TerminalServices::Connect(ActionLog* service) {
     actionLog_ = service != nullptr ? service : &standIns_->actionLog;
 }
-void TerminalServices::Connect(Storage* service) {
-    storage_ = service != nullptr ? service : &standIns_->storage;
+void TerminalServices::Connect(SettingsFile* service) {
+    settingsFile_ = service != nullptr ? service : &standIns_->settingsFile;
+}
+void TerminalServices::Connect(CatalogueStore* service) {
+    catalogueStore_ = service != nullptr ? service : &standIns_->catalogueStore;
+}
+void TerminalServices::Connect(OrderBook* service) {
+    orderBook_ = service != nullptr ? service : &standIns_->orderBook;
+}
+void TerminalServices::Connect(SalesLedger* service) {
+    ledger_ = service != nullptr ? service : &standIns_->ledger;
 }
 void TerminalServices::Connect(KitchenOutput* service) {
     kitchen_ = service != nullptr ? service : &standIns_->kitchen;
@@ -245,7 +244,7 @@ void LogAction(Terminal& terminal, int code, int objectKind, Integer objectId, c
 }
 
 void RefreshCycle(Terminal& terminal) {
-    if (!IsFileMode(terminal.settings)) {
+    if (RefreshCyclesPossible(terminal.settings)) {
         terminal.services.database().RunRefreshCycle(terminal);
     }
 }

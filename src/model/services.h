@@ -1,6 +1,7 @@
 #pragma once
 
-// The services a terminal offers its rules: the action log, storage, the kitchen output, the
+// The services a terminal offers its rules: the action log, the storage ports (settings file,
+// catalogue store, order book, sales ledger), the kitchen output, the
 // shared database, the card reader, the devices at the cash desk and the mail. The program connects the
 // real ones once, where it is put together; until then (and in tests that connect nothing) each
 // service is a stand-in that says in the log, the first time it is asked, that nothing answers,
@@ -10,10 +11,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "model/records.h"
 #include "model/types.h"
+#include "ports/catalogue_store.h"
+#include "ports/order_book.h"
+#include "ports/sales_ledger.h"
+#include "ports/settings_file.h"
 
 namespace qv {
 
@@ -21,7 +27,6 @@ class CardTerminal;
 class CustomerDisplay;
 class FiscalRegistrar;
 class ReportPrinter;
-class Storage;
 class Terminal;
 struct MailAccount;
 struct MailMessage;
@@ -120,7 +125,10 @@ class TerminalServices {
     TerminalServices& operator=(const TerminalServices&) = delete;
 
     ActionLog& actionLog() const { return *actionLog_; }
-    Storage& storage() const { return *storage_; }
+    SettingsFile& settingsFile() const { return *settingsFile_; }
+    CatalogueStore& catalogueStore() const { return *catalogueStore_; }
+    OrderBook& orderBook() const { return *orderBook_; }
+    SalesLedger& ledger() const { return *ledger_; }
     KitchenOutput& kitchen() const { return *kitchen_; }
     SharedDatabase& database() const { return *database_; }
     CardCodeReader& cardReader() const { return *cardReader_; }
@@ -134,7 +142,10 @@ class TerminalServices {
 
     // Connects a service, which must outlive its use here; null puts the stand-in back.
     void Connect(ActionLog* service);
-    void Connect(Storage* service);
+    void Connect(SettingsFile* service);
+    void Connect(CatalogueStore* service);
+    void Connect(OrderBook* service);
+    void Connect(SalesLedger* service);
     void Connect(KitchenOutput* service);
     void Connect(SharedDatabase* service);
     void Connect(CardCodeReader* service);
@@ -146,14 +157,34 @@ class TerminalServices {
     void Connect(ReportPrinter* service);
     void Connect(MailSender* service);
 
+    // Connects every storage port `storage` implements (settings file, catalogue store, order
+    // book, sales ledger); a null pointer of its type puts their stand-ins back.
+    template <class Storage>
+    void ConnectStorage(Storage* storage) {
+        ConnectPort<SettingsFile>(storage);
+        ConnectPort<CatalogueStore>(storage);
+        ConnectPort<OrderBook>(storage);
+        ConnectPort<SalesLedger>(storage);
+    }
+
     // Whether a real card reader is connected (not the stand-in).
     bool HasCardReader() const;
 
   private:
+    template <class Port, class Storage>
+    void ConnectPort(Storage* storage) {
+        if constexpr (std::is_base_of_v<Port, Storage>) {
+            Connect(static_cast<Port*>(storage));
+        }
+    }
+
     struct StandIns;
     std::unique_ptr<StandIns> standIns_;
     ActionLog* actionLog_;
-    Storage* storage_;
+    SettingsFile* settingsFile_;
+    CatalogueStore* catalogueStore_;
+    OrderBook* orderBook_;
+    SalesLedger* ledger_;
     KitchenOutput* kitchen_;
     SharedDatabase* database_;
     CardCodeReader* cardReader_;

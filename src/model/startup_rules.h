@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/types.h"
+#include "ports/sales_ledger.h"
 
 namespace qv {
 
@@ -17,10 +18,6 @@ inline constexpr char kApplicationTitle[] = "Quorvel 2.09";
 // The report period a terminal starts with: from the beginning of the current working day
 // (today at `workDayStart`, or yesterday when that moment has not come yet) to the last
 // moment of today.
-struct ReportPeriod {
-    TDateTime from = 0;
-    TDateTime to = 0;
-};
 ReportPeriod StartupReportPeriod(TDateTime now, double workDayStart);
 
 // The four kitchen-screen role flags (kitchen, barman, waiter, cashier) of the stored bits;

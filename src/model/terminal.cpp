@@ -89,10 +89,6 @@ void Terminal::SetClock(std::unique_ptr<Clock> clock) {
     clock_ = clock ? std::move(clock) : std::make_unique<LocalClock>();
 }
 
-void Terminal::SetPrompts(UserPrompts* prompts) {
-    prompts_ = prompts != nullptr ? prompts : &defaultPrompts_;
-}
-
 void FinishListsAfterLoad(Terminal& terminal) {
     CompleteHotKeyDishes(terminal);
     CompleteTables(terminal);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "i18n/fixed_texts.h"
@@ -12,12 +14,13 @@
 #include "model/customers.h"
 #include "model/hall_state.h"
 #include "model/kitchen_state.h"
+#include "model/log_only_prompts.h"
 #include "model/notifications.h"
 #include "model/records.h"
+#include "model/refresh_scheduler.h"
 #include "model/run_state.h"
 #include "model/services.h"
 #include "model/settings.h"
-#include "model/user_prompts.h"
 
 namespace qv {
 
@@ -66,20 +69,50 @@ class Terminal {
 
     TerminalNotifications notifications;
     TerminalServices services;
+    // When the refresh cycle of the shared database runs.
+    RefreshScheduler refresh{*this};
 
     const Clock& clock() const { return *clock_; }
     // Replaces the clock; null restores the local clock.
     void SetClock(std::unique_ptr<Clock> clock);
 
+    // The person at the terminal: the message boxes and small questions, and the dialogs of each
+    // subject.
     UserPrompts& prompts() const { return *prompts_; }
-    // Routes the person's dialogs to `prompts`, which must outlive its use here; null restores
-    // the log-only default.
-    void SetPrompts(UserPrompts* prompts);
+    HallPrompts& hallPrompts() const { return *hallPrompts_; }
+    PaymentPrompts& paymentPrompts() const { return *paymentPrompts_; }
+    CashDeskPrompts& cashDeskPrompts() const { return *cashDeskPrompts_; }
+    ReportOutputPrompts& reportOutput() const { return *reportOutput_; }
+
+    // Routes the person's dialogs of every interface `prompts` implements to it; it must outlive
+    // its use here. A null pointer of its type puts the log-only default back for those interfaces.
+    template <class Prompts>
+    void SetPrompts(Prompts* prompts) {
+        Route<UserPrompts>(prompts_, prompts);
+        Route<HallPrompts>(hallPrompts_, prompts);
+        Route<PaymentPrompts>(paymentPrompts_, prompts);
+        Route<CashDeskPrompts>(cashDeskPrompts_, prompts);
+        Route<ReportOutputPrompts>(reportOutput_, prompts);
+    }
+    // Puts the log-only default back for every interface.
+    void SetPrompts(std::nullptr_t) { SetPrompts(static_cast<LogOnlyPrompts*>(nullptr)); }
 
   private:
+    template <class Interface, class Prompts>
+    void Route(Interface*& slot, Prompts* prompts) {
+        if constexpr (std::is_base_of_v<Interface, Prompts>) {
+            slot = prompts != nullptr ? static_cast<Interface*>(prompts)
+                                      : static_cast<Interface*>(&defaultPrompts_);
+        }
+    }
+
     std::unique_ptr<Clock> clock_;
     LogOnlyPrompts defaultPrompts_;
     UserPrompts* prompts_ = &defaultPrompts_;
+    HallPrompts* hallPrompts_ = &defaultPrompts_;
+    PaymentPrompts* paymentPrompts_ = &defaultPrompts_;
+    CashDeskPrompts* cashDeskPrompts_ = &defaultPrompts_;
+    ReportOutputPrompts* reportOutput_ = &defaultPrompts_;
 };
 
 // After the data are loaded: restores the fixed shape of the lists (301 tables of ten checks,

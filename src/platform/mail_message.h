@@ -10,36 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "ports/mail.h"
+
 namespace qv {
-
-// The mail server and who the mail is from.
-struct MailAccount {
-    QString host;
-    int port = 587;  // 465 is implicit TLS, every other port asks for TLS after connecting
-    QString login;
-    QString password;
-    QString sender;      // the return address
-    QString senderName;  // shown beside the return address
-    QString caFile;      // the certificates the server's is checked against; empty: the system's
-};
-
-struct MailAttachment {
-    QString fileName;
-    QByteArray content;
-    QString mimeType;  // empty or unreadable: application/octet-stream
-};
-
-struct MailMessage {
-    QString to;
-    QString subject;
-    QString body;  // lines end in "\n", "\r\n" or "\r"; all go out as CRLF
-    std::vector<MailAttachment> attachments;
-};
-
-struct MailResult {
-    bool sent = false;
-    QString error;  // why it was not sent; never holds the password
-};
 
 // The recipient as mail goes to it: without surrounding blanks.
 QString TrimmedRecipient(const QString& to);

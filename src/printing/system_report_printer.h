@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_printer.h"
+#include "ports/report_printer.h"
 
 #include <QString>
 #include <QStringList>

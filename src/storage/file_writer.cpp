@@ -10,6 +10,9 @@ namespace {
 
 PackedFileResult CarryOut(const FileWriteRequest& request) {
     try {
+        if (request.buildImage) {
+            return WritePackedFile(request.path, request.buildImage(), request.options);
+        }
         return WritePackedFile(request.path, request.image, request.options);
     } catch (const std::exception& error) {
         // Packing a large image can run out of memory; the file is then as it was.

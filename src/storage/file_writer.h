@@ -21,10 +21,14 @@
 
 namespace qv {
 
-// One file to write: the uncompressed image and how to write it.
+// One file to write: the uncompressed image and how to write it. An image too large to copy on the
+// terminal's thread is put together on the writer's by `buildImage`, when it is set, in place of
+// `image`; it runs at the write, so what a replaced request would have built must not be lost
+// with it (the builder keeps that itself).
 struct FileWriteRequest {
     QString path;
     QByteArray image;
+    std::function<QByteArray()> buildImage;
     PackedFileOptions options;
 };
 

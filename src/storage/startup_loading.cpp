@@ -2,10 +2,10 @@
 
 #include "files/atomic_file.h"
 #include "model/clock.h"
+#include "model/data_mode_policy.h"
 #include "model/record_operations.h"
 #include "model/startup_rules.h"
 #include "model/terminal.h"
-#include "storage/storage.h"
 
 namespace qv {
 
@@ -31,8 +31,8 @@ void SelectFirstTable(Terminal& terminal) {
 
 }  // namespace
 
-StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, Storage& storage,
-                                        const StartupLoadOptions& options) {
+StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, const StartupLoadOptions& options) {
+    TerminalServices& storage = terminal.services;
     StartupLoadResult result;
     Settings& s = terminal.settings;
 
@@ -41,7 +41,11 @@ StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, Storage& storage,
     // The data file may carry another language than the one chosen before it was read.
     const int languageBefore = s.LanguageIndex;
     const QString languageFileBefore = s.LanguageFileName;
-    storage.LoadData(terminal);
+    storage.settingsFile().LoadSettings(terminal);
+    if (options.connectStorage) {
+        options.connectStorage();
+    }
+    storage.catalogueStore().LoadCatalogue(terminal);
     if (options.screenSize.isValid()) {
         CorrectKeyboardWindowAfterRead(s, options.screenSize);
     }
@@ -57,9 +61,9 @@ StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, Storage& storage,
     terminal.cash.ReportPeriodTo = period.to;
 
     // The open orders and the cash drawer of the last run.
-    storage.LoadTableState(terminal);
+    storage.orderBook().LoadOpenChecks(terminal);
     // The order history, closed days, removed dishes, time sheet and returns of the last runs.
-    storage.LoadHistory(terminal);
+    storage.ledger().LoadHistory(terminal);
     FinishListsAfterLoad(terminal);
     SelectFirstTable(terminal);
 
@@ -67,7 +71,7 @@ StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, Storage& storage,
     if (s.AutoCheckNumber) {
         SetCheckCounterFromOrders(terminal);
     }
-    if (IsFileMode(s) && ForceFileModeKitchenOptions(s)) {
+    if (ForceKitchenOptionsOfFileMode(s)) {
         terminal.MarkDataChanged();
     }
     return result;

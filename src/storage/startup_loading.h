@@ -14,7 +14,6 @@
 
 namespace qv {
 
-class Storage;
 class Terminal;
 
 struct StartupLoadOptions {
@@ -23,6 +22,9 @@ struct StartupLoadOptions {
     // Runs right after the data are loaded when they brought another language (index or language
     // file) than the terminal had, before the orders are read, so that what follows is told in it.
     std::function<void()> applyLanguage;
+    // Runs right after the settings are read: connects the storage of the data mode they name
+    // (catalogue store, order book, sales ledger). Unset: what is connected stays.
+    std::function<void()> connectStorage;
 };
 
 struct StartupLoadResult {
@@ -32,9 +34,9 @@ struct StartupLoadResult {
     int leftoverTemporariesRemoved = 0;
 };
 
-// Only while no other copy of the program works in the terminal's folder (the single-instance
-// lock is held): a temporary file there is then a leftover.
-StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, Storage& storage,
-                                        const StartupLoadOptions& options = {});
+// Loads through the terminal's storage ports (settings file, catalogue store, order book, sales
+// ledger), which are connected first. Only while no other copy of the program works in the
+// terminal's folder (the single-instance lock is held): a temporary file there is then a leftover.
+StartupLoadResult LoadTerminalAtStartup(Terminal& terminal, const StartupLoadOptions& options = {});
 
 }  // namespace qv

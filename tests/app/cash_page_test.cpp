@@ -13,9 +13,8 @@
 
 #include "cashdesk/cash_report_list.h"
 #include "cashdesk/report_output.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
 #include "model/clock.h"
-#include "storage/storage.h"
 #include "support/cups_queue.h"
 #include "support/waiter_run.h"
 
@@ -130,8 +129,8 @@ TEST(CashPage, EveryLinkBarItemAsksItsPeriodAndShowsWhatItBuilds) {
     run.enterCashMode();
     AddSaleToHistory(run.terminal);
     // On file too: a report that narrows the history in memory reads it back from its file.
-    run.terminal.services.storage().SaveHistory(run.terminal);
-    run.terminal.services.storage().Flush();
+    run.terminal.services.ledger().BookPayment(run.terminal, *run.terminal.cash.CashHistoryList.back());
+    run.terminal.services.ledger().Flush();
     for (const CashReportEntry& entry : CashReportEntries()) {
         if (!CashReportAvailable(entry, run.terminal.settings)) {
             continue;

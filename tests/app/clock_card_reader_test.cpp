@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/main_controller.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
 #include "model/terminal.h"
 #include "support/modal_dialog.h"
 #include "support/named_widgets.h"

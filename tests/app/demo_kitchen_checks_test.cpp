@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "catalogue/demo_establishment.h"
+#include "demo/demo_establishment.h"
 #include "files/local_data_file.h"
 #include "model/terminal.h"
 #include "support/cups_queue.h"

@@ -10,12 +10,13 @@
 #include <map>
 
 #include "checks/device_test_support.h"
-#include "support/files.h"
 #include "checks/devices/device_properties.h"
 #include "checks/devices/emulator_device_factory.h"
 #include "checks/recording_device_factory.h"
-#include "hall/card_code_reader.h"
+#include "hall/devices/card_code_reader.h"
+#include "hall/devices/customer_display_lines.h"
 #include "model/terminal.h"
+#include "support/files.h"
 #include "support/russian_texts.h"
 #include "support/scripted_prompts.h"
 #include "ui/devices/customer_display_window.h"

@@ -13,9 +13,9 @@
 #include <QTest>
 #include <memory>
 
-#include "catalogue/demo_establishment.h"
+#include "demo/demo_establishment.h"
 #include "files/local_data_file.h"
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
 #include "model/colour.h"
 #include "model/terminal.h"
 #include "support/modal_dialog.h"

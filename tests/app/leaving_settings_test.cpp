@@ -18,7 +18,7 @@
 #include "files/action_log_codes.h"
 #include "files/action_log_text.h"
 #include "files/table_state.h"
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "model/terminal.h"
 #include "support/captured_warnings.h"
 #include "support/running_window.h"

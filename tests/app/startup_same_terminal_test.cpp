@@ -72,7 +72,9 @@ TEST_F(StartupSameTerminal, TheCoreLoadGivesTheTerminalTheWindowsCreationGives) 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         options.screenSize = screen->size();
     }
-    LoadTerminalAtStartup(*byCore, storage, options);
+    byCore->services.ConnectStorage(&storage);
+    LoadTerminalAtStartup(*byCore, options);
+    byCore->services.ConnectStorage(static_cast<LocalFileStorage*>(nullptr));
 
     const StartedState window = StateOf(*byWindow);
     const StartedState core = StateOf(*byCore);

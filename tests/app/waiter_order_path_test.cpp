@@ -16,7 +16,7 @@
 
 #include "app/main_controller.h"
 #include "files/local_data_file.h"
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "support/running_window.h"

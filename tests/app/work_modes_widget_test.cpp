@@ -15,7 +15,7 @@
 
 #include "app/hall_access_control.h"
 #include "app/main_controller.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
 #include "model/terminal.h"
 #include "support/modal_dialog.h"
 #include "support/named_widgets.h"

@@ -25,9 +25,9 @@ QString Line(const char* caption, const char* amount) {
 struct Drawer : test::CashDesk {
     explicit Drawer(bool registrar = false) : CashDesk(FiscalRegistrarKind::Atol) {
         terminal.settings.Check_IspFisReg = registrar;
-        terminal.services.Connect(static_cast<Storage*>(&storage));
+        terminal.services.ConnectStorage(&storage);
     }
-    ~Drawer() { terminal.services.Connect(static_cast<Storage*>(nullptr)); }
+    ~Drawer() { terminal.services.ConnectStorage(static_cast<test::RecordingStorage*>(nullptr)); }
     void Hold(Real total, Real cash, Real change, Real advance) {
         auto paid = std::make_unique<AListKas>();
         paid->Dat = kTestNow - 0.01;
@@ -124,7 +124,7 @@ TEST(ClearCash, EmptiesTheDrawerAfterThePasswordAndTheQuestion) {
         drawer.prompts.yesNoAnswers.push_back(c.yes);
         EXPECT_EQ(ClearCash(drawer.terminal), c.cleared);
         EXPECT_EQ(drawer.terminal.cash.CashList.empty(), c.cleared);
-        EXPECT_EQ(drawer.storage.tableStateSaves, c.cleared ? 1 : 0);
+        EXPECT_EQ(drawer.storage.Count("DrawerEmptied"), c.cleared ? 1 : 0);
         EXPECT_EQ(drawer.log.Codes(), c.cleared ? std::vector<int>{kLogCashCleared} : std::vector<int>{});
         if (c.cleared) {
             EXPECT_EQ(drawer.prompts.questions.back().text.trimmed(),

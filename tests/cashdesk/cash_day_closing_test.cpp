@@ -9,7 +9,6 @@
 #include "checks/cash_desk_fixture.h"
 #include "files/action_log_codes.h"
 #include "i18n/message_lines.h"
-#include "storage/storage.h"
 #include "support/files.h"
 #include "support/recording_mail.h"
 #include "support/xlsx_reading.h"
@@ -20,36 +19,28 @@ namespace {
 constexpr TDateTime kNow = test::kTestNow;
 constexpr Integer kToday = 45001;
 
-// A storage that notes what each save found: the closed days and the records in the drawer.
-class OrderedStorage final : public Storage {
+// A ledger that notes what the closing told it, with the closed days, the records in the drawer
+// and the check counter it found then.
+class ClosingLedger final : public test::RecordingStorage {
   public:
-    QStringList saves;
-    void LoadData(Terminal&) override {}
-    bool SaveData(Terminal&, bool writeLogEntry) override {
-        saves << (writeLogEntry ? QStringLiteral("data, logged") : QStringLiteral("data"));
-        return true;
+    void BookClosedDay(Terminal& terminal, const AListZDen& day) override {
+        told << QStringLiteral("closed day %1: days %2, drawer %3, next check %4, data changed %5")
+                    .arg(day.KasDen)
+                    .arg(terminal.cash.CashDayList.size())
+                    .arg(terminal.cash.CashList.size())
+                    .arg(terminal.settings.CurrentCheckNumber + 1)
+                    .arg(terminal.run.DataChanged);
     }
-    void LoadTableState(Terminal&) override {}
-    void SaveTableState(Terminal& terminal, bool) override {
-        saves << QStringLiteral("table state: drawer %1").arg(terminal.cash.CashList.size());
-    }
-    void SaveHistory(Terminal& terminal) override {
-        saves << QStringLiteral("history: days %1, drawer %2")
-                     .arg(terminal.cash.CashDayList.size())
-                     .arg(terminal.cash.CashList.size());
-    }
-    void LoadHistory(Terminal&) override {}
-    void Flush() override {}
 };
 
 struct Closing : test::CashDesk {
     Closing() : CashDesk(FiscalRegistrarKind::Atol) {
-        terminal.services.Connect(&storage);
+        terminal.services.Connect(static_cast<SalesLedger*>(&ledger));
         terminal.settings.Pok_Predupr = false;
         terminal.settings.WorkDayStart = 8.0 / 24;
         terminal.settings.Check_IspFisReg = false;
     }
-    ~Closing() { terminal.services.Connect(static_cast<Storage*>(nullptr)); }
+    ~Closing() { terminal.services.Connect(static_cast<SalesLedger*>(nullptr)); }
 
     void Paid(Real total, TDateTime at = kNow - 0.1) {
         auto paid = std::make_unique<AListKas>();
@@ -79,7 +70,7 @@ struct Closing : test::CashDesk {
         return CloseCashDay(terminal, [](int) {});
     }
 
-    OrderedStorage storage;
+    ClosingLedger ledger;
 };
 
 TEST(CashDayChoice, TheDialogRefusesADayAlreadyClosedALaterOneAndNoName) {
@@ -130,8 +121,9 @@ TEST(CashDayClosingTest, TheDayIsKeptWithTheHistoryBeforeTheDrawerIsEmptied) {
     EXPECT_EQ(day->VremZkr, kNow);
     EXPECT_TRUE(desk.terminal.cash.CashList.empty());
     EXPECT_EQ(desk.terminal.settings.CurrentCheckNumber, 0) << "the next check is number 1";
-    const QStringList saves = {"history: days 2, drawer 2", "table state: drawer 0", "data, logged"};
-    EXPECT_EQ(desk.storage.saves, saves);
+    const QStringList told = {"closed day 45001: days 2, drawer 0, next check 1, data changed 1"};
+    EXPECT_EQ(desk.ledger.told, told)
+        << "the ledger keeps the day, the emptied drawer and the counter at once";
     ASSERT_FALSE(desk.log.entries.empty());
     EXPECT_EQ(desk.log.entries.back().code, kLogCashDayClosed);
     EXPECT_EQ(desk.log.entries.back().text, "16.03.2023.  2");
@@ -183,7 +175,7 @@ TEST(CashDayClosingTest, WhatStopsAClosingChangesNothing) {
         EXPECT_EQ(CloseCashDay(desk.terminal, [](int) {}), nullptr);
         EXPECT_TRUE(desk.terminal.cash.CashDayList.empty());
         EXPECT_EQ(desk.terminal.cash.CashList.size(), drawer);
-        EXPECT_TRUE(desk.storage.saves.isEmpty());
+        EXPECT_TRUE(desk.ledger.told.isEmpty());
         EXPECT_EQ(test::MessagesShown(desk.prompts, desk.terminal, c.message), c.message != 0 ? 1 : 0);
     }
 }

@@ -22,6 +22,7 @@
 #include "report/report_pdf.h"
 #include "support/cups_queue.h"
 #include "support/files.h"
+#include "support/recording_services.h"
 #include "support/report_golden.h"
 #include "support/scripted_prompts.h"
 #include "support/test_terminal.h"
@@ -45,6 +46,8 @@ class CashDayReports : public ::testing::Test {
   protected:
     void SetUp() override {
         terminal = test::NewTerminalIn(folder.path(), prompts);
+        // The reports read the history through the sales ledger, as the files keep it.
+        terminal->services.ConnectStorage(&storage);
         Settings& s = terminal->settings;
         s.Edit_Name_Zavd = QStringLiteral("Кафе «Ромашка»");
         s.CheckBox_IspSposOpl = true;
@@ -137,6 +140,7 @@ class CashDayReports : public ::testing::Test {
 
     QTemporaryDir folder;
     test::ScriptedPrompts prompts;
+    test::RecordingStorage storage;
     std::unique_ptr<Terminal> terminal;
 };
 
@@ -298,7 +302,7 @@ TEST_F(CashDayReports, ShortReportMatchesTheGoldenFiles) {
     SetPeriod(kDayA, kDayC);
     std::optional<CashReport> report = BuildShortCashReport(*terminal);
     ASSERT_TRUE(report);
-    SetCommonReportVariables(*terminal, *report);
+    SetCommonReportVariables(*terminal, *report, terminal->cash.ChosenPeriod());
     const auto rendered = RenderCashReport(*terminal, *report);
     ASSERT_EQ(rendered->PageCount(), 1);
     const QString pdf = folder.filePath(QStringLiteral("short.pdf"));
@@ -338,7 +342,7 @@ TEST_F(CashDayReports, MediumReportListsEachDayWithItsRecords) {
     EXPECT_EQ(report->Variable(QStringLiteral("bn")), QStringLiteral("210.00"));
 
     // The template prints each day once, above its records.
-    SetCommonReportVariables(*terminal, *report);
+    SetCommonReportVariables(*terminal, *report, terminal->cash.ChosenPeriod());
     const QString text = RenderCashReport(*terminal, *report)->PlainText();
     EXPECT_EQ(text.count(QStringLiteral("14.03.2023 №1")), 1) << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("14.03.2023 №1")),

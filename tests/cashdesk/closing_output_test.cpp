@@ -103,7 +103,7 @@ TEST(ClosingRows, DishesRunByResponsibilityAndStationLargestFirst) {
             }
         }
     }
-    const ClosingRows rows = CollectClosingRows(desk.terminal);
+    const ClosingRows rows = CollectClosingRows(desk.terminal, desk.day);
     QStringList dishes;
     for (const SoldDish& dish : rows.dishes) {
         dishes << QStringLiteral("%1 %2 %3").arg(dish.name).arg(dish.quantity).arg(dish.net);
@@ -121,10 +121,10 @@ TEST(ClosingRows, StaffOnlyWithStaffDataAndRemovalsOfThePeriodInFileMode) {
     desk.Removed(kDayStart, QStringLiteral("Чай"), 1, false);               // at the start: in
     desk.Removed(kDayEnd, QStringLiteral("Хлеб"), 1, false);                // at the end: in
     desk.Removed(kDayEnd + 1.0 / 86400, QStringLiteral("Пиво"), 1, false);  // a second later: out
-    EXPECT_TRUE(CollectClosingRows(desk.terminal).staff.empty()) << "no staff list";
+    EXPECT_TRUE(CollectClosingRows(desk.terminal, desk.day).staff.empty()) << "no staff list";
 
     desk.AddStaff();
-    const ClosingRows rows = CollectClosingRows(desk.terminal);
+    const ClosingRows rows = CollectClosingRows(desk.terminal, desk.day);
     ASSERT_EQ(rows.staff.size(), 2u);
     EXPECT_EQ(rows.staff[0].name, "Анна");
     EXPECT_DOUBLE_EQ(rows.staff[0].Takings(desk.terminal.settings), 390);
@@ -139,7 +139,7 @@ TEST(ClosingRows, StaffOnlyWithStaffDataAndRemovalsOfThePeriodInFileMode) {
 
     desk.terminal.settings.Panel_IspDanBO = false;
     desk.terminal.settings.DataMode = kDatabaseMode;
-    const ClosingRows inDatabaseMode = CollectClosingRows(desk.terminal);
+    const ClosingRows inDatabaseMode = CollectClosingRows(desk.terminal, desk.day);
     EXPECT_TRUE(inDatabaseMode.staff.empty());
     EXPECT_TRUE(inDatabaseMode.removed.empty());
 }
@@ -150,7 +150,7 @@ TEST(ClosingReportTemplate, TextAndPictureMatchTheGoldenFiles) {
     desk.terminal.settings.Signatories[0] = QStringLiteral("Администратор");
     desk.terminal.settings.Signatories[1] = QStringLiteral("Иванова И. И.");
     const CashReport report =
-        BuildClosingTemplateReport(desk.terminal, desk.day, CollectClosingRows(desk.terminal));
+        BuildClosingTemplateReport(desk.terminal, desk.day, CollectClosingRows(desk.terminal, desk.day));
     const auto rendered = RenderCashReport(desk.terminal, report);
     ASSERT_EQ(rendered->PageCount(), 1);
     QTemporaryDir folder;
@@ -175,7 +175,7 @@ TEST(ClosingSpreadsheet, EveryCellAsTheLayoutGivesIt) {
     desk.AddStaff();
     desk.day.Avans = 50;  // an advance shows its own line
     const SpreadsheetSheet sheet =
-        BuildClosingSpreadsheet(desk.terminal, desk.day, CollectClosingRows(desk.terminal));
+        BuildClosingSpreadsheet(desk.terminal, desk.day, CollectClosingRows(desk.terminal, desk.day));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("closing.xlsx"));
     QString error;
@@ -260,7 +260,7 @@ TEST(ClosingSpreadsheet, WithoutPaymentMethodsStaffOrRemovalsTheSheetEndsWithWho
     desk.terminal.settings.CheckBox_IspSposOpl = false;
     desk.terminal.cash.RemovedDishList.clear();
     const SpreadsheetSheet sheet =
-        BuildClosingSpreadsheet(desk.terminal, desk.day, CollectClosingRows(desk.terminal));
+        BuildClosingSpreadsheet(desk.terminal, desk.day, CollectClosingRows(desk.terminal, desk.day));
     EXPECT_EQ(sheet.cells().rbegin()->first.row, 13);
 }
 
@@ -309,8 +309,8 @@ TEST(ClosingOutput, APastDayIsShownAgainOverItsOwnPeriod) {
     desk.terminal.cash.ReportPeriodTo = 0;
     // The fixture's closed days: 14.03 and 15.03, both shift 1.
     EXPECT_TRUE(ShowClosedDayReport(desk.terminal, QDate(2023, 3, 14), 1));
-    EXPECT_EQ(desk.terminal.cash.ReportPeriodFrom, kDayStart);
-    EXPECT_EQ(desk.terminal.cash.ReportPeriodTo, kDayEnd);
+    EXPECT_EQ(desk.terminal.cash.ReportPeriodFrom, 0) << "the period chosen for the reports stays as it was";
+    EXPECT_EQ(desk.terminal.cash.ReportPeriodTo, 0);
     ASSERT_EQ(desk.prompts.openedDocuments.size(), 1);
     EXPECT_EQ(QFileInfo(desk.prompts.openedDocuments[0]).fileName(),
               "Закрытие кассового дня 14.03.2023_copy.xlsx");
@@ -343,7 +343,8 @@ TEST(ClosingOutput, AReportFolderThatCannotBeMadeIsToldAndNothingIsShown) {
     EXPECT_FALSE(ProduceClosingReport(desk.terminal, desk.day, false));
     EXPECT_TRUE(desk.prompts.openedDocuments.isEmpty());
     ASSERT_EQ(desk.prompts.messages.size(), 1u);
-    EXPECT_TRUE(desk.prompts.messages[0].text.trimmed().startsWith(desk.terminal.Message(kMsgReportFileNotSaved)));
+    EXPECT_TRUE(
+        desk.prompts.messages[0].text.trimmed().startsWith(desk.terminal.Message(kMsgReportFileNotSaved)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "cashdesk/report_period.h"
 #include "i18n/message_lines.h"
 #include "model/terminal.h"
+#include "support/recording_services.h"
 #include "support/scripted_prompts.h"
 #include "support/test_terminal.h"
 
@@ -36,6 +37,8 @@ class DishReports : public ::testing::Test {
   public:
     void SetUp() override {
         terminal = test::NewTerminalIn(folder.path(), prompts, kNow);
+        // The reports read the history through the sales ledger, as the files keep it.
+        terminal->services.ConnectStorage(&storage);
         auto station = std::make_unique<AListKuh>();
         station->ID = 7;
         station->Povar = QStringLiteral("Горячий цех");
@@ -81,6 +84,7 @@ class DishReports : public ::testing::Test {
 
     QTemporaryDir folder;
     test::ScriptedPrompts prompts;
+    test::RecordingStorage storage;
     std::unique_ptr<Terminal> terminal;
 };
 

@@ -117,7 +117,7 @@ TEST_F(EventLogReport, ADamagedEndStillShowsWhatCanBeRead) {
     terminal->cash.ReportPeriodTo = kDay + 1;
     std::optional<CashReport> report = BuildEventLogReport(*terminal);
     ASSERT_TRUE(report);
-    SetCommonReportVariables(*terminal, *report);
+    SetCommonReportVariables(*terminal, *report, terminal->cash.ChosenPeriod());
     const QString text = RenderCashReport(*terminal, *report)->PlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Закрытие дня"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("№17 - 558.00"))) << text.toStdString();

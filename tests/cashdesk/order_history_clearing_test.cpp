@@ -19,7 +19,7 @@ using QuestionKind = test::ScriptedPrompts::QuestionKind;
 class OrderHistoryClearing : public test::OrderHistoryFixture {
   protected:
     OrderHistoryClearing() : terminal(HistoryTerminal()), services(*terminal) {
-        terminal->services.Connect(static_cast<Storage*>(&storage));
+        terminal->services.ConnectStorage(&storage);
         test::FillHistory(terminal->cash);
         auto delivery = std::make_unique<AListDost>();
         delivery->ID = 9;  // named by the paid order of the history
@@ -30,7 +30,9 @@ class OrderHistoryClearing : public test::OrderHistoryFixture {
         s.Password_ParolZakDen2 = QStringLiteral("7777");
         s.IspolZvuk = true;
     }
-    ~OrderHistoryClearing() override { terminal->services.Connect(static_cast<Storage*>(nullptr)); }
+    ~OrderHistoryClearing() override {
+        terminal->services.ConnectStorage(static_cast<LocalFileStorage*>(nullptr));
+    }
 
     std::unique_ptr<Terminal> terminal;
     test::RecordingServices services;

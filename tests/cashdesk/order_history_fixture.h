@@ -25,6 +25,7 @@
 #include "model/date_time.h"
 #include "model/money.h"
 #include "model/terminal.h"
+#include "support/recording_services.h"
 #include "support/scripted_prompts.h"
 #include "support/test_terminal.h"
 
@@ -185,13 +186,19 @@ struct OrderHistoryDesk {
         s.CheckBox_NeSumBlDoZk = false;
         s.ReportsToScreen = true;
         FillOrderHistory(terminal);
+        terminal.services.ConnectStorage(&storage);
     }
-    ~OrderHistoryDesk() { terminal.SetPrompts(nullptr); }
+    ~OrderHistoryDesk() {
+        terminal.services.ConnectStorage(static_cast<RecordingStorage*>(nullptr));
+        terminal.SetPrompts(nullptr);
+    }
     OrderHistoryDesk(const OrderHistoryDesk&) = delete;
     OrderHistoryDesk& operator=(const OrderHistoryDesk&) = delete;
 
     ScriptedPrompts prompts;
     Terminal terminal;
+    // The sales ledger reads the history above as the files keep it.
+    RecordingStorage storage;
 };
 
 }  // namespace qv::test

@@ -10,8 +10,8 @@
 #include "cashdesk/report_period.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
+#include "ports/report_printer.h"
 #include "report/rendered_report.h"
-#include "report/report_printer.h"
 #include "support/scripted_prompts.h"
 #include "support/test_terminal.h"
 
@@ -143,7 +143,7 @@ class ReportOutput : public ::testing::Test {
 };
 
 TEST_F(ReportOutput, CommonVariablesNameTheFirmTheDayThePeriodAndTheColumns) {
-    SetCommonReportVariables(*terminal, report);
+    SetCommonReportVariables(*terminal, report, terminal->cash.ChosenPeriod());
     EXPECT_EQ(report.Variable("Name_Zavd"), "Кафе «Ромашка»");
     EXPECT_EQ(report.Variable("Zakr"), "Заказы по блюдам");
     EXPECT_EQ(report.Variable("DatZ"), "15.03.2023 12:00:00 - 16.03.2023 18:00:00");
@@ -157,12 +157,12 @@ TEST_F(ReportOutput, CommonVariablesNameTheFirmTheDayThePeriodAndTheColumns) {
     EXPECT_EQ(report.Variable("Nk_kl"), "Количество");
     EXPECT_EQ(report.Variable("Nk_dt"), "Своё") << "a report's own column title stays";
     terminal->settings.CheckBox_Dob_DE = true;
-    SetCommonReportVariables(*terminal, report);
+    SetCommonReportVariables(*terminal, report, terminal->cash.ChosenPeriod());
     EXPECT_EQ(report.Variable("den_ed"), "руб.");
 }
 
 TEST_F(ReportOutput, ToTheScreenThePreviewToThePrinterWithoutADialogAndThePreviewWhenItRefuses) {
-    SetCommonReportVariables(*terminal, report);
+    SetCommonReportVariables(*terminal, report, terminal->cash.ChosenPeriod());
     struct Case {
         const char* name;
         bool toScreen, printerTakes;
@@ -204,7 +204,7 @@ TEST_F(ReportOutput, ATemplateFileInTheProgramFolderLaysTheReportOutAndABrokenOn
         file.write(text);
     };
     write("<html><body><p>Свой отчёт: [Zakr]</p></body></html>");
-    SetCommonReportVariables(*terminal, report);
+    SetCommonReportVariables(*terminal, report, terminal->cash.ChosenPeriod());
     EXPECT_EQ(RenderCashReport(*terminal, report)->PlainText().trimmed(), "Свой отчёт: Заказы по блюдам");
     write("<html><body><p>[Zakr</p></body></html>");
     EXPECT_TRUE(RenderCashReport(*terminal, report)->PlainText().contains(QStringLiteral("Борщ")));

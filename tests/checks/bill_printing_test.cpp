@@ -13,6 +13,7 @@
 #include "i18n/message_lines.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
+#include "storage/local_file_storage.h"
 
 namespace qv {
 namespace {
@@ -63,8 +64,7 @@ TEST_F(BillPrintingTest, ABillIsPrintedNumberedLoggedMarkedAndSaved) {
     EXPECT_TRUE(logged.text2.startsWith(QStringLiteral("5.1 300"))) << logged.text2.toStdString();
     ASSERT_EQ(repainted.size(), 1);
     EXPECT_EQ(repainted[0][0].toInt(), kTable);
-    EXPECT_EQ(services.storage.tableStateSaves, 1);
-    EXPECT_EQ(services.storage.dataSaves, 1);
+    EXPECT_EQ(services.storage.told, (QStringList{"WriteBeforeBill", "CheckBilled"}));
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -212,8 +212,29 @@ class StoringDatabase final : public SharedDatabase {
     }
 };
 
-TEST_F(BillPrintingTest, InDatabaseModeTheOrderIsWrittenBeforeItsBill) {
+TEST_F(BillPrintingTest, TheBillPrintsOnlyWhatTheOrderBookHolds) {
+    services.storage.storesBeforeBill = false;
+    EXPECT_FALSE(PrintBill(terminal));
+    EXPECT_EQ(services.storage.told, QStringList{"WriteBeforeBill"});
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_FALSE(Order().BPChek);
+    EXPECT_FALSE(Order().ZapBD) << "the check is still to be written";
+
+    services.storage.told.clear();
+    services.storage.storesBeforeBill = true;
+    EXPECT_TRUE(PrintBill(terminal));
+    EXPECT_EQ(services.storage.told, (QStringList{"WriteBeforeBill", "CheckBilled"}));
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(Order().BPChek);
+    EXPECT_FALSE(Order().ZapBD) << "the printed state is still to be written";
+}
+
+// A terminal set to database mode still keeps its files: its refresh cycle writes the check before
+// the bill, and the bill waits for it.
+TEST_F(BillPrintingTest, InDatabaseModeTheFilesWriteTheCheckThroughTheRefreshCycle) {
     StoringDatabase database;
+    LocalFileStorage storage;
+    terminal.services.ConnectStorage(&storage);
     terminal.services.Connect(static_cast<SharedDatabase*>(&database));
     terminal.settings.DataMode = kDatabaseMode;
 
@@ -221,15 +242,13 @@ TEST_F(BillPrintingTest, InDatabaseModeTheOrderIsWrittenBeforeItsBill) {
     EXPECT_FALSE(PrintBill(terminal));
     EXPECT_EQ(database.cycles, 1);
     EXPECT_TRUE(printer.jobs.empty());
-    EXPECT_FALSE(Order().BPChek);
 
     database.stores = true;
     EXPECT_TRUE(PrintBill(terminal));
     EXPECT_EQ(database.cycles, 2);
     EXPECT_EQ(printer.jobs.size(), 1u);
-    EXPECT_TRUE(Order().BPChek);
-    EXPECT_FALSE(Order().ZapBD) << "the printed state is still to be written";
     terminal.services.Connect(static_cast<SharedDatabase*>(nullptr));
+    terminal.services.ConnectStorage(&services.storage);
 }
 
 }  // namespace

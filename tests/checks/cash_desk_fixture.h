@@ -44,6 +44,7 @@ class CashDesk {
 
         EXPECT_TRUE(test::PrepareTestTerminal(terminal, prompts));
         terminal.services.Connect(&log);
+        terminal.services.ConnectStorage(&storage);
         Settings& s = terminal.settings;
         s.IspolZvuk = false;
         s.Check_IspFisReg = true;
@@ -71,6 +72,7 @@ class CashDesk {
     ~CashDesk() {
         DisconnectDeviceAdapters(terminal.services);
         terminal.services.Connect(static_cast<ActionLog*>(nullptr));
+        terminal.services.ConnectStorage(static_cast<RecordingStorage*>(nullptr));
         terminal.SetPrompts(nullptr);
     }
     CashDesk(const CashDesk&) = delete;
@@ -121,6 +123,7 @@ class CashDesk {
     Terminal terminal;
     test::ScriptedPrompts prompts;
     test::RecordingActionLog log;
+    test::RecordingStorage storage;
     OrderSums totals;
     std::vector<int> waits;
 

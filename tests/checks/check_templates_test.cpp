@@ -11,7 +11,7 @@
 #include "checks/guest_check_print.h"
 #include "checks/guest_order_fixture.h"
 #include "checks/recording_printer.h"
-#include "hall/menu_language.h"
+#include "hall/menu/menu_language.h"
 #include "i18n/message_lines.h"
 
 namespace qv {

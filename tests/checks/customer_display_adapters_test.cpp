@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "checks/atol_display_adapter.h"
-#include "checks/customer_display.h"
 #include "checks/devices/customer_display_emulator.h"
 #include "checks/shtrih_display_adapter.h"
+#include "hall/devices/customer_display_lines.h"
 #include "model/terminal.h"
 #include "support/russian_texts.h"
 #include "support/scripted_prompts.h"

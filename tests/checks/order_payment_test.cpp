@@ -12,10 +12,9 @@
 
 #include "checks/cash_desk_fixture.h"
 #include "files/action_log_codes.h"
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "i18n/message_lines.h"
 #include "storage/local_file_storage.h"
-#include "storage/storage.h"
 
 namespace qv {
 namespace {
@@ -51,10 +50,10 @@ struct Payment : CashDesk {
         amounts.change = cash > due ? RoundMoney(terminal.settings, cash - due) : 0;
         prompts.paymentAnswers.push_back(amounts);
     }
-    PaymentOutcome Pay() { return PayOrder(terminal, 0, 0, strip); }
+    PaymentOutcome Pay() { return PayOrder(terminal, 0, 0); }
     const AListStol& check() { return *terminal.hall.TableList[0]->PLStol[0]; }
 
-    CheckTabStrip strip;
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
 };
 
 TEST(OrderPayment, CashWithChangeIsBookedWithTheOrdersFiguresAndTheSlotIsFree) {
@@ -231,7 +230,7 @@ TEST(OrderPayment, ACrashAtAnyMomentLeavesTheOrderOpenOrPaidAndBookedOnce) {
         test::ScriptedPrompts prompts;
         auto terminal = test::NewTerminalIn(folder.path(), prompts);
         LocalFileStorage storage;
-        terminal->services.Connect(static_cast<Storage*>(&storage));
+        terminal->services.ConnectStorage(&storage);
         AListStol& order = *terminal->hall.TableList[0]->PLStol[0];
         auto line = std::make_unique<AListStolB>();
         line->Naim = QStringLiteral("Борщ");
@@ -240,19 +239,17 @@ TEST(OrderPayment, ACrashAtAnyMomentLeavesTheOrderOpenOrPaidAndBookedOnce) {
         order.PLStol.push_back(std::move(line));
         order.NChek = 5;
         terminal->settings.CheckBox_IspSposOpl = false;  // paid in cash without the dialog
-        ASSERT_TRUE(storage.SaveData(*terminal));
-        terminal->run.TableStateDirty = true;
-        storage.SaveTableState(*terminal, false);
+        ASSERT_TRUE(storage.SaveSettings(*terminal));
+        storage.WriteAllChecks(*terminal);
         storage.SaveHistory(*terminal);
         storage.Flush();
         before = FilesOf(folder.path());
 
-        CheckTabStrip strip;
         prompts.yesNoCancelAnswers.push_back(YesNoCancel::No);
-        ASSERT_EQ(PayOrder(*terminal, 0, 0, strip), PaymentOutcome::Paid);
+        ASSERT_EQ(PayOrder(*terminal, 0, 0), PaymentOutcome::Paid);
         storage.Flush();
         after = FilesOf(folder.path());
-        terminal->services.Connect(static_cast<Storage*>(nullptr));
+        terminal->services.ConnectStorage(static_cast<LocalFileStorage*>(nullptr));
     }
     std::vector<QString> changed;
     for (const auto& [name, bytes] : after) {
@@ -281,8 +278,8 @@ TEST(OrderPayment, ACrashAtAnyMomentLeavesTheOrderOpenOrPaidAndBookedOnce) {
         test::ScriptedPrompts prompts;
         auto terminal = test::NewTerminalIn(restart.path(), prompts);
         LocalFileStorage storage;
-        storage.LoadData(*terminal);
-        storage.LoadTableState(*terminal);
+        storage.LoadSettings(*terminal);
+        storage.LoadOpenChecks(*terminal);
         storage.LoadHistory(*terminal);
         const bool open = !terminal->hall.TableList[0]->PLStol[0]->PLStol.empty();
         const std::size_t booked = terminal->cash.CashList.size();

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "checks/device_test_support.h"
-#include "checks/devices/device_result.h"
+#include "ports/device_result.h"
 
 namespace qv {
 namespace {

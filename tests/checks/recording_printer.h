@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "ports/report_printer.h"
 #include "report/rendered_report.h"
-#include "report/report_printer.h"
 
 namespace qv::test {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "checks/device_test_support.h"
-#include "checks/devices/device_result.h"
+#include "ports/device_result.h"
 
 namespace qv {
 namespace {

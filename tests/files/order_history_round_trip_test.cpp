@@ -186,13 +186,15 @@ TEST_F(OrderHistoryRoundTrip, LargestRecordsTakeTheSizesOfTheFormat) {
     EXPECT_EQ(sizeOf(lists), 230);
 }
 
-// The snapshots a payment takes write again only what changed, and still give the whole image.
+// The snapshots a payment takes carry only what changed; put together on the writer's side they
+// still give the whole image, also when several wait to be put together at once.
 TEST_F(OrderHistoryRoundTrip, SnapshotsOfAChangingHistoryEqualTheWholeImage) {
     CashState cash;
     OrderHistorySnapshots snapshots;
+    OrderHistoryImageAssembly assembly;
     const auto expectWhole = [&](const char* step) {
-        const QByteArray taken = snapshots.Take(cash);
-        EXPECT_EQ(taken, BuildOrderHistoryImage(cash)) << step;
+        assembly.Apply(snapshots.Take(cash));
+        EXPECT_EQ(assembly.Image(), BuildOrderHistoryImage(cash)) << step;
     };
     expectWhole("empty");
     test::FillHistory(cash);
@@ -211,6 +213,16 @@ TEST_F(OrderHistoryRoundTrip, SnapshotsOfAChangingHistoryEqualTheWholeImage) {
     cash.CashHistoryList.push_back(nullptr);
     cash.CashHistoryList.push_back(test::CashMovement(kHistoryNow, -500));
     expectWhole("an empty slot and a withdrawal");
+
+    // Two payments and a cleared start taken before the writer gets to them.
+    OrderHistoryDelta first = snapshots.Take(cash);
+    cash.CashHistoryList.erase(cash.CashHistoryList.begin());
+    cash.CashHistoryList.push_back(test::DistinctHistoryEntry(9, kHistoryNow));
+    OrderHistoryDelta second = snapshots.Take(cash);
+    EXPECT_EQ(second.addedOffsets.size(), 2u) << "the entries after the one gone are written again";
+    assembly.Apply(std::move(first));
+    assembly.Apply(std::move(second));
+    EXPECT_EQ(assembly.Image(), BuildOrderHistoryImage(cash)) << "several snapshots at once";
 }
 
 TEST_F(OrderHistoryRoundTrip, SavingAppliesNoAgeing) {

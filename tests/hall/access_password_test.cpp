@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "i18n/languages.h"
 #include "model/settings.h"
 #include "model/settings_table.h"

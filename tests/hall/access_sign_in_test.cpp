@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "hall/access.h"
-#include "hall/hall_sign_in.h"
+#include "hall/access/access.h"
+#include "hall/access/hall_sign_in.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
 #include "model/record_operations.h"

@@ -2,7 +2,7 @@
 // of a wrong code and the code typed by hand.
 #include <gtest/gtest.h>
 
-#include "hall/bar_codes.h"
+#include "hall/menu/bar_codes.h"
 #include "menu_test_fixture.h"
 #include "support/recording_services.h"
 

@@ -1,8 +1,8 @@
 // Which clock ticks ask the card reader, and where the card read goes.
 #include <gtest/gtest.h>
 
-#include "hall/card_code_polling.h"
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
+#include "hall/devices/card_code_polling.h"
 #include "model/terminal.h"
 
 namespace qv {

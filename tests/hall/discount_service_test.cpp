@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "hall/discount_service.h"
+#include "hall/orders/discount_service.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
 #include "model/money.h"
@@ -68,28 +68,6 @@ class PresetRecorder final : public UserPrompts {
         return script_.AskText(caption, prompt, initial);
     }
     void Beep(MessageKind kind) override { script_.Beep(kind); }
-    std::optional<ModifierChoice> ChooseModifier(Terminal& terminal) override {
-        return script_.ChooseModifier(terminal);
-    }
-    std::optional<RemovalReasonChoice> AskRemovalReason(Terminal& terminal) override {
-        return script_.AskRemovalReason(terminal);
-    }
-    std::optional<OneOffDish> AskOneOffDish(Terminal& terminal, const OneOffDish& preset) override {
-        return script_.AskOneOffDish(terminal, preset);
-    }
-    std::optional<PaymentAmounts> AskPayment(Terminal& terminal, Real due) override {
-        return script_.AskPayment(terminal, due);
-    }
-    std::optional<ReportPeriodChoice> AskReportPeriod(Terminal& terminal, bool withGrouping) override {
-        return script_.AskReportPeriod(terminal, withGrouping);
-    }
-    std::optional<CashDayClosingChoice> AskCashDayClosing(Terminal& terminal) override {
-        return script_.AskCashDayClosing(terminal);
-    }
-    void ShowReport(std::shared_ptr<const RenderedReport> report, const QString& title) override {
-        script_.ShowReport(std::move(report), title);
-    }
-    void OpenDocument(const QString& path) override { script_.OpenDocument(path); }
 
   private:
     ScriptedPrompts& script_;

@@ -1,7 +1,7 @@
 // The fonts of the hall lists: sizes raised to the minimum, row and button heights.
 #include <gtest/gtest.h>
 
-#include "hall/menu_fonts.h"
+#include "hall/menu/menu_fonts.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 // selected dish on a key.
 #include <gtest/gtest.h>
 
-#include "hall/hot_keys.h"
+#include "hall/menu/hot_keys.h"
 #include "menu_test_fixture.h"
 
 namespace qv::test {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "files/action_log_codes.h"
-#include "hall/menu_language.h"
+#include "hall/menu/menu_language.h"
 #include "menu_test_fixture.h"
 #include "support/recording_services.h"
 

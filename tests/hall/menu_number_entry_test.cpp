@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hall/number_entry.h"
+#include "hall/orders/number_entry.h"
 #include "menu_test_fixture.h"
 
 namespace qv::test {

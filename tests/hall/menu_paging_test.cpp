@@ -1,7 +1,7 @@
 // Paging the menu lists on a touch screen: page buttons, the picture strip and the wrapping arrows.
 #include <gtest/gtest.h>
 
-#include "hall/menu_paging.h"
+#include "hall/menu/menu_paging.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 // The menu panel's lists and texts, and adding the selected dish with its guards and quantity.
 #include <gtest/gtest.h>
 
-#include "hall/menu_panel.h"
+#include "hall/menu/menu_panel.h"
 #include "menu_test_fixture.h"
 #include "model/colour.h"
 #include "model/money.h"

@@ -2,8 +2,8 @@
 // field's suspension.
 #include <gtest/gtest.h>
 
-#include "hall/bar_codes.h"
-#include "hall/menu_search.h"
+#include "hall/menu/bar_codes.h"
+#include "hall/menu/menu_search.h"
 #include "menu_test_fixture.h"
 
 namespace qv::test {

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "hall/work_modes.h"
+#include "hall/access/work_modes.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/clock.h"

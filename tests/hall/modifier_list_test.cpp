@@ -1,6 +1,6 @@
 // The modifier window's list rules: adding typed modifiers, removing after the question, moving
 // a row by dragging, and sorting by a column.
-#include "hall/modifier_list.h"
+#include "hall/orders/modifier_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The numeric keypad as key sequences per mode: what it shows and what OK gives.
-#include "hall/numeric_keypad.h"
+#include "hall/devices/numeric_keypad.h"
 
 #include <gtest/gtest.h>
 

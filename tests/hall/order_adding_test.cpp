@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "files/action_log_codes.h"
-#include "hall/order_adding.h"
-#include "hall/order_editing.h"
 #include "hall/order_editing_fixture.h"
+#include "hall/orders/order_adding.h"
+#include "hall/orders/order_editing.h"
 #include "support/staff.h"
 
 namespace qv {
@@ -142,7 +142,7 @@ TEST_F(AddingTest, ModifierNotYetInTheDatabaseIsRefused) {
     prompts.modifierAnswers = {ModifierChoice{QStringLiteral("новый"), 0}};
     EXPECT_EQ(Add(kSaladId), nullptr);
     EXPECT_TRUE(Current().PLStol.empty());
-    EXPECT_EQ(localSaves, 1);
+    EXPECT_EQ(CataloguePublished(), 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("ещё не сохранён в Базе Данных")));
 }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/clock.h"
@@ -128,14 +128,15 @@ class OrderEditingTest : public testing::Test {
     Terminal terminal;
     ScriptedPrompts prompts;
     RecordingServices services{terminal};
-    CheckTabStrip strip;
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
     // What the commands asked of the terminal's services.
     std::vector<LoggedAction>& logged = services.log.entries;
     std::vector<std::pair<QString, QString>>& displayed = services.display.shown;
     std::vector<RefusalItem>& refusals = services.kitchen.refusals;
-    int& historySaves = services.storage.historySaves;
     int& syncs = services.database.refreshCycles;  // in database mode with orders added at once
-    int& localSaves = services.storage.dataSaves;
+    // Removed dishes booked in the sales ledger; the catalogue published (a modifier to store).
+    int RemovedDishesBooked() const { return services.storage.Count("BookRemovedDish"); }
+    int CataloguePublished() const { return services.storage.Count("PublishCatalogue"); }
     std::unique_ptr<QSignalSpy> tableSpy;
     std::unique_ptr<QSignalSpy> viewSpy;
     std::unique_ptr<QSignalSpy> menuSpy;

@@ -1,7 +1,7 @@
 // The order list's pop-up menu: items the settings hide and items a multiple selection disables.
 #include <gtest/gtest.h>
 
-#include "hall/order_menu_state.h"
+#include "hall/orders/order_menu_state.h"
 
 namespace qv {
 namespace {

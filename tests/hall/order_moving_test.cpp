@@ -4,7 +4,7 @@
 
 #include "files/action_log_codes.h"
 #include "hall/order_editing_fixture.h"
-#include "hall/order_moving.h"
+#include "hall/orders/order_moving.h"
 
 namespace qv {
 namespace {
@@ -38,11 +38,11 @@ class MovingTest : public OrderEditingTest {
     }
     bool MoveLinesTo(const char* target, std::vector<int> rows) {
         prompts.textAnswers.push_back(QString::fromUtf8(target));
-        return MoveLines(terminal, rows, strip, kPoint);
+        return MoveLines(terminal, rows, kPoint);
     }
     bool MoveOrderTo(const char* target) {
         prompts.textAnswers.push_back(QString::fromUtf8(target));
-        return MoveOrder(terminal, strip, kPoint);
+        return MoveOrder(terminal, kPoint);
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(MovingTest, WrongTargetsAreReportedAndChangeNothing) {
         EXPECT_EQ(prompts.messages[0].text.trimmed(), QStringLiteral("Неверно введён номер стола."));
     }
     prompts.textAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(MoveLines(terminal, {0}, strip, kPoint));
+    EXPECT_FALSE(MoveLines(terminal, {0}, kPoint));
     Check(4, 0).ID_Dost = 3;  // a delivery takes no lines
     EXPECT_FALSE(MoveLinesTo("5", {0}));
     EXPECT_EQ(Quantities(Check(0, 0)), std::vector<Real>{1});
@@ -115,8 +115,8 @@ TEST_F(MovingTest, KeypadAndMovingPassword) {
     PutLine(0, 0, kSoupId, 1, 1);
     prompts.passwordAnswers = {QStringLiteral("30"), QStringLiteral("31")};
     prompts.keypadAnswers = {33};  // "3.3" on the table keypad
-    EXPECT_FALSE(MoveLines(terminal, {0}, strip, kPoint));
-    ASSERT_TRUE(MoveLines(terminal, {0}, strip, kPoint));
+    EXPECT_FALSE(MoveLines(terminal, {0}, kPoint));
+    ASSERT_TRUE(MoveLines(terminal, {0}, kPoint));
     EXPECT_EQ(Check(2, 2).PLStol.size(), 1u);
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_notes.h"
+#include "hall/orders/order_notes.h"
 
 namespace qv {
 namespace {
@@ -103,7 +103,7 @@ TEST_F(NotesTest, ModifierNumberAndTheDatabaseRule) {
     terminal.settings.DataMode = 2;
     EXPECT_FALSE(ApplyModifierNumber(terminal, 1, {2}));
     EXPECT_TRUE(Current().PLStol[2]->Modif.isEmpty());
-    EXPECT_EQ(localSaves, 1);
+    EXPECT_EQ(CataloguePublished(), 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("ещё не сохранён в Базе Данных")));
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_photo.h"
+#include "hall/orders/order_photo.h"
 
 namespace qv {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "files/action_log_codes.h"
-#include "hall/order_adding.h"
 #include "hall/order_editing_fixture.h"
-#include "hall/order_quantity.h"
+#include "hall/orders/order_adding.h"
+#include "hall/orders/order_quantity.h"
 
 namespace qv {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(QuantityLogTest, EntryNamesTheDishTheCheckAndBothQuantities) {
         MakeCurrent(c.table, c.check);
         PutLine(c.table, c.check, c.dishId, c.kol);
         prompts.textAnswers = {QString::fromUtf8(c.entry)};
-        ASSERT_TRUE(CorrectQuantity(terminal, 0, strip, QLatin1Char('.')));
+        ASSERT_TRUE(CorrectQuantity(terminal, 0, QLatin1Char('.')));
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_EQ(logged[0].code, kLogDishQuantityCorrected);
         EXPECT_EQ(logged[0].objectKind, kLogObjectDish);
@@ -56,7 +56,7 @@ TEST_F(QuantityLogTest, OneOffDishIsNamedByItsCard) {
     ASSERT_TRUE(AddOneOffDish(terminal));
     logged.clear();
     prompts.textAnswers = {QStringLiteral("3")};
-    ASSERT_TRUE(CorrectQuantity(terminal, 0, strip, QLatin1Char('.')));
+    ASSERT_TRUE(CorrectQuantity(terminal, 0, QLatin1Char('.')));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].objectId, -1);  // a one-off dish of file mode
     EXPECT_EQ(logged[0].text, QStringLiteral("Торт гостя - 3.1 - 1 -> 3"));

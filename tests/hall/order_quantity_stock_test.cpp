@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_quantity.h"
+#include "hall/orders/order_quantity.h"
 
 namespace qv {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(QuantityStockTest, RaiseTakesStockOrIsRefusedWithTheStockMessage) {
         const Real wanted = QuantityFromEntry(QString::fromUtf8(c.entry), 2, QLatin1Char('.')).value();
         prompts.textAnswers = {QString::fromUtf8(c.entry)};
 
-        EXPECT_EQ(CorrectQuantity(terminal, 0, strip, QLatin1Char('.')), c.changed);
+        EXPECT_EQ(CorrectQuantity(terminal, 0, QLatin1Char('.')), c.changed);
         EXPECT_DOUBLE_EQ(line.Kol, c.changed ? wanted : 2);
         EXPECT_DOUBLE_EQ(soup.KolSL, c.stockAfter);
         EXPECT_EQ(soup.Blud_Isp, c.dishOnAfter);
@@ -104,7 +104,7 @@ TEST_F(QuantityStockTest, RefusedRaiseOnTheKeypadShowsTheSameMessage) {
     Dish(kSoupId).KolSL = 1;
     AListStolB& line = PutLine(4, 0, kSoupId, 1);
     prompts.keypadAnswers = {3.0};
-    EXPECT_FALSE(CorrectQuantity(terminal, 0, strip, QLatin1Char('.')));
+    EXPECT_FALSE(CorrectQuantity(terminal, 0, QLatin1Char('.')));
     EXPECT_EQ(line.Kol, 1);
     EXPECT_EQ(prompts.MessageTexts().join(QString()).trimmed(), kRunOut);
 }

@@ -4,7 +4,7 @@
 
 #include "files/action_log_codes.h"
 #include "hall/order_editing_fixture.h"
-#include "hall/order_quantity.h"
+#include "hall/orders/order_quantity.h"
 
 namespace qv {
 namespace {
@@ -21,7 +21,7 @@ class QuantityTest : public OrderEditingTest {
         OrderEditingTest::SetUp();
         MakeCurrent(4, 0);
     }
-    bool Correct(int row) { return CorrectQuantity(terminal, row, strip, kPoint); }
+    bool Correct(int row) { return CorrectQuantity(terminal, row, kPoint); }
 };
 
 TEST(QuantityEntry, RelativeAndPlainEntries) {
@@ -173,7 +173,7 @@ TEST_F(QuantityTest, ReductionIsRecordedRefusedAndReturnedToStock) {
     EXPECT_EQ(record.Kto, QStringLiteral("Анна"));
     EXPECT_EQ(record.Prim, QStringLiteral("Гость передумал"));
     EXPECT_EQ(record.Spis, 1);
-    EXPECT_EQ(historySaves, 1);
+    EXPECT_EQ(RemovedDishesBooked(), 1);
     // Sent 3, 3 stay: nothing to refuse.
     EXPECT_TRUE(refusals.empty());
     EXPECT_DOUBLE_EQ(Dish(kSoupId).KolSL, 11);
@@ -225,13 +225,13 @@ TEST_F(QuantityTest, EnterOnOtherRowsSetsServiceOrDiscount) {
     Current().Skidka = 10;
     // Rows: line 0, blank 1, discount 2, blank 3, service 4, blank 5, total 6.
     prompts.textAnswers = {QStringLiteral("25"), QStringLiteral("20"), QStringLiteral("5")};
-    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, strip, kPoint));
+    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, kPoint));
     EXPECT_DOUBLE_EQ(Current().Obsluz, 25);
     EXPECT_TRUE(Current().IzmObsl);
-    ASSERT_TRUE(ChangeFocusedRow(terminal, 2, strip, kPoint));
+    ASSERT_TRUE(ChangeFocusedRow(terminal, 2, kPoint));
     EXPECT_EQ(Current().Skidka, 20);
     s.CheckBox_IzmNadbObsluz = false;
-    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, strip, kPoint));
+    ASSERT_TRUE(ChangeFocusedRow(terminal, 4, kPoint));
     EXPECT_EQ(Current().Skidka, 5);
     EXPECT_TRUE(prompts.AllAnswersUsed());
 }

@@ -4,8 +4,8 @@
 
 #include "files/action_log_codes.h"
 #include "hall/order_editing_fixture.h"
-#include "hall/order_removal.h"
-#include "hall/removal_reasons.h"
+#include "hall/orders/order_removal.h"
+#include "hall/orders/removal_reasons.h"
 #include "support/staff.h"
 
 namespace qv {
@@ -22,7 +22,7 @@ class RemovalTest : public OrderEditingTest {
         OrderEditingTest::SetUp();
         MakeCurrent(6, 0);
     }
-    bool Remove(std::vector<int> rows) { return RemoveSelectedLines(terminal, rows, strip); }
+    bool Remove(std::vector<int> rows) { return RemoveSelectedLines(terminal, rows); }
 };
 
 struct RemovalPasswordCase {
@@ -145,7 +145,7 @@ TEST_F(RemovalTest, WhoRemovesIsTheSignedInStaffMember) {
     EXPECT_EQ(logged[0].objectKind, kLogObjectStaffMember);
     EXPECT_EQ(logged[0].objectId, 12);
     EXPECT_EQ(logged[0].text, QStringLiteral("Борщ - 1.500 - Вера - 7.1"));
-    EXPECT_EQ(historySaves, 1);
+    EXPECT_EQ(RemovedDishesBooked(), 1);
 }
 
 TEST_F(RemovalTest, SentQuantityIsRefusedAndStockReturned) {
@@ -209,9 +209,9 @@ TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
     prompts.yesNoAnswers = {false, true};
     prompts.removalReasonAnswers = {RemovalReasonChoice{QStringLiteral("Ушли"), false}};
 
-    EXPECT_FALSE(RemoveWholeOrder(terminal, strip));
+    EXPECT_FALSE(RemoveWholeOrder(terminal));
     EXPECT_EQ(check.PLStol.size(), 2u);
-    ASSERT_TRUE(RemoveWholeOrder(terminal, strip));
+    ASSERT_TRUE(RemoveWholeOrder(terminal));
     EXPECT_TRUE(prompts.questions[0].text.contains(QStringLiteral("Вы хотите удалить весь заказ?")));
     EXPECT_TRUE(check.PLStol.empty());
     EXPECT_EQ(check.ID_OB, 3);
@@ -222,13 +222,13 @@ TEST_F(RemovalTest, WholeOrderIsRecordedRefusedAndTheCheckReset) {
     // Only the sent soup counts while removals count after the check only.
     ASSERT_EQ(terminal.cash.RemovedDishList.size(), 1u);
     EXPECT_EQ(terminal.cash.RemovedDishList[0]->Prim, QStringLiteral("Ушли"));
-    EXPECT_EQ(historySaves, 1);
+    EXPECT_EQ(RemovedDishesBooked(), 1);
     EXPECT_TRUE(refusals.empty());
     EXPECT_EQ(services.kitchen.orderRefusals, 1);
     EXPECT_EQ(LoggedCodes(), (std::vector<int>{kLogDishRemoved, kLogTableOrderDeleted}));
     EXPECT_EQ(logged.back().text, QStringLiteral("7.1"));
     EXPECT_EQ(logged.front().objectId, 0);
-    EXPECT_FALSE(RemoveWholeOrder(terminal, strip));  // nothing left
+    EXPECT_FALSE(RemoveWholeOrder(terminal));  // nothing left
 }
 
 TEST_F(RemovalTest, WholeOrderRemovalWithTabsShowsTheFirstCheckWithLines) {
@@ -239,7 +239,7 @@ TEST_F(RemovalTest, WholeOrderRemovalWithTabsShowsTheFirstCheckWithLines) {
     SetPasswords(&Settings::CheckBox_ParolUdalBl, &Settings::Password_ParolUdalBl, QStringLiteral("55"));
     Current().PLStol[0]->BilPet = 1;
     prompts.passwordAnswers = {QStringLiteral("55")};
-    ASSERT_TRUE(RemoveWholeOrder(terminal, strip));
+    ASSERT_TRUE(RemoveWholeOrder(terminal));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(strip.checks, std::vector<int>{2});
     EXPECT_TRUE(prompts.AllAnswersUsed());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_removal.h"
+#include "hall/orders/order_removal.h"
 
 namespace qv {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(WholeOrderRemovalTest, RecordsOnlyLinesOfAPrintedBillOrWithASentQuantity)
         SCOPED_TRACE(c.name);
         terminal.cash.RemovedDishList.clear();
         prompts.questions.clear();
-        historySaves = 0;
+        services.storage.told.clear();
         terminal.settings.CheckBox_VnUdBlChek = c.onlyAfterCheck;
         PutLine(6, 0, kSoupId, 2, c.soupSent);
         PutLine(6, 0, kSaladId, 1);
@@ -66,7 +66,7 @@ TEST_F(WholeOrderRemovalTest, RecordsOnlyLinesOfAPrintedBillOrWithASentQuantity)
         Current().BPChekR = c.printed;
         prompts.removalReasonAnswers = {RemovalReasonChoice{QStringLiteral("Ушли"), false}};
 
-        ASSERT_TRUE(RemoveWholeOrder(terminal, strip));
+        ASSERT_TRUE(RemoveWholeOrder(terminal));
         EXPECT_TRUE(Current().PLStol.empty());
         std::vector<QString> names;
         for (const auto& record : terminal.cash.RemovedDishList) {
@@ -79,7 +79,7 @@ TEST_F(WholeOrderRemovalTest, RecordsOnlyLinesOfAPrintedBillOrWithASentQuantity)
                 << "the whole quantity, not only the sent part";
         }
         EXPECT_EQ(prompts.QuestionsOfKind(QuestionKind::RemovalReason), c.accounted ? 1 : 0);
-        EXPECT_EQ(historySaves, c.accounted ? 1 : 0);
+        EXPECT_EQ(RemovedDishesBooked(), static_cast<int>(names.size())) << "each recorded dish is booked";
         prompts.removalReasonAnswers.clear();
     }
 }
@@ -87,20 +87,20 @@ TEST_F(WholeOrderRemovalTest, RecordsOnlyLinesOfAPrintedBillOrWithASentQuantity)
 TEST_F(WholeOrderRemovalTest, CancelledReasonKeepsTheOrder) {
     PutLine(6, 0, kSoupId, 2, 1);
     prompts.removalReasonAnswers = {std::nullopt};
-    EXPECT_FALSE(RemoveWholeOrder(terminal, strip));
+    EXPECT_FALSE(RemoveWholeOrder(terminal));
     EXPECT_EQ(Current().PLStol.size(), 1u);
     EXPECT_TRUE(terminal.cash.RemovedDishList.empty());
-    EXPECT_EQ(historySaves, 0);
+    EXPECT_EQ(RemovedDishesBooked(), 0);
 }
 
 TEST_F(WholeOrderRemovalTest, NothingAccountedWhenNoLineIsOfAnAccountedResponsible) {
     terminal.settings.CheckBox_VnUdBlChek = false;
     PutLine(6, 0, kTeaId, 2, 2);
     Current().BPChekR = true;
-    ASSERT_TRUE(RemoveWholeOrder(terminal, strip));
+    ASSERT_TRUE(RemoveWholeOrder(terminal));
     EXPECT_TRUE(terminal.cash.RemovedDishList.empty());
     EXPECT_EQ(prompts.QuestionsOfKind(QuestionKind::RemovalReason), 0);
-    EXPECT_EQ(historySaves, 0);
+    EXPECT_EQ(RemovedDishesBooked(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_sorting.h"
-#include "hall/order_view.h"
+#include "hall/orders/order_sorting.h"
+#include "hall/orders/order_view.h"
 
 namespace qv {
 namespace {

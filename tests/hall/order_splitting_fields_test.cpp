@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_splitting.h"
+#include "hall/orders/order_splitting.h"
 
 namespace qv {
 namespace {

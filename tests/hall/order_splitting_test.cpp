@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/order_editing_fixture.h"
-#include "hall/order_splitting.h"
+#include "hall/orders/order_splitting.h"
 
 namespace qv {
 namespace {

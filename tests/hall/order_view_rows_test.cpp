@@ -2,8 +2,8 @@
 // behind them, and the label and combos that follow the check.
 #include <gtest/gtest.h>
 
-#include "hall/order_view.h"
-#include "hall/table_board.h"
+#include "hall/orders/order_view.h"
+#include "hall/orders/table_board.h"
 #include "table_board_fixture.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 // What the order list shows in each cell of a row, and the colours of line rows.
 #include <gtest/gtest.h>
 
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
 #include "model/colour.h"
 #include "table_board_fixture.h"
 

@@ -1,5 +1,5 @@
 // The reason given in the removal window: cleaned, and learnt by the reason list when it is new.
-#include "hall/removal_reasons.h"
+#include "hall/orders/removal_reasons.h"
 
 #include <gtest/gtest.h>
 

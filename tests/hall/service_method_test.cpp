@@ -2,7 +2,7 @@
 // percent method, and per guest without guest counting is a percent method.
 #include <gtest/gtest.h>
 
-#include "hall/order_editing.h"
+#include "hall/orders/order_editing.h"
 #include "model/money.h"
 #include "model/settings.h"
 

@@ -24,7 +24,7 @@ struct SettingsApplyFixture {
         terminal.Paths = ProgramPaths::FromFolder(home.path());
         terminal.SetPrompts(&script);
         terminal.services.Connect(static_cast<ActionLog*>(&logFile));
-        terminal.services.Connect(static_cast<Storage*>(&storage));
+        terminal.services.ConnectStorage(&storage);
     }
     ~SettingsApplyFixture() { terminal.SetPrompts(nullptr); }
     SettingsApplyFixture(const SettingsApplyFixture&) = delete;

@@ -8,9 +8,9 @@
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/action_log_text.h"
+#include "hall/orders/table_board.h"
 #include "hall/settings_apply.h"
 #include "hall/settings_apply_fixture.h"
-#include "hall/table_board.h"
 #include "model/terminal.h"
 #include "support/captured_warnings.h"
 #include "support/russian_texts.h"
@@ -43,8 +43,7 @@ TEST(SettingsApplyOnClose, PasswordsWithoutADigitKeepWhatIsStoredAndTheRestIsApp
     edited.IspolZvuk = false;
 
     const test::CapturedWarnings warnings;
-    CheckTabStrip strip;
-    const SettingsApplyResult result = ApplyEditedSettingsOnClose(f.terminal, edited, strip);
+    const SettingsApplyResult result = ApplyEditedSettingsOnClose(f.terminal, edited);
     EXPECT_TRUE(f.script.messages.empty());
     EXPECT_TRUE(f.script.questions.empty());
     const Settings& s = f.terminal.settings;
@@ -91,8 +90,7 @@ TEST(SettingsApplyOnClose, ATableCountChangeIsAppliedOnlyWhenItNeitherAsksNorEmp
         edited.TableCount = 30;
         edited.IspolZvuk = false;
         const test::CapturedWarnings warnings;
-        CheckTabStrip strip;
-        const SettingsApplyResult result = ApplyEditedSettingsOnClose(f.terminal, edited, strip);
+        const SettingsApplyResult result = ApplyEditedSettingsOnClose(f.terminal, edited);
         EXPECT_TRUE(f.script.questions.empty()) << c.what;
         EXPECT_EQ(f.terminal.settings.TableCount, c.tableCountAfter) << c.what;
         EXPECT_FALSE(f.terminal.settings.IspolZvuk) << c.what;

@@ -8,9 +8,9 @@
 #include "files/action_log.h"
 #include "files/action_log_codes.h"
 #include "files/local_data_file.h"
+#include "hall/orders/table_board.h"
 #include "hall/settings_apply.h"
 #include "hall/settings_apply_fixture.h"
-#include "hall/table_board.h"
 #include "model/money.h"
 #include "model/terminal.h"
 
@@ -25,8 +25,7 @@ TEST(SettingsApply, APasswordWithoutDigitsRefusesEverythingAndSavesNothing) {
     edited.CheckBox_ParolOpZak = true;
     edited.Password_ParolOpZak = QStringLiteral("secret");
     edited.IspolZvuk = false;
-    CheckTabStrip strip;
-    const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited, strip);
+    const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited);
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(f.script.messages.size(), 1u);
     EXPECT_EQ(f.terminal.settings, Settings{});
@@ -56,8 +55,7 @@ TEST(SettingsApply, AcceptedSettingsAreStoredLoggedAndSaved) {
         edited.PasEdit_ParolA2 = QStringLiteral(" 4-5 6 ");
         edited.CheckBox_IspSensor = false;
         edited.CheckBox_Kursor = false;  // the cursor hides only on a touch screen
-        CheckTabStrip strip;
-        const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited, strip);
+        const SettingsApplyResult result = ApplyEditedSettings(f.terminal, edited);
         EXPECT_TRUE(result.accepted) << c.what;
         EXPECT_TRUE(result.changed) << c.what;
         const Settings& s = f.terminal.settings;
@@ -98,8 +96,7 @@ TEST(SettingsApply, TheServiceMethodIsStoredAsItWorks) {
         edited.ServiceChargeKind = static_cast<std::uint8_t>(c.kind);
         edited.CheckBox_Klient = c.guests;
         edited.ServiceChargeValue = c.value;
-        CheckTabStrip strip;
-        ASSERT_TRUE(ApplyEditedSettings(f.terminal, edited, strip).accepted) << c.what;
+        ASSERT_TRUE(ApplyEditedSettings(f.terminal, edited).accepted) << c.what;
         EXPECT_EQ(f.terminal.settings.ServiceChargeKind, c.storedKind) << c.what;
         EXPECT_DOUBLE_EQ(f.terminal.settings.ServiceChargeValue, c.storedValue) << c.what;
 
@@ -117,8 +114,7 @@ TEST(SettingsApply, ARefusedTableCountChangeCancelsTheWholeApplication) {
     edited.TableCount = 40;
     edited.IspolZvuk = false;
     f.script.yesNoAnswers = {false};  // the orders of every table are not given up
-    CheckTabStrip strip;
-    EXPECT_FALSE(ApplyEditedSettings(f.terminal, edited, strip).accepted);
+    EXPECT_FALSE(ApplyEditedSettings(f.terminal, edited).accepted);
     EXPECT_EQ(f.script.questions.size(), 1u);
     EXPECT_EQ(f.terminal.settings, Settings{});
     EXPECT_FALSE(QFile::exists(LocalDataFilePath(f.terminal)));

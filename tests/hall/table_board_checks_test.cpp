@@ -1,7 +1,7 @@
 // Adding a check to a table and choosing the number of guests of the current check.
 #include <gtest/gtest.h>
 
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "model/money.h"
 #include "table_board_fixture.h"
 
@@ -37,7 +37,7 @@ class AddCheckTest : public TableBoardTest {
     }
 
     void Open(int table) {
-        ASSERT_TRUE(SelectTable(terminal, table, strip));
+        ASSERT_TRUE(SelectTable(terminal, table));
         ClearSpies();
     }
 
@@ -48,7 +48,7 @@ class AddCheckTest : public TableBoardTest {
 
     LogRecorder log;
     std::vector<LogEntry>& logged = log.entries;
-    CheckTabStrip strip;
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
 };
 
 TEST_F(AddCheckTest, TheFirstCheckWithoutLinesIsAddedAndBecomesCurrent) {
@@ -57,7 +57,7 @@ TEST_F(AddCheckTest, TheFirstCheckWithoutLinesIsAddedAndBecomesCurrent) {
     Open(6);
     ASSERT_EQ(strip.checks, (std::vector<int>{0, 2}));
 
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::Added);
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
     EXPECT_EQ(Table(6).PozZak, 1);
@@ -66,7 +66,7 @@ TEST_F(AddCheckTest, TheFirstCheckWithoutLinesIsAddedAndBecomesCurrent) {
     EXPECT_EQ(ChangedTables(), (std::vector<int>{6}));
 
     // The new check keeps its tab while another one is looked at.
-    ASSERT_TRUE(SelectCheck(terminal, 0, strip));
+    ASSERT_TRUE(SelectCheck(terminal, 0));
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1, 2}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(AddCheckTest, ASecondCheckShowsTheTabs) {
     AddLine(0, 0);
     Open(0);
     ASSERT_FALSE(strip.Visible());
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::Added);
     EXPECT_TRUE(strip.Visible());
     EXPECT_EQ(strip.checks, (std::vector<int>{0, 1}));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 1);
@@ -82,7 +82,7 @@ TEST_F(AddCheckTest, ASecondCheckShowsTheTabs) {
 
 TEST_F(AddCheckTest, AnEmptyTableAlreadyHasItsFirstCheck) {
     Open(3);
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::SameCheck);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::SameCheck);
     EXPECT_EQ(strip.checks, (std::vector<int>{0}));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 0);
     EXPECT_TRUE(logged.empty());
@@ -95,7 +95,7 @@ TEST_F(AddCheckTest, TenUsedChecksAreTheLimit) {
     }
     Open(5);
     const std::vector<int> before = strip.checks;
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::AllChecksUsed);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::AllChecksUsed);
     EXPECT_EQ(prompts.MessageTexts(),
               QStringList{FrameText(QStringLiteral("Количество чеков за один столик ограничено."))});
     EXPECT_EQ(strip.checks, before);
@@ -110,7 +110,7 @@ TEST_F(AddCheckTest, NothingWhileOrderEditingIsLocked) {
     terminal.settings.CheckBox_ParolZakaz = true;
     terminal.settings.Password_ParolZakaz = QStringLiteral("12");
     terminal.hall.OrderEditLocked = true;
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Locked);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::Locked);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(strip.checks, (std::vector<int>{0}));
     EXPECT_TRUE(logged.empty());
@@ -136,7 +136,7 @@ TEST_F(AddCheckTest, TheOrderPasswordIsAskedByTheGeneralOrderRule) {
     };
     for (const Case& c : cases) {
         prompts.passwordAnswers.push_back(c.entered);
-        EXPECT_EQ(AddCheck(terminal, strip), c.result)
+        EXPECT_EQ(AddCheck(terminal), c.result)
             << c.entered.value_or(QStringLiteral("<cancel>")).toStdString();
     }
     EXPECT_TRUE(prompts.AllAnswersUsed());
@@ -147,7 +147,7 @@ TEST_F(AddCheckTest, TheOrderPasswordIsAskedByTheGeneralOrderRule) {
     s.Panel_IspDanBO = true;
     s.CheckBox_IspCvOfPar = true;
     const std::size_t asked = prompts.questions.size();
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::Added);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::Added);
     EXPECT_EQ(prompts.questions.size(), asked);
 }
 
@@ -155,7 +155,7 @@ TEST_F(AddCheckTest, ATableOffTheBoardGetsNoCheck) {
     terminal.settings.TableCount = 5;
     terminal.hall.CurrentTableIndex = 12;
     AddLine(12, 0);
-    EXPECT_EQ(AddCheck(terminal, strip), AddCheckResult::NoTable);
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::NoTable);
     EXPECT_TRUE(logged.empty());
 }
 
@@ -163,8 +163,8 @@ TEST_F(AddCheckTest, WithoutTabsYetTheFirstCheckGetsOneToo) {
     AddLine(2, 3);
     terminal.hall.CurrentTableIndex = 2;
     terminal.hall.CurrentCheckIndex = 3;
-    CheckTabStrip none;
-    EXPECT_EQ(AddCheck(terminal, none), AddCheckResult::Added);
+    CheckTabStrip& none = terminal.hall.CheckTabs;
+    EXPECT_EQ(AddCheck(terminal), AddCheckResult::Added);
     EXPECT_EQ(none.tableIndex, 2);
     EXPECT_EQ(none.checks, (std::vector<int>{0}));
     EXPECT_FALSE(none.Visible());

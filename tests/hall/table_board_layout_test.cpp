@@ -1,7 +1,7 @@
 // Placing the table buttons of the board and of the scheme, and the measures of the hall page.
 #include <gtest/gtest.h>
 
-#include "hall/table_board_layout.h"
+#include "hall/orders/table_board_layout.h"
 #include "model/terminal.h"
 
 namespace qv {

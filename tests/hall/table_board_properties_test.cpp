@@ -2,9 +2,9 @@
 // how many tables the board has.
 #include <gtest/gtest.h>
 
-#include "hall/table_board_properties.h"
-#include "model/text_cleaning.h"
+#include "hall/orders/table_board_properties.h"
 #include "model/colour.h"
+#include "model/text_cleaning.h"
 #include "table_board_fixture.h"
 
 namespace qv {
@@ -154,13 +154,14 @@ class TableCountTest : public TableBoardTest {
         Table(15).PozZak = 2;
         terminal.hall.CurrentTableIndex = 15;
         terminal.hall.CurrentCheckIndex = 2;
+        strip = CheckTabStrip{15, {2}};
     }
-    CheckTabStrip strip{15, {2}};
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
 };
 
 TEST_F(TableCountTest, InFileModeThePersonIsAskedFirst) {
     prompts.yesNoAnswers.push_back(false);
-    EXPECT_EQ(ChangeTableCount(terminal, 10, strip), TableCountChange::Cancelled);
+    EXPECT_EQ(ChangeTableCount(terminal, 10), TableCountChange::Cancelled);
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].kind, QuestionKind::YesNo);
     EXPECT_TRUE(prompts.questions[0].text.contains(QStringLiteral("Вы изменили количество столиков")));
@@ -170,7 +171,7 @@ TEST_F(TableCountTest, InFileModeThePersonIsAskedFirst) {
     EXPECT_FALSE(terminal.run.DataChanged);
 
     prompts.yesNoAnswers.push_back(true);
-    EXPECT_EQ(ChangeTableCount(terminal, 10, strip), TableCountChange::Changed);
+    EXPECT_EQ(ChangeTableCount(terminal, 10), TableCountChange::Changed);
     EXPECT_EQ(terminal.settings.TableCount, 10);
     EXPECT_TRUE(Check(15, 2).PLStol.empty());
     EXPECT_TRUE(Check(3, 0).PLStol.empty());
@@ -183,17 +184,17 @@ TEST_F(TableCountTest, InFileModeThePersonIsAskedFirst) {
 
 TEST_F(TableCountTest, InDatabaseModeNothingIsAsked) {
     terminal.settings.DataMode = 2;
-    EXPECT_EQ(ChangeTableCount(terminal, 40, strip), TableCountChange::Changed);
+    EXPECT_EQ(ChangeTableCount(terminal, 40), TableCountChange::Changed);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(terminal.settings.TableCount, 40);
     EXPECT_TRUE(Check(15, 2).PLStol.empty());
 }
 
 TEST_F(TableCountTest, TheSameCountLosesNothing) {
-    EXPECT_EQ(ChangeTableCount(terminal, 20, strip), TableCountChange::Unchanged);
+    EXPECT_EQ(ChangeTableCount(terminal, 20), TableCountChange::Unchanged);
     // A stored count outside the range is only put right.
     terminal.settings.TableCount = 1000;
-    EXPECT_EQ(ChangeTableCount(terminal, 400, strip), TableCountChange::Unchanged);
+    EXPECT_EQ(ChangeTableCount(terminal, 400), TableCountChange::Unchanged);
     EXPECT_EQ(terminal.settings.TableCount, 300);
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(Check(15, 2).PLStol.size(), 1u);

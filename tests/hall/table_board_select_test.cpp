@@ -2,7 +2,7 @@
 // announced, and the refusals.
 #include <gtest/gtest.h>
 
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "model/colour.h"
 #include "table_board_fixture.h"
 
@@ -35,8 +35,8 @@ TEST_F(TableBoardTest, OpeningATableMakesTabsForChecksWithLinesAndTheRememberedO
     AddLine(4, 3);
     for (const Case& c : cases) {
         Table(4).PozZak = static_cast<Byte>(c.remembered);
-        CheckTabStrip strip;
-        ASSERT_TRUE(SelectTable(terminal, 4, strip)) << c.remembered;
+        CheckTabStrip& strip = terminal.hall.CheckTabs;
+        ASSERT_TRUE(SelectTable(terminal, 4)) << c.remembered;
         EXPECT_EQ(strip.tableIndex, 4);
         EXPECT_EQ(strip.checks, c.tabs) << c.remembered;
         EXPECT_EQ(strip.Visible(), c.visible) << c.remembered;
@@ -48,13 +48,13 @@ TEST_F(TableBoardTest, OpeningATableMakesTabsForChecksWithLinesAndTheRememberedO
 
 TEST_F(TableBoardTest, OpeningAnotherTableRepaintsBothAndRebuildsTheOrder) {
     terminal.hall.CurrentTableIndex = 2;
-    CheckTabStrip strip;
-    ASSERT_TRUE(SelectTable(terminal, 9, strip));
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
+    ASSERT_TRUE(SelectTable(terminal, 9));
     EXPECT_EQ(ChangedTables(), (std::vector<int>{2, 9}));
     EXPECT_EQ(viewSpy->count(), 1);
 
     ClearSpies();
-    ASSERT_TRUE(SelectTable(terminal, 9, strip));
+    ASSERT_TRUE(SelectTable(terminal, 9));
     EXPECT_EQ(ChangedTables(), (std::vector<int>{9}));
 }
 
@@ -63,9 +63,10 @@ TEST_F(TableBoardTest, TablesTheBoardDoesNotShowAreRefused) {
     terminal.hall.CurrentTableIndex = 1;
     terminal.hall.CurrentCheckIndex = 2;
     AddLine(7, 0);
-    CheckTabStrip strip{1, {0, 2}};
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
+    strip = CheckTabStrip{1, {0, 2}};
     for (const int table : {-1, 5, 7, 299, 300, kTableCount, 100000}) {
-        EXPECT_FALSE(SelectTable(terminal, table, strip)) << table;
+        EXPECT_FALSE(SelectTable(terminal, table)) << table;
     }
     EXPECT_EQ(terminal.hall.CurrentTableIndex, 1);
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
@@ -77,43 +78,43 @@ TEST_F(TableBoardTest, TablesTheBoardDoesNotShowAreRefused) {
 
 TEST_F(TableBoardTest, AButtonClickOpensItsTableAndBeeps) {
     terminal.settings.IspolZvuk = true;
-    CheckTabStrip strip;
-    EXPECT_TRUE(ButtonClicked(terminal, QStringLiteral("SpeedButtonS11"), strip));
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
+    EXPECT_TRUE(ButtonClicked(terminal, QStringLiteral("SpeedButtonS11")));
     EXPECT_EQ(terminal.hall.CurrentTableIndex, 11);
     EXPECT_EQ(prompts.beeps.size(), 1u);
 
     for (const char* name : {"SpeedButtonN", "SpeedButtonNx", "SpeedButtonN20"}) {
-        EXPECT_FALSE(ButtonClicked(terminal, QString::fromLatin1(name), strip)) << name;
+        EXPECT_FALSE(ButtonClicked(terminal, QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(terminal.hall.CurrentTableIndex, 11);
     EXPECT_EQ(prompts.beeps.size(), 1u);
 
     terminal.settings.IspolZvuk = false;
-    EXPECT_TRUE(ButtonClicked(terminal, QStringLiteral("SpeedButtonN0"), strip));
+    EXPECT_TRUE(ButtonClicked(terminal, QStringLiteral("SpeedButtonN0")));
     EXPECT_EQ(prompts.beeps.size(), 1u);
 }
 
 TEST_F(TableBoardTest, ChoosingACheckMakesItCurrentAndRemembered) {
     AddLine(4, 0);
     AddLine(4, 2);
-    CheckTabStrip strip;
-    ASSERT_TRUE(SelectTable(terminal, 4, strip));
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
+    ASSERT_TRUE(SelectTable(terminal, 4));
     ClearSpies();
 
-    ASSERT_TRUE(SelectCheck(terminal, 2, strip));
+    ASSERT_TRUE(SelectCheck(terminal, 2));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(Table(4).PozZak, 2);
     EXPECT_EQ(ChangedTables(), (std::vector<int>{4}));
     EXPECT_EQ(viewSpy->count(), 1);
 
     // Coming back to the table later opens the remembered check.
-    ASSERT_TRUE(SelectTable(terminal, 0, strip));
-    ASSERT_TRUE(SelectTable(terminal, 4, strip));
+    ASSERT_TRUE(SelectTable(terminal, 0));
+    ASSERT_TRUE(SelectTable(terminal, 4));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
 
     ClearSpies();
     for (const int check : {-1, 10, 300}) {
-        EXPECT_FALSE(SelectCheck(terminal, check, strip)) << check;
+        EXPECT_FALSE(SelectCheck(terminal, check)) << check;
     }
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
     EXPECT_EQ(tableSpy->count(), 0);
@@ -129,8 +130,8 @@ TEST_F(TableBoardTest, TabsAreCaptionedAndColouredByTheirCheck) {
     AddLine(4, 0);
     AddLine(4, 2);
     Check(4, 2).BPChek = true;
-    CheckTabStrip strip;
-    ASSERT_TRUE(SelectTable(terminal, 4, strip));
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
+    ASSERT_TRUE(SelectTable(terminal, 4));
 
     const std::vector<CheckTab> tabs = CheckTabs(terminal, strip);
     ASSERT_EQ(TabChecks(tabs), (std::vector<int>{0, 2}));
@@ -142,7 +143,7 @@ TEST_F(TableBoardTest, TabsAreCaptionedAndColouredByTheirCheck) {
     EXPECT_EQ(tabs[1].textColour, ToQColor(0xFF0000));
 
     // A name with points in it does not confuse which check a tab is for.
-    ASSERT_TRUE(SelectCheck(terminal, tabs[1].checkIndex, strip));
+    ASSERT_TRUE(SelectCheck(terminal, tabs[1].checkIndex));
     EXPECT_EQ(terminal.hall.CurrentCheckIndex, 2);
 
     s.Panel_IspDopStol = false;
@@ -152,20 +153,20 @@ TEST_F(TableBoardTest, TabsAreCaptionedAndColouredByTheirCheck) {
 TEST_F(TableBoardTest, OnATouchScreenWithoutPointerTheTableHintPopsUpEscaped) {
     QSignalSpy alerts(&terminal.notifications, &TerminalNotifications::alert);
     Table(3).Prim = QStringLiteral("<script>x</script>\nу окна");
-    CheckTabStrip strip;
+    CheckTabStrip& strip = terminal.hall.CheckTabs;
 
-    ASSERT_TRUE(SelectTable(terminal, 3, strip));
+    ASSERT_TRUE(SelectTable(terminal, 3));
     EXPECT_EQ(alerts.count(), 0);  // no touch control
 
     terminal.settings.CheckBox_IspSensor = true;
     terminal.settings.CheckBox_Kursor = false;
-    ASSERT_TRUE(SelectTable(terminal, 3, strip));
+    ASSERT_TRUE(SelectTable(terminal, 3));
     ASSERT_EQ(alerts.count(), 1);
     EXPECT_EQ(alerts.at(0).at(0).toString(),
               QStringLiteral("<b>4</b><br><br>&lt;script&gt;x&lt;/script&gt;<br>у окна"));
 
     Table(3).Prim.clear();
-    ASSERT_TRUE(SelectTable(terminal, 3, strip));
+    ASSERT_TRUE(SelectTable(terminal, 3));
     EXPECT_EQ(alerts.count(), 1);
 }
 

@@ -2,7 +2,7 @@
 // names the buttons carry.
 #include <gtest/gtest.h>
 
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "model/colour.h"
 #include "support/staff.h"
 #include "table_board_fixture.h"

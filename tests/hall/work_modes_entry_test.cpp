@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "hall/access.h"
-#include "hall/work_modes.h"
+#include "hall/access/access.h"
+#include "hall/access/work_modes.h"
 #include "i18n/languages.h"
 #include "model/terminal.h"
 #include "support/recording_services.h"

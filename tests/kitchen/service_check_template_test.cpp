@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "hall/order_adding.h"
+#include "hall/orders/order_adding.h"
 #include "kitchen/kitchen_dispatch.h"
 #include "kitchen/service_check_report.h"
 #include "kitchen_order_fixture.h"

@@ -4,13 +4,12 @@
 
 #include <QStringList>
 
-#include "checks/card_terminal.h"
-#include "checks/customer_display.h"
-#include "checks/fiscal_registrar.h"
+#include "hall/devices/customer_display_lines.h"
 #include "model/services.h"
 #include "model/terminal.h"
 #include "platform/mail_message.h"
-#include "storage/storage.h"
+#include "ports/card_terminal.h"
+#include "ports/fiscal_registrar.h"
 #include "support/captured_warnings.h"
 #include "support/recording_services.h"
 #include "support/russian_texts.h"
@@ -26,20 +25,22 @@ TEST(ServicesTest, AnUnconnectedServiceSaysSoInTheLogOnceAndRefusesWhatMatters) 
     LogAction(terminal, 51);
     terminal.services.kitchen().SendOrder(terminal, 1, 0);
     terminal.services.kitchen().PrintRefusal(terminal, {});
-    terminal.services.storage().SaveHistory(terminal);
+    terminal.services.ledger().BookRemovedDish(terminal, AListUdalBl{});
     const DeviceResult receipt =
         terminal.services.fiscalRegistrar().OpenReceipt(ReceiptKind::Sale, QString());
     const DeviceResult card = terminal.services.cardTerminal().Authorise(10, QStringLiteral("643"));
 
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: action log")), 1);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: kitchen output")), 1);
-    EXPECT_EQ(log.Count(QStringLiteral("Service not connected: storage")), 1);
+    EXPECT_EQ(log.Count(QStringLiteral("Service not connected: sales ledger")), 1);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: fiscal registrar")), 1);
     EXPECT_EQ(log.Count(QStringLiteral("Service not connected: card terminal")), 1);
     // No receipt and no card payment are ever reported as done by a device that is not there.
     EXPECT_FALSE(receipt.Ok());
     EXPECT_FALSE(card.Ok());
-    EXPECT_FALSE(terminal.services.storage().SaveData(terminal));
+    EXPECT_FALSE(terminal.services.settingsFile().SaveSettings(terminal));
+    EXPECT_FALSE(terminal.services.orderBook().WriteBeforeBill(terminal, 0, 0))
+        << "no bill of an unkept check";
     EXPECT_FALSE(terminal.services.HasCardReader());
 
     // Another terminal has its own stand-ins and says so again.

@@ -1,7 +1,7 @@
 // The standard message boxes: beep when sound is on, text framed by 15 blanks.
 #include <gtest/gtest.h>
 
-#include "checks/payment_amounts.h"
+#include "model/payment_prompts.h"
 #include "model/terminal.h"
 #include "model/user_prompts.h"
 #include "support/scripted_prompts.h"
@@ -93,7 +93,7 @@ TEST(UserPromptsTest, ScriptedPaymentGivesTheQueuedAmountsAndKeepsTheDue) {
     paid.cash = 1000;
     paid.change = 150;
     prompts.paymentAnswers = {paid};
-    UserPrompts& asked = prompts;
+    PaymentPrompts& asked = prompts;
 
     const std::optional<PaymentAmounts> first = asked.AskPayment(terminal, 850);
     ASSERT_TRUE(first.has_value());

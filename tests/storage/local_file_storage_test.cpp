@@ -40,7 +40,7 @@ class LocalFileStorageTest : public test::StorageFixture {
         return terminal;
     }
 
-    static void SaveTables(Storage& storage, Terminal& terminal) {
+    static void SaveTables(LocalFileStorage& storage, Terminal& terminal) {
         terminal.run.TableStateDirty = true;
         storage.SaveTableState(terminal, false);
     }
@@ -50,14 +50,14 @@ TEST_F(LocalFileStorageTest, WhatIsSavedComesBack) {
     auto source = WorkingTerminal();
     {
         LocalFileStorage storage;
-        ASSERT_TRUE(storage.SaveData(*source));
+        ASSERT_TRUE(storage.SaveSettings(*source));
         SaveTables(storage, *source);
     }  // the storage waits for its writes as it goes
 
     auto loaded = NewTerminal();
     LocalFileStorage storage;
-    storage.LoadData(*loaded);
-    storage.LoadTableState(*loaded);
+    storage.LoadSettings(*loaded);
+    storage.LoadOpenChecks(*loaded);
     EXPECT_EQ(BuildLocalDataImage(*loaded), BuildLocalDataImage(*source));
     EXPECT_EQ(BuildTableStateImage(*loaded), BuildTableStateImage(*source));
     EXPECT_EQ(loaded->hall.TableList[3]->PLStol[0]->PLStol.size(), 2u);
@@ -203,7 +203,7 @@ TEST_F(LocalFileStorageTest, LoadingTheTableStateWaitsForWhatWasHandedOver) {
     SaveTables(storage, *source);
 
     auto loaded = NewTerminal();
-    storage.LoadTableState(*loaded);
+    storage.LoadOpenChecks(*loaded);
     EXPECT_EQ(LineCount(*loaded), 3);
 }
 
@@ -211,7 +211,7 @@ TEST_F(LocalFileStorageTest, SaveDataAnswersWhetherItSaved) {
     auto terminal = WorkingTerminal();
     LocalFileStorage storage;
     terminal->MarkDataChanged();
-    EXPECT_TRUE(storage.SaveData(*terminal, false));
+    EXPECT_TRUE(storage.SaveSettings(*terminal, false));
     EXPECT_FALSE(terminal->run.DataChanged);
     const QByteArray oldFile = ReadFile(DataPath());
 
@@ -220,7 +220,7 @@ TEST_F(LocalFileStorageTest, SaveDataAnswersWhetherItSaved) {
     blocked->Paths = ProgramPaths::FromFolder(Folder() + QStringLiteral("/blocked"));
     ASSERT_TRUE(QDir().mkpath(blocked->Paths.ProgramFolderSlash + QStringLiteral("Posl.qv9/inside")));
     blocked->MarkDataChanged();
-    EXPECT_FALSE(storage.SaveData(*blocked, true));
+    EXPECT_FALSE(storage.SaveSettings(*blocked, true));
     EXPECT_EQ(MessagesShown(*blocked, kMsgSaveFailed), 1);
     EXPECT_TRUE(blocked->run.DataChanged);
     EXPECT_EQ(ReadFile(DataPath()), oldFile);
@@ -235,10 +235,10 @@ TEST_F(LocalFileStorageTest, LoadingTheDataTrimsTheActionLogInFileModeOnly) {
         WriteFile(logPath, log);
         auto source = NewTerminal();
         source->settings.DataMode = mode;
-        ASSERT_TRUE(LocalFileStorage().SaveData(*source));
+        ASSERT_TRUE(LocalFileStorage().SaveSettings(*source));
 
         auto loaded = NewTerminal();
-        LocalFileStorage().LoadData(*loaded);
+        LocalFileStorage().LoadSettings(*loaded);
         const ActionLogParse parse = ParseActionLog(ReadFile(logPath));
         ASSERT_EQ(parse.tail, ActionLogTail::None);
         ASSERT_EQ(parse.records.size(), mode == 0 ? 1u : 2u);

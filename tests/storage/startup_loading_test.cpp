@@ -15,6 +15,15 @@ namespace {
 
 using StartupLoading = test::StorageFixture;
 
+// The start-up load with the terminal's files as its storage, connected for the load only.
+StartupLoadResult LoadAtStartup(Terminal& terminal, LocalFileStorage& storage,
+                                const StartupLoadOptions& options = {}) {
+    terminal.services.ConnectStorage(&storage);
+    const StartupLoadResult result = LoadTerminalAtStartup(terminal, options);
+    terminal.services.ConnectStorage(static_cast<LocalFileStorage*>(nullptr));
+    return result;
+}
+
 TEST_F(StartupLoading, TerminalComesUpAsTheLastRunLeftIt) {
     WriteFolderOfALastRun();
     WriteFile(DataPath() + QStringLiteral(".tmp-cutoff"), "half a file");
@@ -22,7 +31,7 @@ TEST_F(StartupLoading, TerminalComesUpAsTheLastRunLeftIt) {
     LocalFileStorage storage;
     StartupLoadOptions options;
     options.screenSize = QSize(1024, 768);
-    const StartupLoadResult result = LoadTerminalAtStartup(*terminal, storage, options);
+    const StartupLoadResult result = LoadAtStartup(*terminal, storage, options);
     const Terminal& t = *terminal;
 
     EXPECT_EQ(result.leftoverTemporariesRemoved, 1);
@@ -66,7 +75,7 @@ TEST_F(StartupLoading, OrderHistoryOfTheLastRunComesBackAged) {
     });
     auto terminal = StartingTerminal();
     LocalFileStorage storage;
-    LoadTerminalAtStartup(*terminal, storage);
+    LoadAtStartup(*terminal, storage);
     const CashState& cash = terminal->cash;
     ASSERT_EQ(cash.CashHistoryList.size(), 1u) << "the entry of 40 days ago is past the 20 days kept";
     EXPECT_EQ(cash.CashHistoryList[0]->NChek, 301);
@@ -86,7 +95,7 @@ TEST_F(StartupLoading, LanguageOfTheDataIsAppliedBeforeTheOrdersAreRead) {
         EXPECT_EQ(terminal->settings.LanguageIndex, 1);
     };
     LocalFileStorage storage;
-    EXPECT_TRUE(LoadTerminalAtStartup(*terminal, storage, options).languageChanged);
+    EXPECT_TRUE(LoadAtStartup(*terminal, storage, options).languageChanged);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(linesWhenApplied, 0);
 
@@ -94,14 +103,14 @@ TEST_F(StartupLoading, LanguageOfTheDataIsAppliedBeforeTheOrdersAreRead) {
     auto again = StartingTerminal();
     again->settings.LanguageIndex = 1;
     options.applyLanguage = [&applied] { ++applied; };
-    EXPECT_FALSE(LoadTerminalAtStartup(*again, storage, options).languageChanged);
+    EXPECT_FALSE(LoadAtStartup(*again, storage, options).languageChanged);
     EXPECT_EQ(applied, 1);
 
     // A language file of its own is another language too.
     WriteFolderOfALastRun([](Terminal& last) { last.settings.LanguageFileName = QStringLiteral("kz.lng"); });
     auto third = StartingTerminal();
     third->settings.LanguageIndex = 1;
-    EXPECT_TRUE(LoadTerminalAtStartup(*third, storage, options).languageChanged);
+    EXPECT_TRUE(LoadAtStartup(*third, storage, options).languageChanged);
 }
 
 TEST_F(StartupLoading, CheckCounterFollowsTheOrdersWhenNumberedAutomatically) {
@@ -122,7 +131,7 @@ TEST_F(StartupLoading, CheckCounterFollowsTheOrdersWhenNumberedAutomatically) {
         });
         auto terminal = StartingTerminal();
         LocalFileStorage storage;
-        LoadTerminalAtStartup(*terminal, storage);
+        LoadAtStartup(*terminal, storage);
         EXPECT_EQ(terminal->settings.CurrentCheckNumber, c.expected);
     }
 }
@@ -131,7 +140,7 @@ TEST_F(StartupLoading, WithoutAScreenSizeTheKeyboardWindowStaysAsRead) {
     WriteFolderOfALastRun();
     auto terminal = StartingTerminal();
     LocalFileStorage storage;
-    LoadTerminalAtStartup(*terminal, storage);
+    LoadAtStartup(*terminal, storage);
     EXPECT_EQ(terminal->settings.KeyboardHeight, 2000);
 }
 
@@ -139,7 +148,7 @@ TEST_F(StartupLoading, DatabaseModeKeepsItsKitchenOptions) {
     WriteFolderOfALastRun([](Terminal& last) { last.settings.DataMode = 2; });
     auto terminal = StartingTerminal();
     LocalFileStorage storage;
-    LoadTerminalAtStartup(*terminal, storage);
+    LoadAtStartup(*terminal, storage);
     EXPECT_TRUE(terminal->settings.CheckBox_OtmKuh);
     EXPECT_FALSE(terminal->run.DataChanged);
 }
@@ -147,7 +156,7 @@ TEST_F(StartupLoading, DatabaseModeKeepsItsKitchenOptions) {
 TEST_F(StartupLoading, FirstStartInAnEmptyFolder) {
     auto terminal = StartingTerminal();
     LocalFileStorage storage;
-    const StartupLoadResult result = LoadTerminalAtStartup(*terminal, storage);
+    const StartupLoadResult result = LoadAtStartup(*terminal, storage);
     EXPECT_FALSE(result.languageChanged);
     EXPECT_EQ(result.leftoverTemporariesRemoved, 0);
     EXPECT_TRUE(QFile::exists(DataPath())) << "the defaults are saved at once";

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "checks/customer_display.h"
 #include "model/services.h"
 #include "model/terminal.h"
-#include "storage/storage.h"
+#include "ports/customer_display.h"
+#include "storage/ledger_reads.h"
 
 namespace qv::test {
 
@@ -72,24 +72,61 @@ class RecordingDatabase final : public SharedDatabase {
     void RunRefreshCycle(Terminal&) override { ++refreshCycles; }
 };
 
-class RecordingStorage final : public Storage {
+// The storage ports, recording what the rules told them, in order, by the name of the operation
+// ("SaveSettings", "BookPayment", "WriteBeforeBill", ...). Nothing is kept anywhere.
+class RecordingStorage : public SettingsFile, public CatalogueStore, public OrderBook, public SalesLedger {
   public:
-    int dataSaves = 0;
-    int loggedDataSaves = 0;
-    int tableStateSaves = 0;
-    int historySaves = 0;
-    int historyLoads = 0;
-    void LoadData(Terminal&) override {}
-    bool SaveData(Terminal&, bool writeLogEntry) override {
-        ++dataSaves;
-        loggedDataSaves += writeLogEntry ? 1 : 0;
+    QStringList told;
+    int loggedSettingsSaves = 0;
+    // What WriteBeforeBill answers: whether the check reached the book.
+    bool storesBeforeBill = true;
+
+    int Count(const char* operation) const { return static_cast<int>(told.count(QLatin1String(operation))); }
+
+    void LoadSettings(Terminal&) override { Note("LoadSettings"); }
+    bool SaveSettings(Terminal&, bool writeLogEntry) override {
+        Note("SaveSettings");
+        loggedSettingsSaves += writeLogEntry ? 1 : 0;
         return true;
     }
-    void LoadTableState(Terminal&) override {}
-    void SaveTableState(Terminal&, bool) override { ++tableStateSaves; }
-    void SaveHistory(Terminal&) override { ++historySaves; }
-    void LoadHistory(Terminal&) override { ++historyLoads; }
+    void LoadCatalogue(Terminal&) override { Note("LoadCatalogue"); }
+    void PublishCatalogue(Terminal&) override { Note("PublishCatalogue"); }
+    void LoadOpenChecks(Terminal&) override { Note("LoadOpenChecks"); }
+    void WriteChangedChecks(Terminal&) override { Note("WriteChangedChecks"); }
+    void WriteAllChecks(Terminal&) override { Note("WriteAllChecks"); }
+    bool WriteBeforeBill(Terminal&, int, int) override {
+        Note("WriteBeforeBill");
+        return storesBeforeBill;
+    }
+    void CheckBilled(Terminal&, int, int) override { Note("CheckBilled"); }
+    void ClosePaidCheck(Terminal&, int, int, const AListKas&) override { Note("ClosePaidCheck"); }
+    void CloseDeletedCheck(Terminal&, int, int) override { Note("CloseDeletedCheck"); }
+    void BookPayment(Terminal&, const AListKas&) override { Note("BookPayment"); }
+    void BookCashMovement(Terminal&, const AListKas&) override { Note("BookCashMovement"); }
+    void DrawerEmptied(Terminal&) override { Note("DrawerEmptied"); }
+    void BookClosedDay(Terminal&, const AListZDen&) override { Note("BookClosedDay"); }
+    void BookRemovedDish(Terminal&, const AListUdalBl&) override { Note("BookRemovedDish"); }
+    void HistoryCleared(Terminal&) override { Note("HistoryCleared"); }
+    // Read back from the terminal's lists, as the files keep them.
+    std::vector<const AListKas*> DrawerHistory(const Terminal& terminal,
+                                               const ReportPeriod& period) override {
+        return DrawerHistoryIn(terminal.cash, period);
+    }
+    std::vector<const AListUdalBl*> RemovedDishes(const Terminal& terminal,
+                                                  const ReportPeriod& period) override {
+        return RemovedDishesIn(terminal.cash, period);
+    }
+    std::vector<const AListZDen*> ClosedDays(const Terminal& terminal, const ReportPeriod& period) override {
+        return ClosedDaysIn(terminal.cash, period);
+    }
+    std::vector<const AListVozvBl*> Returns(const Terminal& terminal, const ReportPeriod& period) override {
+        return ReturnsIn(terminal.cash, period);
+    }
+    void LoadHistory(Terminal&) override { Note("LoadHistory"); }
     void Flush() override {}
+
+  protected:
+    void Note(const char* operation) { told << QLatin1String(operation); }
 };
 
 // Discount cards that take (or refuse) every code offered, recording the codes.
@@ -112,7 +149,7 @@ class RecordingServices {
         services.Connect(static_cast<CustomerDisplay*>(&display));
         services.Connect(static_cast<KitchenOutput*>(&kitchen));
         services.Connect(static_cast<SharedDatabase*>(&database));
-        services.Connect(static_cast<Storage*>(&storage));
+        services.ConnectStorage(&storage);
         services.Connect(static_cast<DiscountCards*>(&discountCards));
     }
     ~RecordingServices() {
@@ -121,7 +158,7 @@ class RecordingServices {
         services.Connect(static_cast<CustomerDisplay*>(nullptr));
         services.Connect(static_cast<KitchenOutput*>(nullptr));
         services.Connect(static_cast<SharedDatabase*>(nullptr));
-        services.Connect(static_cast<Storage*>(nullptr));
+        services.ConnectStorage(static_cast<RecordingStorage*>(nullptr));
         services.Connect(static_cast<DiscountCards*>(nullptr));
     }
     RecordingServices(const RecordingServices&) = delete;

@@ -13,15 +13,20 @@
 #include <utility>
 #include <vector>
 
-#include "cashdesk/cash_day_closing.h"
-#include "cashdesk/report_period.h"
-#include "checks/payment_amounts.h"
+#include "model/cash_desk_prompts.h"
+#include "model/hall_prompts.h"
+#include "model/payment_prompts.h"
+#include "model/report_output_prompts.h"
 #include "model/user_prompts.h"
 #include "report/rendered_report.h"
 
 namespace qv::test {
 
-class ScriptedPrompts final : public UserPrompts {
+class ScriptedPrompts final : public UserPrompts,
+                              public HallPrompts,
+                              public PaymentPrompts,
+                              public CashDeskPrompts,
+                              public ReportOutputPrompts {
   public:
     struct Shown {
         QString text;
@@ -74,12 +79,12 @@ class ScriptedPrompts final : public UserPrompts {
     // Where staff cards are asked instead, when set: the real window's card prompt.
     UserPrompts* staffCardWindow = nullptr;
     // Where the payment is asked instead, when set: the real window's payment dialog.
-    UserPrompts* paymentWindow = nullptr;
+    PaymentPrompts* paymentWindow = nullptr;
     // The report period dialog: answers, or the real dialog to forward to; `periodWithGrouping`
     // records, per asking, whether the grouping was offered.
     std::deque<std::optional<qv::ReportPeriodChoice>> periodAnswers;
     std::vector<bool> periodWithGrouping;
-    UserPrompts* periodWindow = nullptr;
+    CashDeskPrompts* periodWindow = nullptr;
     // The reports shown in the preview, with their titles.
     struct ShownReport {
         std::shared_ptr<const qv::RenderedReport> report;
@@ -88,7 +93,7 @@ class ScriptedPrompts final : public UserPrompts {
     std::vector<ShownReport> shownReports;
     // The cash day closing dialog: answers, or the real dialog to forward to.
     std::deque<std::optional<qv::CashDayClosingChoice>> closingAnswers;
-    UserPrompts* closingWindow = nullptr;
+    CashDeskPrompts* closingWindow = nullptr;
     // The files opened in the desktop's application, in order.
     QStringList openedDocuments;
 

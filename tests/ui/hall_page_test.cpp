@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "app/main_controller.h"
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/languages.h"
 #include "model/clock.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "hall/menu_panel.h"
+#include "hall/menu/menu_panel.h"
 #include "hall/menu_test_fixture.h"
 #include "support/named_widgets.h"
 #include "support/recording_services.h"

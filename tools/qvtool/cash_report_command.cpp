@@ -16,6 +16,7 @@
 #include "platform/spreadsheet_report.h"
 #include "report/rendered_report.h"
 #include "report/report_pdf.h"
+#include "storage/local_file_storage.h"
 #include "terminal_folder.h"
 
 namespace qv {
@@ -254,11 +255,15 @@ int RunCashReportCommand(const QStringList& arguments) {
     if (const QString problem = ParseRequest(arguments, request); !problem.isEmpty()) {
         return UsageError(problem);
     }
+    // The reports read the folder's history as the program's files keep it; nothing is booked, so
+    // nothing is written.
+    LocalFileStorage storage;
     Terminal terminal;
     QString error;
     if (!LoadTerminalFolder(request.folder, terminal, error)) {
         return Fail(kCashReportExitFolder, error);
     }
+    terminal.services.ConnectStorage(&storage);
     const CashReportEntry* entry = FindCashReport(terminal, request.name);
     if (entry == nullptr) {
         return Fail(kCashReportExitUsage, QStringLiteral("there is no report \"%1\"; the reports are:\n%2")
@@ -282,7 +287,8 @@ int RunCashReportCommand(const QStringList& arguments) {
         }
         return OutputSheet(title, *sheet, request);
     }
-    if (entry->asksPeriod && ReportTestsHistory(terminal, *entry) && !HistoryHasOrderInPeriod(terminal)) {
+    if (entry->asksPeriod && ReportTestsHistory(terminal, *entry) &&
+        !HistoryHasOrderInPeriod(terminal, terminal.cash.ChosenPeriod())) {
         return Fail(kCashReportExitNothing,
                     QStringLiteral("%1: no sale in the period %2").arg(title, PeriodText(terminal)));
     }

@@ -4,14 +4,14 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "catalogue/demo_establishment.h"
-#include "catalogue/demo_history.h"
+#include "demo/demo_establishment.h"
+#include "demo/demo_history.h"
 #include "files/local_data_file.h"
 #include "files/order_history.h"
 #include "files/packed_file.h"
 #include "i18n/apply_language.h"
-#include "i18n/language_defaults.h"
 #include "i18n/languages.h"
+#include "model/language_defaults.h"
 #include "model/terminal.h"
 
 namespace qv {

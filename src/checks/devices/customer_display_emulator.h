@@ -4,8 +4,8 @@
 
 #include "checks/devices/atol_customer_display.h"
 #include "checks/devices/customer_display_screen.h"
-#include "checks/devices/device_result.h"
 #include "checks/devices/shtrih_customer_display.h"
+#include "ports/device_result.h"
 
 namespace qv {
 

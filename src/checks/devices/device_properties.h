@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "checks/devices/device_result.h"
+#include "ports/device_result.h"
 
 namespace qv {
 

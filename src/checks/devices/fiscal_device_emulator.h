@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "checks/devices/device_clock.h"
-#include "checks/devices/device_result.h"
 #include "checks/devices/fiscal_journal.h"
+#include "ports/device_result.h"
 
 namespace qv {
 

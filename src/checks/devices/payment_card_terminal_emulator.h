@@ -5,8 +5,8 @@
 
 #include "checks/devices/device_clock.h"
 #include "checks/devices/device_properties.h"
-#include "checks/devices/device_result.h"
 #include "checks/devices/payment_card_terminal.h"
+#include "ports/device_result.h"
 
 namespace qv {
 

@@ -18,7 +18,8 @@
 #include <array>
 
 #include "cashdesk/cash_report_list.h"
-#include "hall/table_board_layout.h"
+#include "hall/orders/table_board_layout.h"
+#include "model/data_mode_policy.h"
 #include "model/terminal.h"
 #include "ui/common/wrapping_buttons.h"
 
@@ -193,9 +194,9 @@ void CashPage::ApplySettings() {
     for (const ReportItem& item : items_) {
         item.button->setVisible(CashReportAvailable(*item.entry, s));
     }
-    const bool fileMode = IsFileMode(s);
-    clearCash_->setVisible(fileMode);
-    clearHistory_->setVisible(fileMode);
+    const bool clearing = CashClearingOffered(s);
+    clearCash_->setVisible(clearing);
+    clearHistory_->setVisible(clearing);
     FillReportOutput();
 }
 

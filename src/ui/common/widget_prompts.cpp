@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "cashdesk/report_period.h"
-#include "checks/payment_amounts.h"
 #include "i18n/message_catalogue.h"
 #include "i18n/message_lines.h"
+#include "model/payment_prompts.h"
 #include "model/services.h"
 #include "model/settings.h"
 #include "report/rendered_report.h"

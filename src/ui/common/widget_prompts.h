@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/cash_desk_prompts.h"
+#include "model/hall_prompts.h"
+#include "model/payment_prompts.h"
+#include "model/report_output_prompts.h"
 #include "model/user_prompts.h"
 
 class QWidget;
@@ -12,7 +16,11 @@ struct Settings;
 // The person's side of the commands: message boxes and input dialogs over the main window.
 // Every box carries the caption of message 15 unless it brings its own. With `settings`, passwords
 // are typed on the on-screen keypad while touch control is on; numbers always are.
-class WidgetPrompts final : public UserPrompts {
+class WidgetPrompts final : public UserPrompts,
+                            public HallPrompts,
+                            public PaymentPrompts,
+                            public CashDeskPrompts,
+                            public ReportOutputPrompts {
   public:
     WidgetPrompts(const MessageCatalogue& texts, QWidget* parent, const Settings* settings = nullptr);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "i18n/fixed_texts.h"
+#include "model/data_mode_policy.h"
 #include "model/money.h"
 #include "model/terminal.h"
 #include "model/text_cleaning.h"
@@ -182,9 +183,8 @@ void DishCardDialog::fail(QWidget* field, int message) {
 }
 
 std::optional<QString> DishCardDialog::checkedName() {
-    const bool databaseMode = !IsFileMode(terminal_.settings);
-    const QString name = CleanInputText(name_->text(), databaseMode);
-    const QString defaultName = CleanInputText(terminal_.Message(kNewDishNameLine), databaseMode);
+    const QString name = CleanTypedName(terminal_.settings, name_->text());
+    const QString defaultName = CleanTypedName(terminal_.settings, terminal_.Message(kNewDishNameLine));
     // A dish without a name would be a line nobody can read on the check.
     if (name.isEmpty() || name.compare(defaultName, Qt::CaseInsensitive) == 0) {
         fail(name_, kMessageChangeName);
@@ -259,7 +259,7 @@ void DishCardDialog::accept() {
     dish.purchasePrice = RoundPurchase(*purchasePrice);
     dish.role = static_cast<Byte>(std::max(role_->currentIndex(), 0));
     dish.station = chosenStation();
-    const QString unitName = CleanInputText(unit_->currentText(), !IsFileMode(terminal_.settings));
+    const QString unitName = CleanTypedName(terminal_.settings, unit_->currentText());
     dish.unitName = unitName;
     dish.unitId = 0;
     for (const auto& unit : terminal_.catalogue.UnitList) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "model/hall_prompts.h"
 #include "model/types.h"
 #include "model/user_prompts.h"
 

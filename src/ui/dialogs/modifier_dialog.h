@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "hall/modifier_list.h"
+#include "hall/orders/modifier_list.h"
+#include "model/hall_prompts.h"
 #include "model/user_prompts.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "hall/numeric_keypad.h"
+#include "hall/devices/numeric_keypad.h"
 
 class QLineEdit;
 class QPushButton;

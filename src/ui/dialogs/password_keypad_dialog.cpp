@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "ui/dialogs/keypad_button.h"
 
 namespace qv {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "i18n/message_lines.h"
+#include "model/data_mode_policy.h"
 #include "model/date_time.h"
 #include "model/terminal.h"
 #include "ui/dialogs/dialog_parts.h"
@@ -86,7 +87,7 @@ PeriodDialog::PeriodDialog(Terminal& terminal, bool withGrouping, QWidget* paren
         cashDays_->setChecked(cash.PeriodGrouping == kGroupCashDaysOnly);
         layout->addWidget(cashDays_);
     }
-    if (!IsFileMode(terminal.settings)) {
+    if (ReportsSpanTerminals(terminal.settings)) {
         showAll_ = new QCheckBox(DialogCaption(terminal, kMsgShowAllTerminals), this);
         showAll_->setObjectName(QStringLiteral("CheckBox_PokVseComp"));
         showAll_->setChecked(cash.ShowAllTerminals);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "hall/removal_reasons.h"
+#include "hall/orders/removal_reasons.h"
 #include "i18n/message_catalogue.h"
 #include "model/terminal.h"
 

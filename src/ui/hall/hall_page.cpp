@@ -1,6 +1,6 @@
 #include "ui/hall/hall_page.h"
 
-#include "hall/table_board_properties.h"
+#include "hall/orders/table_board_properties.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -18,7 +18,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
+#include "model/money.h"
 #include "model/record_operations.h"
 #include "model/terminal.h"
 #include "ui/hall/order_list_view.h"
@@ -83,6 +84,8 @@ HallPage::HallPage(Terminal& terminal, QWidget* parent)
     const TerminalNotifications* notifications = &terminal_.notifications;
     connect(notifications, &TerminalNotifications::tableChanged, this, &HallPage::RepaintTable);
     connect(notifications, &TerminalNotifications::orderViewChanged, this, &HallPage::RebuildView);
+    connect(notifications, &TerminalNotifications::payingTotal, this,
+            [this](double total) { totalLabel_->setText(MoneyText(terminal_.settings, total)); });
     connect(notifications, &TerminalNotifications::settingsApplied, this, &HallPage::ApplySettings);
     connect(notifications, &TerminalNotifications::catalogueApplied, this, &HallPage::RebuildView);
     ApplySettings();
@@ -390,8 +393,8 @@ void HallPage::resizeEvent(QResizeEvent* event) {
 }
 
 void HallPage::SelectCurrentTable() {
-    if (!SelectTable(terminal_, terminal_.hall.CurrentTableIndex, strip_)) {
-        SelectTable(terminal_, 0, strip_);
+    if (!SelectTable(terminal_, terminal_.hall.CurrentTableIndex)) {
+        SelectTable(terminal_, 0);
     }
 }
 
@@ -403,7 +406,7 @@ bool HallPage::OpenTableFromButton(const QString& buttonName) {
             return false;
         }
     }
-    const bool opened = ButtonClicked(terminal_, buttonName, strip_);
+    const bool opened = ButtonClicked(terminal_, buttonName);
     // A refused click leaves the pressed button where the current table is.
     if (!opened) {
         RebuildView();
@@ -412,7 +415,7 @@ bool HallPage::OpenTableFromButton(const QString& buttonName) {
 }
 
 void HallPage::OpenTable(int tableIndex) {
-    SelectTable(terminal_, tableIndex, strip_);
+    SelectTable(terminal_, tableIndex);
 }
 
 void HallPage::setMenuPanel(QWidget* menu) {
@@ -431,7 +434,7 @@ void HallPage::RebuildAfterTableCountChange() {
 void HallPage::AddCheckToCurrentTable() {
     // The new check is shown without taking away the waiter the combo shows.
     const int waiter = staffCombo_->currentIndex();
-    AddCheck(terminal_, strip_);
+    AddCheck(terminal_);
     RefreshTabs();
     const QSignalBlocker quiet(staffCombo_);  // not a pick by the person
     staffCombo_->setCurrentIndex(waiter);
@@ -444,10 +447,10 @@ void HallPage::OnTableButtonClicked() {
 }
 
 void HallPage::OnTabClicked(int position) {
-    if (position < 0 || position >= static_cast<int>(strip_.checks.size())) {
+    if (position < 0 || position >= static_cast<int>(terminal_.hall.CheckTabs.checks.size())) {
         return;
     }
-    SelectCheck(terminal_, strip_.checks[static_cast<std::size_t>(position)], strip_);
+    SelectCheck(terminal_, terminal_.hall.CheckTabs.checks[static_cast<std::size_t>(position)]);
 }
 
 void HallPage::OnGuestsChosen(int item) {
@@ -469,16 +472,16 @@ void HallPage::OnSplitterMoved() {
 
 void HallPage::RebuildView() {
     const int tableIndex = terminal_.hall.CurrentTableIndex;
-    if (strip_.tableIndex != tableIndex) {
-        strip_ = TabsForTable(terminal_, tableIndex);
+    if (terminal_.hall.CheckTabs.tableIndex != tableIndex) {
+        terminal_.hall.CheckTabs = TabsForTable(terminal_, tableIndex);
     }
     if (IsBoardTable(terminal_, tableIndex) && terminal_.hall.CurrentCheckIndex >= 0 &&
         terminal_.hall.CurrentCheckIndex < kChecksPerTable) {
-        strip_.Add(terminal_.hall.CurrentCheckIndex);
+        terminal_.hall.CheckTabs.Add(terminal_.hall.CurrentCheckIndex);
     }
     RefreshTabs();
 
-    const OrderView view = RebuildOrderView(terminal_, strip_.Visible());
+    const OrderView view = RebuildOrderView(terminal_, terminal_.hall.CheckTabs.Visible());
     orderList_->ShowOrderView(terminal_, view);
     tableLabel_->setText(view.tableLabel);
     ShowTableLabelLook(ShowTableState(terminal_, tableIndex));
@@ -503,7 +506,7 @@ void HallPage::RebuildView() {
 }
 
 void HallPage::RefreshTabs() {
-    const std::vector<CheckTab> tabs = CheckTabs(terminal_, strip_);
+    const std::vector<CheckTab> tabs = CheckTabs(terminal_, terminal_.hall.CheckTabs);
     const QSignalBlocker blocker(checkTabs_);
     while (checkTabs_->count() > static_cast<int>(tabs.size())) {
         checkTabs_->removeTab(checkTabs_->count() - 1);
@@ -524,7 +527,7 @@ void HallPage::RefreshTabs() {
     if (currentPosition >= 0) {
         checkTabs_->setCurrentIndex(currentPosition);
     }
-    checkTabs_->setVisible(strip_.Visible());
+    checkTabs_->setVisible(terminal_.hall.CheckTabs.Visible());
 }
 
 void HallPage::RepaintTable(int tableIndex) {

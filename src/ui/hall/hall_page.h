@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "hall/discount_service.h"
-#include "hall/hall_sign_in.h"
-#include "hall/table_board.h"
-#include "hall/table_board_layout.h"
-#include "hall/work_modes.h"
+#include "hall/access/hall_sign_in.h"
+#include "hall/access/work_modes.h"
+#include "hall/orders/discount_service.h"
+#include "hall/orders/table_board.h"
+#include "hall/orders/table_board_layout.h"
 
 class QAction;
 class QComboBox;
@@ -75,9 +75,6 @@ class HallPage : public QWidget {
     OrderPopupMenu* orderMenu() const { return orderMenu_; }
     // The board button of a table; null until the board has needed it.
     TableButton* tableButton(int tableIndex) const;
-    const CheckTabStrip& checkTabStrip() const { return strip_; }
-    // The tabs the order commands keep up to date.
-    CheckTabStrip& tabStrip() { return strip_; }
     // Opens a table of the board (a typed table number).
     void OpenTable(int tableIndex);
 
@@ -111,7 +108,6 @@ class HallPage : public QWidget {
     void SizeMenuPanel();
 
     Terminal& terminal_;
-    CheckTabStrip strip_;
     QIcon printedIcon_;
 
     QSplitter* splitter_ = nullptr;

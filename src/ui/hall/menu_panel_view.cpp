@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "hall/hot_keys.h"
-#include "hall/menu_fonts.h"
-#include "hall/menu_paging.h"
-#include "hall/menu_panel.h"
-#include "hall/menu_search.h"
+#include "hall/menu/hot_keys.h"
+#include "hall/menu/menu_fonts.h"
+#include "hall/menu/menu_paging.h"
+#include "hall/menu/menu_panel.h"
+#include "hall/menu/menu_search.h"
 #include "model/terminal.h"
 #include "ui/common/shortcut_keys.h"
 #include "ui/hall/picture_list.h"

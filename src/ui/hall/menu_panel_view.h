@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <array>
 
-#include "hall/bar_codes.h"
-#include "hall/menu_dish_to_add.h"
-#include "hall/menu_language.h"
+#include "hall/menu/bar_codes.h"
+#include "hall/menu/menu_dish_to_add.h"
+#include "hall/menu/menu_language.h"
 #include "model/records.h"
 #include "model/services.h"
 #include "ui/hall/captioned_list.h"

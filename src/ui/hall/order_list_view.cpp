@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "hall/table_board_layout.h"
+#include "hall/orders/table_board_layout.h"
 #include "model/font_choice.h"
 #include "model/terminal.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "hall/order_view.h"
+#include "hall/orders/order_view.h"
 
 namespace qv {
 

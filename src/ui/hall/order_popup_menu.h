@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "hall/order_menu_state.h"
+#include "hall/orders/order_menu_state.h"
 
 class QAction;
 class QMenu;

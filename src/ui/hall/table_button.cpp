@@ -6,7 +6,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "hall/table_board_layout.h"
+#include "hall/orders/table_board_layout.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 
 namespace qv {
 

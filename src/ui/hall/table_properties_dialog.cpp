@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "hall/table_board_layout.h"
-#include "hall/table_board_properties.h"
+#include "hall/orders/table_board_layout.h"
+#include "hall/orders/table_board_properties.h"
 #include "i18n/message_catalogue.h"
 #include "i18n/message_lines.h"
 #include "model/colour.h"

@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "hall/table_board.h"
+#include "hall/orders/table_board.h"
 #include "model/terminal.h"
 #include "ui/hall/table_button.h"
 #include "ui/hall/table_properties_dialog.h"

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "hall/hall_sign_in.h"
-#include "hall/table_board_layout.h"
+#include "hall/access/hall_sign_in.h"
+#include "hall/orders/table_board_layout.h"
 
 class QLabel;
 class QPushButton;

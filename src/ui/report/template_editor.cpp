@@ -1,8 +1,8 @@
 #include "ui/report/template_editor.h"
 
 #include "files/atomic_file.h"
-#include "files/program_folder_file.h"
 #include "i18n/message_catalogue.h"
+#include "ports/program_folder_file.h"
 #include "report/rendered_report.h"
 #include "report/report_template.h"
 #include "report/template_markup.h"

@@ -1,9 +1,9 @@
 #include "ui/settings/print_settings_section.h"
 
-#include "files/program_folder_file.h"
 #include "model/terminal.h"
-#include "ui/report/template_editor.h"
+#include "ports/program_folder_file.h"
 #include "ui/common/wrapping_buttons.h"
+#include "ui/report/template_editor.h"
 #include "ui/settings/settings_binder.h"
 
 #include <QCheckBox>

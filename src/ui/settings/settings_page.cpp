@@ -23,7 +23,7 @@
 
 #include <cmath>
 
-#include "hall/access.h"
+#include "hall/access/access.h"
 #include "i18n/language_file.h"
 #include "i18n/languages.h"
 #include "i18n/message_catalogue.h"

@@ -1,0 +1,61 @@
+# Checks that every source under src/ includes only headers of its own folder and of the folders
+# its layer may use. Run as a script:
+#   cmake -DSOURCE_DIR=src -DLAYERS=layers.txt -DSTAMP=file -P check_layers.cmake
+# LAYERS names one folder a line, lowest first: "folder: folders it may include". A folder not
+# named there may include anything (the widgets and the program's wiring stand above the core).
+# An include that breaks a layer fails the build with the file, the line and the rule.
+
+file(STRINGS "${LAYERS}" rules REGEX "^[a-z]")
+set(folders "")
+foreach(rule IN LISTS rules)
+  string(REGEX MATCH "^([a-z/_]+):(.*)$" matched "${rule}")
+  set(folder "${CMAKE_MATCH_1}")
+  string(STRIP "${CMAKE_MATCH_2}" uses)
+  string(REPLACE " " ";" uses "${uses}")
+  list(APPEND folders "${folder}")
+  set("uses_${folder}" ${uses})
+endforeach()
+
+# The folder a path lies in: the longest folder of the table it starts with.
+function(folder_of path out)
+  set(found "")
+  foreach(folder IN LISTS folders)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${found}" foundLength)
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0 AND length GREATER foundLength)
+      string(SUBSTRING "${path}" ${length} -1 rest)
+      set(found "${folder}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(problems "")
+foreach(folder IN LISTS folders)
+  file(GLOB sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
+  foreach(source IN LISTS sources)
+    folder_of("${source}" own)
+    if(NOT own STREQUAL folder)
+      continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"[a-z_/]+\\.h\"")
+    foreach(line IN LISTS includes)
+      string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
+      folder_of("${CMAKE_MATCH_1}" target)
+      if(target STREQUAL "" OR target STREQUAL own)
+        continue()
+      endif()
+      list(FIND "uses_${own}" "${target}" allowed)
+      if(allowed EQUAL -1)
+        string(REPLACE ";" " " usable "${uses_${own}}")
+        string(APPEND problems "  ${source}: ${line} (${own} may include: ${usable})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Includes that break the layers of src/:\n${problems}")
+endif()
+file(WRITE "${STAMP}" "layers checked\n")
