@@ -90,7 +90,10 @@ void LocalFileStorage::LoadOpenChecks(Terminal& terminal) {
 }
 
 void LocalFileStorage::WriteChangedChecks(Terminal& terminal) {
-    SaveTableState(terminal, terminal.refresh.Running());
+    // Not every change of the tables marks the state (a table's name, colour or shown check do
+    // not): the periodic write takes a snapshot each time, and the writer leaves a file that already
+    // holds the same bytes as it is.
+    SaveTableStateNow(terminal, terminal.refresh.Running());
 }
 
 void LocalFileStorage::WriteAllChecks(Terminal& terminal) {
